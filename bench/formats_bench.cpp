@@ -1,0 +1,108 @@
+// Egg writing against a plain copy of the same bytes, and the genetics test
+// against a bare open, read and close. Run: build/bench/formats_bench
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "egg_file.h"
+#include "genetics_file.h"
+
+namespace {
+
+constexpr std::size_t kGeneticsSize = std::size_t{256} << 20;
+
+struct Inputs {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "hatchlex-bench";
+    std::filesystem::path mother = folder / "mother.gen";
+    std::filesystem::path father = folder / "father.gen";
+    std::filesystem::path output = folder / "out.egg";
+
+    Inputs()
+    {
+        std::filesystem::create_directories(folder);
+        std::vector<char> chunk(1 << 20, 'g');
+        std::copy_n("dna2", 4, chunk.begin());
+        for (const auto& path : {mother, father}) {
+            std::ofstream out(path, std::ios::binary);
+            for (std::size_t done = 0; done < kGeneticsSize; done += chunk.size())
+                out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        }
+    }
+    ~Inputs() { std::filesystem::remove_all(folder); }
+};
+
+const Inputs& TheInputs()
+{
+    static const Inputs inputs;
+    return inputs;
+}
+
+void ReportPeakMemory(benchmark::State& state)
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_WriteEggFile(benchmark::State& state)
+{
+    const auto& in = TheInputs();
+    const hatchlex::EggSettings settings{in.output, 1, 5, in.mother, in.father, "a description"};
+    for (auto _ : state) {
+        if (hatchlex::WriteEggFile(settings, [](hatchlex::EggOutcome) {}) != hatchlex::EggOutcome::Created)
+            state.SkipWithError("egg not created");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * kGeneticsSize));
+    ReportPeakMemory(state);
+}
+
+// What `cat mother father > egg` does: 128 KiB reads and writes.
+void BM_PlainCopy(benchmark::State& state)
+{
+    const auto& in = TheInputs();
+    std::vector<char> buffer(128 << 10);
+    for (auto _ : state) {
+        const int out = ::open(in.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (const auto& path : {in.mother, in.father}) {
+            const int from = ::open(path.c_str(), O_RDONLY);
+            ssize_t got = 0;
+            while ((got = ::read(from, buffer.data(), buffer.size())) > 0)
+                benchmark::DoNotOptimize(::write(out, buffer.data(), static_cast<std::size_t>(got)));
+            ::close(from);
+        }
+        ::close(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * kGeneticsSize));
+    ReportPeakMemory(state);
+}
+
+void BM_IsGeneticsFile(benchmark::State& state)
+{
+    const auto& in = TheInputs();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hatchlex::IsGeneticsFile(in.mother));
+}
+
+void BM_RawOpenRead4Close(benchmark::State& state)
+{
+    const auto& in = TheInputs();
+    std::array<char, 4> head{};
+    for (auto _ : state) {
+        const int fd = ::open(in.mother.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, head.data(), head.size()));
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_WriteEggFile)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_IsGeneticsFile);
+BENCHMARK(BM_RawOpenRead4Close);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace hatchlex {
+
+// Texts go into eggs in the code page the game reads: the system's ANSI code
+// page on Windows, Windows-1252 elsewhere. A character the code page lacks
+// becomes '?'.
+
+// The description as the egg stores it: line breaks as CR LF.
+std::string EggDescriptionBytes(std::string_view utf8);
+
+// The first four bytes of the file's name (the folder never contributes),
+// zero-filled when the name is shorter.
+std::array<char, 4> EggNameField(const std::filesystem::path& path);
+
+}  // namespace hatchlex

@@ -1,0 +1,73 @@
+#include "egg_text.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace hatchlex {
+namespace {
+
+std::string Field(const std::filesystem::path& path)
+{
+    const auto field = EggNameField(path);
+    return {field.begin(), field.end()};
+}
+
+TEST(EggNameField, TakesTheFirstFourBytesOfTheNameOnly)
+{
+    struct Case {
+        std::string path;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/eggs/abcd.gen", "abcd"},
+        {"/eggs/ab.gen", "ab.g"},
+        {"/eggs/abc", std::string("abc\0", 4)},
+        {"/eggs/a", std::string("a\0\0\0", 4)},
+        {"relative/nested/wxyz1234.gen", "wxyz"},
+        {"plain.gen", "plai"},
+        {"/folder.with.dots/x.gen", "x.ge"},
+        {"/eggs/", std::string(4, '\0')},
+        // Windows-1252 has é and €; Ł and 🥚 become '?'.
+        {"/eggs/é€Łx.gen", "\xE9\x80?x"},
+        {"/eggs/🥚.gen", "?.ge"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Field(std::filesystem::path(std::u8string(c.path.begin(), c.path.end()))), c.expected);
+    }
+}
+
+#ifndef _WIN32
+TEST(EggNameField, BackslashIsPartOfANameOutsideWindows)
+{
+    EXPECT_EQ(Field("/eggs/a\\bcd.gen"), "a\\bc");
+}
+#endif
+
+TEST(EggDescriptionBytes, UsesTheGameCodePageAndCrLfLineBreaks)
+{
+    struct Case {
+        std::string utf8;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"Plain ASCII 123", "Plain ASCII 123"},
+        {"line one\nline two", "line one\r\nline two"},
+        {"kept\r\nas is", "kept\r\nas is"},
+        {"lone\rbreak", "lone\r\nbreak"},
+        {"\n\n", "\r\n\r\n"},
+        {"café ÿ € “quoted” — ok", "caf\xE9 \xFF \x80 \x93quoted\x94 \x97 ok"},
+        {"Łukasz 中 🥚", "?ukasz ? ?"},
+        {"bad \xC0\x80 \xFF utf8 \xE2\x82", "bad ?? ? utf8 ??"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(EggDescriptionBytes(c.utf8), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace hatchlex

@@ -1,0 +1,70 @@
+#include "genetics_file.h"
+
+#include <functional>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "scratch_folder.h"
+
+namespace hatchlex {
+namespace {
+
+using testing::ScratchFolder;
+
+struct GeneticsCase {
+    std::string label;
+    std::function<std::filesystem::path(ScratchFolder&)> make;
+    GeneticsCheck expected;
+};
+
+class GeneticsFileTest : public ScratchFolder {
+public:
+    std::filesystem::path MakeFile(std::string_view bytes) { return Make("x.gen", bytes); }
+};
+
+TEST_F(GeneticsFileTest, TellsGeneticsFromEverythingElse)
+{
+    const std::vector<GeneticsCase> cases = {
+        {"missing", [](ScratchFolder&) { return std::filesystem::path("/no/such/folder/x.gen"); }, GeneticsCheck::Unreadable},
+        {"empty path", [](ScratchFolder&) { return std::filesystem::path(); }, GeneticsCheck::Unreadable},
+        {"empty file", [this](ScratchFolder&) { return MakeFile(""); }, GeneticsCheck::NotGenetics},
+        {"three bytes", [this](ScratchFolder&) { return MakeFile("dna"); }, GeneticsCheck::NotGenetics},
+        {"upper case", [this](ScratchFolder&) { return MakeFile("DNA2rest"); }, GeneticsCheck::NotGenetics},
+        {"near miss", [this](ScratchFolder&) { return MakeFile("dna3"); }, GeneticsCheck::NotGenetics},
+        {"exactly the magic", [this](ScratchFolder&) { return MakeFile("dna2"); }, GeneticsCheck::Genetics},
+        {"magic and more", [this](ScratchFolder&) { return MakeFile(std::string("dna2\0\xff anything", 14)); }, GeneticsCheck::Genetics},
+        {"folder named .gen", [this](ScratchFolder&) {
+             std::filesystem::create_directory(Path("folder.gen"));
+             return Path("folder.gen");
+         }, GeneticsCheck::Unreadable},
+#ifndef _WIN32
+        // Opening a pipe for reading would wait for a writer forever.
+        {"pipe", [this](ScratchFolder&) {
+             ::mkfifo(Path("pipe.gen").c_str(), 0600);
+             return Path("pipe.gen");
+         }, GeneticsCheck::Unreadable},
+        {"device", [](ScratchFolder&) { return std::filesystem::path("/dev/zero"); }, GeneticsCheck::Unreadable},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(IsGeneticsFile(c.make(*this)), c.expected);
+    }
+}
+
+TEST_F(GeneticsFileTest, AcceptsUnicodeNamesAndRelativePaths)
+{
+    EXPECT_EQ(IsGeneticsFile(Make("Łódź ёжик 🥚.gen", "dna2")), GeneticsCheck::Genetics);
+
+    const auto previous = std::filesystem::current_path();
+    Make("here.gen", "dna2");
+    std::filesystem::current_path(folder_);
+    EXPECT_EQ(IsGeneticsFile("here.gen"), GeneticsCheck::Genetics);
+    std::filesystem::current_path(previous);
+}
+
+}  // namespace
+}  // namespace hatchlex
