@@ -102,7 +102,7 @@ void BM_RawOpenRead4Close(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_WriteEggFile)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_WriteEggFile)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_IsGeneticsFile);
 BENCHMARK(BM_RawOpenRead4Close);

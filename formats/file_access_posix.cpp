@@ -15,37 +15,24 @@ namespace {
     throw std::system_error(errno, std::generic_category());
 }
 
-bool IsRegular(int fd)
+// O_NONBLOCK keeps a pipe or device from blocking the open.
+int OpenNonBlocking(const std::filesystem::path& path, int flags)
 {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// O_NONBLOCK keeps a pipe or device swapped in behind our back from
-// blocking the open; the fstat afterwards refuses it.
-std::optional<int> OpenRegular(const std::filesystem::path& path, int flags)
-{
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-    if (fd < 0)
-        return std::nullopt;
-    if (!IsRegular(fd)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    return fd;
+    return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
 }
 
 }  // namespace
 
 std::optional<InputFile> InputFile::Open(const std::filesystem::path& path)
 {
+    // Checked before opening, so a device is never opened at all.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    const auto fd = OpenRegular(path, O_RDONLY);
-    if (!fd)
+    const int fd = OpenNonBlocking(path, O_RDONLY);
+    if (fd < 0)
         return std::nullopt;
-    return InputFile(*fd);
+    return InputFile(fd);
 }
 
 InputFile::InputFile(InputFile&& other) noexcept : file_(other.file_)
@@ -85,10 +72,16 @@ std::size_t InputFile::Read(std::span<std::byte> buffer)
 
 std::optional<OutputFile> OutputFile::Create(const std::filesystem::path& path)
 {
-    const auto fd = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!fd)
+    const int fd = OpenNonBlocking(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0)
         return std::nullopt;
-    return OutputFile(*fd);
+    // Only a regular file can be an egg; never write into a device.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return OutputFile(fd);
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept : file_(other.file_), open_(other.open_)

@@ -68,3 +68,22 @@ TEST_F(GeneticsFileTest, AcceptsUnicodeNamesAndRelativePaths)
 
 }  // namespace
 }  // namespace hatchlex
+
+namespace hatchlex {
+namespace {
+
+TEST(HasGeneticsExtension, ComparesTheNamesLastDotOnInAnyCase)
+{
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"/a/b.gen", true},   {"/a/B.GEN", true},      {"/a/b.Gen", true},   {".gen", true},
+        {"/a/b.gen.txt", false}, {"/a/b.txt", false}, {"/a/bgen", false},    {"/a.gen/b", false},
+        {"/a/b.gene", false}, {"/a/b.ge", false},      {"/a/b.", false},     {"", false},
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(HasGeneticsExtension(path), expected);
+    }
+}
+
+}  // namespace
+}  // namespace hatchlex

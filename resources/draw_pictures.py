@@ -1,0 +1,424 @@
+#!/usr/bin/env python3
+"""Draws every picture Hatchlex shows and writes them beside this script.
+
+Needs Python 3 with Pillow (Debian: python3-pil). Run it from anywhere:
+    python3 resources/draw_pictures.py
+The output is committed, so building never needs this script.
+"""
+
+import math
+import random
+import struct
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFilter
+
+HERE = Path(__file__).resolve().parent
+BLACK = (0, 0, 0)
+
+
+# ---------------------------------------------------------------- file writers
+
+def bmp_bytes(width, height, bits, pixels, palette=None):
+    """A BMP file: rows bottom-up, each padded to four bytes.
+
+    pixels holds palette indices (bits 4 or 8) or RGB tuples (bits 24)."""
+    row_size = (width * bits + 31) // 32 * 4
+    rows = []
+    for y in reversed(range(height)):
+        line = pixels[y * width:(y + 1) * width]
+        if bits == 24:
+            row = b"".join(bytes((b, g, r)) for r, g, b in line)
+        elif bits == 8:
+            row = bytes(line)
+        else:
+            padded = list(line) + [0] * (len(line) % 2)
+            row = bytes((padded[i] << 4) | padded[i + 1] for i in range(0, len(padded), 2))
+        rows.append(row + b"\0" * (row_size - len(row)))
+    colours = b"".join(bytes((b, g, r, 0)) for r, g, b in (palette or []))
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, row_size * height,
+                       3780, 3780, len(palette or []), 0)
+    data = info + colours + b"".join(rows)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(data), 0, 0, 14 + len(info) + len(colours))
+    return header + data
+
+
+def ico_bytes(entries):
+    """An .ico of several depths: entries are (bits, palette, pixels, transparent flags), 32 x 32."""
+    size = 32
+    images = []
+    for bits, palette, pixels, transparent in entries:
+        colour_part = bmp_bytes(size, size, bits, pixels, palette)[14:]
+        info = bytearray(colour_part[:40])
+        struct.pack_into("<i", info, 8, size * 2)  # colour and mask stacked
+        mask_rows = []
+        for y in reversed(range(size)):
+            row = 0
+            for x in range(size):
+                row = (row << 1) | (1 if transparent[y * size + x] else 0)
+            mask_rows.append(row.to_bytes(4, "big"))
+        images.append((bits, len(palette or []), bytes(info) + colour_part[40:] + b"".join(mask_rows)))
+    offset = 6 + 16 * len(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    for bits, colours, data in images:
+        directory += struct.pack("<BBBBHHII", size, size, colours if colours < 256 else 0, 0, 1, bits,
+                                 len(data), offset)
+        offset += len(data)
+    return directory + b"".join(data for _, _, data in images)
+
+
+def indexed(image_rgb, ground_index_colour=BLACK, colours=255):
+    """Palette and indices for an RGB picture whose ground is pure black.
+
+    The ground gets its own entry, so no egg pixel can turn transparent."""
+    marker = (255, 0, 255)
+    pixels = [marker if p == BLACK else p for p in image_rgb.getdata()]
+    work = Image.new("RGB", image_rgb.size)
+    work.putdata(pixels)
+    quantised = work.quantize(colors=colours, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    flat = quantised.getpalette()[:colours * 3]
+    palette = [tuple(flat[i:i + 3]) for i in range(0, len(flat), 3)]
+    palette += [BLACK] * (256 - len(palette))
+    indices = list(quantised.getdata())
+    for i, p in enumerate(pixels):
+        indices[i] = 255 if p == marker else indices[i]
+    palette[255] = ground_index_colour
+    for i in range(255):
+        if palette[i] == BLACK:
+            palette[i] = (1, 1, 1)
+    return palette, indices
+
+
+# ---------------------------------------------------------------- egg drawing
+
+def clamp(value):
+    return max(0, min(255, int(round(value))))
+
+
+def mix(a, b, t):
+    t = max(0.0, min(1.0, t))
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
+
+
+class Noise:
+    """Smooth value noise on a grid, for mottling and marbling."""
+
+    def __init__(self, seed, cells=6):
+        rng = random.Random(seed)
+        self.cells = cells
+        self.grid = [[rng.random() for _ in range(cells + 2)] for _ in range(cells + 2)]
+
+    def __call__(self, u, v):
+        x = (u + 1) / 2 * self.cells
+        y = (v + 1) / 2 * self.cells
+        x0, y0 = int(math.floor(x)), int(math.floor(y))
+        fx, fy = x - x0, y - y0
+        fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+        g = self.grid
+        x0, y0 = max(0, min(self.cells, x0)), max(0, min(self.cells, y0))
+        top = g[y0][x0] + (g[y0][x0 + 1] - g[y0][x0]) * fx
+        bottom = g[y0 + 1][x0] + (g[y0 + 1][x0 + 1] - g[y0 + 1][x0]) * fx
+        return top + (bottom - top) * fy
+
+
+def spots(seed, count, radius_range, area=(-1, 1, -1, 1)):
+    rng = random.Random(seed)
+    return [(rng.uniform(area[0], area[1]), rng.uniform(area[2], area[3]),
+             rng.uniform(*radius_range)) for _ in range(count)]
+
+
+def in_spots(u, v, spot_list, stretch=1.0):
+    for su, sv, r in spot_list:
+        if ((u - su) * stretch) ** 2 + (v - sv) ** 2 < r * r:
+            return True
+    return False
+
+
+def egg_profile(v):
+    """Half-width of the egg at height v (-1 top, 1 bottom): narrower at the top."""
+    if abs(v) >= 1:
+        return 0.0
+    return (1 + 0.14 * v) * math.sqrt(1 - v * v) / 1.01
+
+
+def render_egg(width, height, pattern, gloss=0.35, sheen=12, samples=4):
+    """An RGBA egg filling width x height; pattern(u, v, x, y) gives the surface colour."""
+    image = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    light = (-0.55, -0.65, 0.52)
+    norm = math.sqrt(sum(c * c for c in light))
+    light = tuple(c / norm for c in light)
+    half = (light[0], light[1], light[2] + 1)
+    hn = math.sqrt(sum(c * c for c in half))
+    half = tuple(c / hn for c in half)
+
+    def coords(px, py):
+        return (px - width / 2) / (width / 2), (py - height / 2) / (height / 2)
+
+    def inside(px, py):
+        u, v = coords(px, py)
+        return abs(u) <= egg_profile(v)
+
+    covered = {}
+    for y in range(height):
+        for x in range(width):
+            hits = sum(inside(x + (i + 0.5) / samples, y + (j + 0.5) / samples)
+                       for i in range(samples) for j in range(samples))
+            covered[(x, y)] = hits * 2 >= samples * samples
+    for y in range(height):
+        for x in range(width):
+            if not covered[(x, y)]:
+                continue
+            u, v = coords(x + 0.5, y + 0.5)
+            f = max(egg_profile(v), 1e-3)
+            un = max(-1.0, min(1.0, u / f))
+            z = math.sqrt(max(0.0, 1 - un * un)) * math.sqrt(max(0.0, 1 - v * v))
+            normal = (un * math.sqrt(max(0.0, 1 - v * v)), v * 0.9, z + 0.05)
+            nn = math.sqrt(sum(c * c for c in normal)) or 1
+            normal = tuple(c / nn for c in normal)
+            diffuse = max(0.0, sum(a * b for a, b in zip(normal, light)))
+            specular = max(0.0, sum(a * b for a, b in zip(normal, half))) ** sheen
+            base = pattern(u, v, x, y)
+            shade = 0.42 + 0.75 * diffuse
+            colour = [base[i] * shade + 255 * gloss * specular for i in range(3)]
+            edge = any(not covered.get((x + dx, y + dy), False)
+                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+            if edge:
+                colour = [c * 0.55 for c in base]
+            # Keep every egg pixel off pure black, which is the transparent ground.
+            colour = [max(8, clamp(c)) for c in colour]
+            image.putpixel((x, y), tuple(colour) + (255,))
+    return image
+
+
+def egg_patterns(scale=1):
+    """The seventeen egg surfaces, in picture order, with their sizes."""
+    s = scale
+
+    def plain(colour):
+        return lambda u, v, x, y: colour
+
+    def speckled(ground, fleck, seed, count, radius, stretch=1.0):
+        flecks = spots(seed, count, radius)
+        return lambda u, v, x, y: fleck if in_spots(u, v, flecks, stretch) else ground
+
+    eggs = []
+    # 0 pale green-white with faint blue speckles
+    eggs.append(((23, 33), speckled((226, 242, 222), (176, 196, 232), 1, 60, (0.04, 0.07)), {}))
+    # 1 sand with fine speckles
+    eggs.append(((23, 32), speckled((214, 188, 138), (140, 108, 70), 2, 90, (0.025, 0.05)), {}))
+    # 2 glossy golden-yellow
+    gold = Noise(3, 3)
+    eggs.append(((24, 31), lambda u, v, x, y: mix((250, 206, 40), (222, 160, 20), gold(u, v) * 0.6 + v * 0.3),
+                 {"gloss": 0.9, "sheen": 18}))
+    # 3 dark blue with a pale mottled top
+    mottle = Noise(4, 7)
+    eggs.append(((23, 32), lambda u, v, x, y: mix((28, 46, 128), (206, 214, 234),
+                                                    (-v - 0.15) * 2.2 + (mottle(u, v) - 0.5) * 1.6), {}))
+    # 4 cream with dark grey blotches
+    blotches = spots(5, 9, (0.12, 0.22))
+    eggs.append(((24, 31), lambda u, v, x, y: (78, 78, 84) if in_spots(u, v, blotches, 0.8) else (238, 228, 198), {}))
+    # 5 orange and yellow speckled with purple
+    purple = spots(6, 40, (0.05, 0.08))
+    eggs.append(((23, 32), lambda u, v, x, y: (118, 36, 140) if in_spots(u, v, purple)
+                 else mix((250, 222, 60), (238, 120, 26), (v + 1) / 2), {}))
+    # 6 cream with red spots
+    red = spots(7, 14, (0.09, 0.14))
+    eggs.append(((21, 32), lambda u, v, x, y: (204, 28, 32) if in_spots(u, v, red) else (246, 236, 212), {}))
+    # 7 dark teal with ring-like bands
+    eggs.append(((25, 31), lambda u, v, x, y: mix((18, 92, 100), (88, 182, 176),
+                                                    max(0.0, math.sin(v * 11.0)) ** 3), {}))
+    # 8 deep blue with white crackle marbling
+    rng = random.Random(9)
+    seeds = [(rng.uniform(-1, 1), rng.uniform(-1, 1)) for _ in range(16)]
+
+    def crackle(u, v, x, y):
+        distances = sorted((u - a) ** 2 + (v - b) ** 2 for a, b in seeds)
+        edge = math.sqrt(distances[1]) - math.sqrt(distances[0])
+        return (236, 240, 252) if edge < 0.06 else (22, 38, 150)
+    eggs.append(((24, 36), crackle, {"gloss": 0.5}))
+    # 9 plain grey-brown
+    eggs.append(((23, 33), plain((142, 126, 108)), {"gloss": 0.2}))
+    # 10 black and cream chequered
+    check = 4 * s
+    eggs.append(((23, 31), lambda u, v, x, y: (30, 28, 32) if (x // check + y // check) % 2 else (240, 228, 196),
+                 {}))
+    # 11 light blue with a bright highlight
+    eggs.append(((22, 29), plain((146, 198, 240)), {"gloss": 1.0, "sheen": 8}))
+    # 12 pale green marbled
+    marble = Noise(12, 4)
+    eggs.append(((25, 32), lambda u, v, x, y: mix((204, 232, 192), (128, 178, 120),
+                                                    abs(math.sin(u * 5 + v * 3 + marble(u, v) * 7)) ** 4), {}))
+    # 13 mottled green
+    green = Noise(13, 8)
+    eggs.append(((24, 30), lambda u, v, x, y: mix((44, 104, 42), (128, 186, 96), green(u, v) * 1.4 - 0.2), {}))
+    # 14 pale lilac with mauve spots
+    eggs.append(((25, 30), speckled((216, 196, 236), (164, 92, 156), 14, 22, (0.07, 0.12)), {}))
+    # 15 red with yellow streaks
+    streak = Noise(15, 5)
+    eggs.append(((22, 27), lambda u, v, x, y: mix((196, 26, 28), (252, 214, 52),
+                                                    max(0.0, math.sin(u * 9 + streak(u, v) * 5)) ** 6), {}))
+    # 16 blue paling to white at the top
+    eggs.append(((23, 28), lambda u, v, x, y: mix((244, 248, 255), (36, 86, 200), (v + 0.9) / 1.7), {}))
+    return eggs
+
+
+def flatten(rgba, ground=BLACK):
+    image = Image.new("RGB", rgba.size, ground)
+    image.paste(rgba, mask=rgba.split()[3])
+    return image
+
+
+def draw_eggs():
+    folder = HERE / "eggs"
+    folder.mkdir(exist_ok=True)
+    pictures = []
+    for index, ((width, height), pattern, options) in enumerate(egg_patterns()):
+        egg = flatten(render_egg(width, height, pattern, **options))
+        palette, indices = indexed(egg)
+        (folder / f"Image{index + 1}.bmp").write_bytes(bmp_bytes(width, height, 8, indices, palette))
+        pictures.append(egg)
+    return pictures
+
+
+def contact_sheet(pictures, zoom=6):
+    """All egg pictures enlarged without smoothing, for the README."""
+    cell = 40 * zoom
+    sheet = Image.new("RGB", (cell * 9, cell * 2), (236, 233, 216))
+    for i, picture in enumerate(pictures):
+        big = picture.resize((picture.width * zoom, picture.height * zoom), Image.NEAREST)
+        x = (i % 9) * cell + (cell - big.width) // 2
+        y = (i // 9) * cell + (cell - big.height) // 2
+        mask = big.convert("L").point(lambda p: 255 if p else 0)
+        sheet.paste(big, (x, y), mask)
+    sheet.save(HERE.parent / "docs" / "egg-pictures.png")
+
+
+# ---------------------------------------------------------------- open glyph
+
+VGA = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
+       (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
+       (255, 0, 255), (0, 255, 255), (255, 255, 255)]
+
+
+def draw_open_glyph():
+    """Two 16 x 16 looks side by side, normal and disabled, on olive."""
+    olive, black, grey, white, yellow, silver = 3, 0, 8, 15, 11, 7
+    pixels = [olive] * (32 * 16)
+
+    def put(x, y, colour):
+        pixels[y * 32 + x] = colour
+
+    def page(offset, paper, ink, edge):
+        for y in range(3, 15):
+            for x in range(4, 12):
+                if x >= 9 and y < 3 + (x - 8):  # folded corner cut away
+                    continue
+                border = x in (4, 11) or y in (3, 14) or (x >= 9 and y == 3 + (x - 8))
+                put(offset + x, y, edge if border else paper)
+        for x in range(9, 12):  # the fold itself
+            put(offset + 9, 3 + (x - 9), edge)
+            put(offset + x, 6, edge)
+        for y in (8, 10, 12):
+            for x in range(6, 10 if y != 12 else 8):
+                put(offset + x, y, ink)
+
+    page(0, white, black, black)
+    for x, y in ((1, 1), (2, 2), (14, 1), (13, 2), (1, 14), (2, 13), (14, 14), (13, 13), (7, 0), (8, 0),
+                 (0, 8), (15, 8)):
+        put(x, y, yellow)
+    page(16, silver, grey, grey)
+    for y in range(16):  # the disabled look's white shadow, one pixel down and right
+        for x in range(15, -1, -1):
+            if pixels[y * 32 + 16 + x] == grey and x + 1 < 16 and y + 1 < 16 \
+                    and pixels[(y + 1) * 32 + 16 + x + 1] == olive:
+                pixels[(y + 1) * 32 + 16 + x + 1] = white
+    (HERE / "open_glyph.bmp").write_bytes(bmp_bytes(32, 16, 4, pixels, VGA))
+
+
+# ---------------------------------------------------------------- application icon
+
+def icon_picture(size):
+    """Two eggs: a speckled beige one behind a black and cream chequered one."""
+    k = size / 32
+    canvas = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    flecks = spots(21, 40, (0.05, 0.08))
+    beige = render_egg(round(18 * k), round(26 * k),
+                       lambda u, v, x, y: (120, 88, 56) if in_spots(u, v, flecks) else (222, 196, 150),
+                       samples=2)
+    check = max(1, round(4 * k))
+    chequer = render_egg(round(19 * k), round(28 * k),
+                         lambda u, v, x, y: (30, 28, 32) if (x // check + y // check) % 2 else (240, 228, 196),
+                         samples=2)
+    canvas.alpha_composite(beige, (round(1 * k), round(2 * k)))
+    canvas.alpha_composite(chequer, (round(12 * k), round(4 * k)))
+    return canvas
+
+
+def draw_icon():
+    small = icon_picture(32)
+    transparent = [a == 0 for a in small.split()[3].getdata()]
+    rgb = [p if not t else BLACK for p, t in zip(flatten(small).getdata(), transparent)]
+    palette256, indices256 = indexed(flatten(small))
+    # Earth tones only: the full 16 colours turn shading into confetti.
+    tones = [0, 1, 3, 7, 8, 15]
+
+    def nearest(colour):
+        return min(tones, key=lambda i: sum((a - b) ** 2 for a, b in zip(colour, VGA[i])))
+    indices16 = [0 if t else nearest(p) for p, t in zip(rgb, transparent)]
+    (HERE / "hatchlex.ico").write_bytes(ico_bytes([
+        (4, VGA, indices16, transparent),
+        (8, palette256, indices256, transparent),
+        (24, None, rgb, transparent),
+    ]))
+    small.save(HERE / "hatchlex-32.png")
+    icon_picture(256).save(HERE / "hatchlex-256.png")
+
+
+# ---------------------------------------------------------------- easter-egg picture
+
+def draw_pimmet():
+    """The community mommy: a round furry creature hugging an egg."""
+    zoom = 4
+    w, h = 97 * zoom, 129 * zoom
+    image = Image.new("RGB", (w, h))
+    draw = ImageDraw.Draw(image)
+    for y in range(h):
+        draw.line([(0, y), (w, y)], fill=tuple(clamp(c) for c in mix((255, 214, 226), (196, 184, 242), y / h)))
+    draw.ellipse([-40, h - 90, w + 40, h + 140], fill=(132, 196, 120))
+
+    def oval(cx, cy, rx, ry, fill, outline=(86, 52, 40), width=6):
+        draw.ellipse([cx - rx, cy - ry, cx + rx, cy + ry], fill=fill, outline=outline, width=width)
+
+    fur, belly = (232, 150, 84), (252, 222, 176)
+    oval(60, 128, 34, 56, fur)            # ears
+    oval(w - 60, 128, 34, 56, fur)
+    oval(60, 128, 16, 34, (246, 178, 170), None, 0)
+    oval(w - 60, 128, 16, 34, (246, 178, 170), None, 0)
+    oval(w / 2, 360, 150, 140, fur)       # body
+    oval(w / 2, 380, 100, 100, belly, None, 0)
+    oval(w / 2, 210, 130, 110, fur)       # head
+    for side in (-1, 1):                   # eyes with a shine
+        oval(w / 2 + side * 50, 200, 26, 32, (255, 255, 255), (60, 40, 40), 5)
+        oval(w / 2 + side * 48, 206, 15, 19, (48, 36, 60), None, 0)
+        oval(w / 2 + side * 42, 196, 6, 7, (255, 255, 255), None, 0)
+        oval(w / 2 + side * 86, 250, 20, 12, (250, 150, 150), None, 0)
+    draw.arc([w / 2 - 34, 220, w / 2 + 34, 272], 20, 160, fill=(86, 52, 40), width=6)
+    draw.polygon([(w / 2 - 44, 108), (w / 2, 128), (w / 2 - 44, 148)], fill=(226, 64, 110))  # bow
+    draw.polygon([(w / 2 + 44, 108), (w / 2, 128), (w / 2 + 44, 148)], fill=(226, 64, 110))
+    oval(w / 2, 128, 12, 12, (246, 96, 140), None, 0)
+    egg = render_egg(26, 34, lambda u, v, x, y: (120, 88, 56) if in_spots(u, v, spots(31, 30, (0.06, 0.1)))
+                     else (222, 196, 150), samples=2)
+    egg = egg.resize((26 * zoom // 1 * 3 // 2, 34 * zoom * 3 // 2), Image.NEAREST)
+    image.paste(egg, (int(w / 2 - egg.width / 2), 310), egg)
+    for side in (-1, 1):                   # paws hugging the egg
+        oval(w / 2 + side * 70, 400, 30, 22, fur)
+    image = image.filter(ImageFilter.SMOOTH).resize((97, 129), Image.LANCZOS)
+    (HERE / "pimmet.bmp").write_bytes(bmp_bytes(97, 129, 24, list(image.getdata())))
+
+
+if __name__ == "__main__":
+    (HERE.parent / "docs").mkdir(exist_ok=True)
+    contact_sheet(draw_eggs())
+    draw_open_glyph()
+    draw_icon()
+    draw_pimmet()

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QFileDialog>
+
+#include "dialogs.h"
+
+namespace hatchlex::testing {
+
+// Answers the window's dialogs from a script and keeps what they showed.
+class ScriptedDialogs final : public Dialogs {
+public:
+    // The next file dialog returns this; nothing means the user cancels.
+    void NextFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+    // The next message box is closed with this button.
+    void NextAnswer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    // Runs while each message box is up, as the user reads it.
+    void WhileShown(std::function<void(const Message&)> look) { look_ = std::move(look); }
+
+    std::optional<QString> ChooseFile(QFileDialog& dialog) override
+    {
+        fileDialogs.push_back(dialog.objectName());
+        if (files_.empty())
+            return std::nullopt;
+        auto next = files_.front();
+        files_.pop_front();
+        return next;
+    }
+
+    QMessageBox::StandardButton Show(const Message& message) override
+    {
+        shown.push_back(message);
+        if (look_)
+            look_(message);
+        if (answers_.empty())
+            return message.defaultButton != QMessageBox::NoButton ? message.defaultButton : QMessageBox::Ok;
+        const auto answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+
+    std::vector<Message> shown;
+    std::vector<QString> fileDialogs;
+
+private:
+    std::deque<std::optional<QString>> files_;
+    std::deque<QMessageBox::StandardButton> answers_;
+    std::function<void(const Message&)> look_;
+};
+
+}  // namespace hatchlex::testing

@@ -1,0 +1,24 @@
+#include "dialogs.h"
+
+#include <QFileDialog>
+
+namespace hatchlex {
+
+std::optional<QString> QtDialogs::ChooseFile(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+QMessageBox::StandardButton QtDialogs::Show(const Message& message)
+{
+    QString text = message.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(message.icon, message.caption, text, message.buttons, owner_);
+    if (message.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(message.defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace hatchlex

@@ -1,0 +1,15 @@
+#include "egg_pictures.h"
+
+#include <QString>
+
+namespace hatchlex {
+
+std::array<QImage, kEggPictureCount> LoadEggPictures()
+{
+    std::array<QImage, kEggPictureCount> pictures;
+    for (int i = 0; i < kEggPictureCount; ++i)
+        pictures[static_cast<std::size_t>(i)] = QImage(QStringLiteral(":/eggs/Image%1.bmp").arg(i + 1));
+    return pictures;
+}
+
+}  // namespace hatchlex

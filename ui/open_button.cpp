@@ -1,0 +1,36 @@
+#include "open_button.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QToolButton>
+
+#include "picture_box.h"
+
+namespace hatchlex {
+namespace {
+
+QIcon OpenGlyph()
+{
+    // One bitmap, two 16 x 16 looks side by side: normal, then disabled.
+    const QImage glyph = WithTransparentGround(QImage(QStringLiteral(":/glyphs/open_glyph.bmp")));
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(glyph.copy(0, 0, 16, 16)), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(glyph.copy(16, 0, 16, 16)), QIcon::Disabled);
+    return icon;
+}
+
+}  // namespace
+
+QToolButton* MakeOpenButton(QWidget* parent)
+{
+    static const QIcon glyph = OpenGlyph();
+    auto* button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(glyph);
+    button->setIconSize(QSize(16, 16));
+    button->setAccessibleName(QStringLiteral("Open"));
+    return button;
+}
+
+}  // namespace hatchlex

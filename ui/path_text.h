@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+#include <QString>
+
+namespace hatchlex {
+
+// A path as the user typed or chose it, in the file system's own encoding.
+std::filesystem::path ToPath(const QString& text);
+
+}  // namespace hatchlex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace hatchlex {
+
+// An image control: shows its picture centred and scales it only by whole
+// factors without smoothing, so pixel art stays crisp. A transparent one
+// leaves the colour of the picture's bottom-left pixel undrawn.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    enum class Ground { Transparent, Kept };
+
+    explicit PictureBox(QWidget* parent, Ground ground = Ground::Transparent);
+
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+
+signals:
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Ground ground_;
+    QImage picture_;  // with its ground already transparent when it should be
+};
+
+// The picture with every pixel of its bottom-left colour made transparent.
+QImage WithTransparentGround(const QImage& picture);
+
+}  // namespace hatchlex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+namespace hatchlex {
+
+// A captioned group of radio buttons laid out in columns; the chosen item is
+// known by its index.
+class RadioGroup : public QGroupBox {
+public:
+    RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
+
+    int ItemIndex() const { return buttons_.checkedId(); }
+    void SetItemIndex(int index);
+    QAbstractButton* Item(int index) const { return buttons_.button(index); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QButtonGroup buttons_;
+    int columns_;
+};
+
+}  // namespace hatchlex
