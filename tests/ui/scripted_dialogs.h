@@ -6,8 +6,24 @@
 #include <vector>
 
 #include <QFileDialog>
+#include <QTest>
 
 #include "dialogs.h"
+
+namespace hatchlex {
+
+// Lets a failed comparison print the message.
+inline char* toString(const Message& message)
+{
+    return QTest::toString(QStringLiteral("[%1] %2 (icon %3, buttons %4)")
+                               .arg(message.caption, message.text)
+                               .arg(static_cast<int>(message.icon))
+                               .arg(static_cast<int>(message.buttons)));
+}
+
+}  // namespace hatchlex
+
+Q_DECLARE_METATYPE(hatchlex::Message)
 
 namespace hatchlex::testing {
 
