@@ -2,9 +2,8 @@
 
 #include <QApplication>
 
-#include "egg_window.h"
 #include "messages.h"
-#include "pimmet_window.h"
+#include "shell.h"
 #include "window_setup.h"
 
 namespace hatchlex {
@@ -16,13 +15,8 @@ int RunHatchlex(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("hatchlex"));
     QApplication::setWindowIcon(ApplicationIcon());
 
-    TEggWindow eggWindow;
-    TPimmetWindow pimmetWindow(&eggWindow);
-    eggWindow.SetEasterEggWindow(&pimmetWindow);
-    QObject::connect(&eggWindow, &TEggWindow::terminateRequested, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-
-    eggWindow.show();
+    Shell shell;
+    shell.eggWindow.show();
     return QApplication::exec();
 }
 

@@ -1,0 +1,184 @@
+// Files dragged from a file manager and dropped on the main window.
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QToolButton>
+#include <QUrl>
+
+#include "messages.h"
+#include "window_fixture.h"
+
+namespace hatchlex::testing {
+namespace {
+
+// Delivers a drag as Qt does: DragEnter and DragMove to the widget under the
+// point (handed up to the first one that accepts drops), then Drop to the
+// widget that accepted. Returns that widget, or nothing when none accepted.
+QWidget* Drop(QWidget& window, const QList<QUrl>& urls, QPoint point)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QWidget* target = window.childAt(point) ? window.childAt(point) : &window;
+    while (!target->acceptDrops() && !target->isWindow())
+        target = target->parentWidget();
+    if (!target->acceptDrops())
+        return nullptr;
+    const QPoint local = target->mapFrom(&window, point);
+    QDragEnterEvent enter(local, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return nullptr;
+    QDragMoveEvent move(local, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(local), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return target;
+}
+
+QWidget* DropFiles(QWidget& window, const QStringList& paths, QPoint point)
+{
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    return Drop(window, urls, point);
+}
+
+}  // namespace
+
+class FileDropTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oneFileIsPlacedByTheHeightOfTheDrop_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("field");  // empty: the vicinity warning
+        QTest::newRow("above the mother field") << 183 << "";
+        QTest::newRow("mother field top") << 184 << "MotherFile";
+        QTest::newRow("just below the mother field") << 207 << "MotherFile";
+        QTest::newRow("just above the father field") << 208 << "FatherFile";
+        QTest::newRow("father field bottom") << 237 << "FatherFile";
+        QTest::newRow("below the father field") << 238 << "";
+        QTest::newRow("on the egg picture") << 20 << "";
+    }
+
+    void oneFileIsPlacedByTheHeightOfTheDrop()
+    {
+        QFETCH(int, y);
+        QFETCH(QString, field);
+        WindowFixture f;
+        TEggWindow& w = *f.window;
+        const QString egg = f.Make(QStringLiteral("one.gen"), "dna2");
+        QWidget* target = DropFiles(w, {egg}, QPoint(120, y));
+        QCOMPARE(target, static_cast<QWidget*>(&w));
+
+        if (field.isEmpty()) {
+            QCOMPARE(f.dialogs.shown, std::vector<Message>{VicinityWarning()});
+            QCOMPARE(w.MotherFile->text(), kNoFile);
+            QVERIFY(!w.FatherWant->isChecked());
+            return;
+        }
+        QVERIFY(f.dialogs.shown.empty());
+        const bool father = field == QStringLiteral("FatherFile");
+        QCOMPARE(w.findChild<QLineEdit*>(field)->text(), egg);
+        QCOMPARE(w.FatherWant->isChecked(), father);
+        QCOMPARE(w.FatherOpen->isEnabled(), father);
+        QCOMPARE(w.FatherFile->isReadOnly(), !father);
+        QCOMPARE(f.MakeEggEnabled(), !father);  // a father alone lacks a mother
+    }
+
+    void twoFilesAreMotherAndFatherWhereverTheyFall()
+    {
+        WindowFixture f;
+        TEggWindow& w = *f.window;
+        const QString mother = f.Make(QStringLiteral("b-mother.gen"), "dna2");
+        const QString father = f.Make(QStringLiteral("a-father.gen"), "dna2");
+        DropFiles(w, {mother, father}, QPoint(5, 5));
+        QVERIFY(f.dialogs.shown.empty());
+        QCOMPARE(w.MotherFile->text(), mother);
+        QCOMPARE(w.FatherFile->text(), father);
+        QVERIFY(w.FatherWant->isChecked());
+        QVERIFY(f.MakeEggEnabled());
+    }
+
+    void eachRejectedFileIsWarnedOfInOrderBeforeAnythingIsPlaced()
+    {
+        WindowFixture f;
+        TEggWindow& w = *f.window;
+        const QString text = f.Make(QStringLiteral("notes.txt"), "dna2");
+        const QString shortGen = f.Make(QStringLiteral("short.gen"), "dn");
+        const QString mother = f.Make(QStringLiteral("mom.GEN"), "dna2");
+        const QString folder = f.Path(QStringLiteral("folder.gen"));
+        QDir().mkdir(folder);
+        const QString father = f.Make(QStringLiteral("dad.gen"), "dna2xx");
+        const QString noDot = f.Make(QStringLiteral("gen"), "dna2");
+
+        QStringList placedWhenWarned;
+        f.dialogs.WhileShown([&](const Message&) { placedWhenWarned << w.MotherFile->text(); });
+        DropFiles(w, {text, shortGen, mother, folder, father, noDot}, QPoint(120, 100));
+
+        QCOMPARE(f.dialogs.shown,
+                 (std::vector<Message>{ExtensionWarning(text), ContentWarning(shortGen), ExtensionWarning(noDot)}));
+        QCOMPARE(placedWhenWarned, QStringList(3, kNoFile));
+        QCOMPARE(w.MotherFile->text(), mother);
+        QCOMPARE(w.FatherFile->text(), father);
+        QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Unable to use file ") + text + " it is not a .gen file");
+        QCOMPARE(f.dialogs.shown[1].text,
+                 QStringLiteral("Unable to use file ") + shortGen + " it is not a Vivlings 2 .gen file");
+    }
+
+    void moreThanTwoGeneticsFilesAreCutToTheFirstTwo()
+    {
+        WindowFixture f;
+        TEggWindow& w = *f.window;
+        QStringList eggs;
+        for (const char* name : {"1.gen", "2.gen", "3.gen", "4.gen"})
+            eggs << f.Make(QString::fromLatin1(name), "dna2");
+        DropFiles(w, eggs, QPoint(120, 190));
+        QCOMPARE(f.dialogs.shown, std::vector<Message>{TooManyWarning(eggs[0], eggs[1])});
+        QCOMPARE(f.dialogs.shown[0].text,
+                 "Sorry, you may only drop upto two GEN files at any one time. Only the following files will be "
+                 "used: \r\nMother: " + eggs[0] + "\r\nFather: " + eggs[1]);
+        QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Ovarox"));
+        QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Warning);
+        QCOMPARE(w.MotherFile->text(), eggs[0]);
+        QCOMPARE(w.FatherFile->text(), eggs[1]);
+    }
+
+    void aFatherDroppedWhileWantedReplacesOnlyTheFather()
+    {
+        WindowFixture f;
+        TEggWindow& w = *f.window;
+        const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2");
+        w.MotherFile->setText(mother);
+        w.FatherWant->setChecked(true);
+        w.FatherFile->setText(f.Make(QStringLiteral("old.gen"), "dna2"));
+        const QString father = f.Make(QStringLiteral("new.gen"), "dna2");
+        DropFiles(w, {father}, QPoint(150, 225));
+        QCOMPARE(w.MotherFile->text(), mother);
+        QCOMPARE(w.FatherFile->text(), father);
+        QVERIFY(w.FatherWant->isChecked());
+        QVERIFY(f.MakeEggEnabled());
+    }
+
+    void onlyLocalFilesCanBeDropped()
+    {
+        WindowFixture f;
+        QCOMPARE(Drop(*f.window, {QUrl(QStringLiteral("https://example.org/x.gen"))}, QPoint(120, 190)), nullptr);
+        QVERIFY(f.dialogs.shown.empty());
+        QCOMPARE(f.window->MotherFile->text(), kNoFile);
+    }
+
+    void noFieldTakesADropForItself()
+    {
+        WindowFixture f;
+        for (QWidget* child : f.window->findChildren<QWidget*>()) {
+            if (child->window() == f.window.get())  // the file dialogs are windows of their own
+                QVERIFY2(!child->acceptDrops(), qPrintable(child->objectName()));
+        }
+    }
+};
+
+}  // namespace hatchlex::testing
+
+QTEST_MAIN(hatchlex::testing::FileDropTest)
+#include "file_drop_test.moc"

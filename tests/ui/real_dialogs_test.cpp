@@ -1,0 +1,125 @@
+// The real side of the dialog seam: Qt's own message boxes and file dialogs.
+#include <functional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+#include "messages.h"
+#include "window_fixture.h"
+
+namespace hatchlex::testing {
+namespace {
+
+// Acts on the next modal window other than `current` once it is up.
+void OnNextModal(std::function<void(QWidget*)> act, QWidget* current = nullptr)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, current] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == current || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+// Types a file name into the dialog as the user would.
+void TypeFileName(QFileDialog& dialog, const QString& name)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(name);
+}
+
+}  // namespace
+
+class RealDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageBoxShowsTheMessageAndReturnsTheAnswer()
+    {
+        QWidget owner;
+        QtDialogs dialogs(&owner);
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool yesIsDefault = false;
+        OnNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(dialogs.Show(QuitQuestion()), QMessageBox::No);
+        QCOMPARE(text, QStringLiteral("Egg File Created. \nDo you want to quit?"));
+        QCOMPARE(title, QStringLiteral("Ovarox"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QVERIFY(yesIsDefault);
+    }
+
+    void openDialogReturnsTheChoiceAndStartsThereNextTime()
+    {
+        WindowFixture f;
+        QtDialogs dialogs(f.window.get());
+        const QString chosen = f.Make(QStringLiteral("mom.gen"), "dna2");
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            TypeFileName(*dialog, chosen);
+            static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+        });
+        QCOMPARE(dialogs.ChooseFile(*f.window->OpenGEN), std::optional<QString>(chosen));
+
+        QStringList startsAt;
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            startsAt = dialog->selectedFiles();
+            dialog->reject();
+        });
+        QCOMPARE(dialogs.ChooseFile(*f.window->OpenGEN), std::nullopt);
+        QCOMPARE(startsAt, QStringList{QDir::fromNativeSeparators(chosen)});
+        QCOMPARE(f.window->OpenGEN->nameFilters(), QStringList{"Genetics Files (*.gen)"});
+    }
+
+    void saveDialogAddsTheSuffixBeforeAskingToOverwrite()
+    {
+        WindowFixture f;
+        QtDialogs dialogs(f.window.get());
+        const QString existing = f.Make(QStringLiteral("egg1.egg"), "precious");
+        QString question;
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->setDirectory(f.folder.path());
+            TypeFileName(*dialog, QStringLiteral("egg1"));
+            OnNextModal(
+                [&](QWidget* overwrite) {
+                    auto* box = qobject_cast<QMessageBox*>(overwrite);
+                    QVERIFY(box);
+                    question = box->text();
+                    box->button(QMessageBox::No)->click();
+                },
+                dialog);
+            static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+            QVERIFY(dialog->isVisible());  // refused to overwrite: still choosing
+            dialog->reject();
+        });
+        QCOMPARE(dialogs.ChooseFile(*f.window->SaveEgg), std::nullopt);
+        QVERIFY(question.contains(QStringLiteral("egg1.egg")));
+        QCOMPARE(f.Read(existing), QByteArray("precious"));
+        QCOMPARE(f.window->SaveEgg->nameFilters(), QStringList{"Vivlings 2 Egg Files (*.egg)"});
+    }
+};
+
+}  // namespace hatchlex::testing
+
+QTEST_MAIN(hatchlex::testing::RealDialogsTest)
+#include "real_dialogs_test.moc"
