@@ -8,13 +8,17 @@
 
 namespace hatchlex {
 
-int RunHatchlex(int argc, char** argv)
+void PrepareApplication()
 {
-    QApplication application(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setDesktopFileName(QStringLiteral("hatchlex"));
     QApplication::setWindowIcon(ApplicationIcon());
+}
 
+int RunHatchlex(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    PrepareApplication();
     Shell shell;
     shell.eggWindow.show();
     return QApplication::exec();

@@ -79,7 +79,6 @@ TEggWindow::TEggWindow(Dialogs* dialogs, QWidget* parent)
     BuildDescription();
     BuildGeneticsGroup();
     BuildButtons();
-    BuildDialogs();
     SetTabOrder();
     FormCreate();
 }
@@ -167,19 +166,30 @@ void TEggWindow::BuildButtons()
     connect(EggSelector, &UpDown::clicked, this, Handler(&TEggWindow::EggSelectorClick));
 }
 
-void TEggWindow::BuildDialogs()
+// Built on first use: a file dialog costs more to create than the rest of
+// the window, and many runs never open one.
+QFileDialog& TEggWindow::OpenGEN()
 {
-    OpenGEN = new QFileDialog(this, QString(), QString(), QStringLiteral("Genetics Files (*.gen)"));
-    OpenGEN->setObjectName(QStringLiteral("OpenGEN"));
-    OpenGEN->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenGEN->setFileMode(QFileDialog::ExistingFile);
-    OpenGEN->setDefaultSuffix(QStringLiteral("gen"));
+    if (!openGen_) {
+        openGen_ = new QFileDialog(this, QString(), QString(), QStringLiteral("Genetics Files (*.gen)"));
+        openGen_->setObjectName(QStringLiteral("OpenGEN"));
+        openGen_->setAcceptMode(QFileDialog::AcceptOpen);
+        openGen_->setFileMode(QFileDialog::ExistingFile);
+        openGen_->setDefaultSuffix(QStringLiteral("gen"));
+    }
+    return *openGen_;
+}
 
-    SaveEgg = new QFileDialog(this, QString(), QString(), QStringLiteral("Vivlings 2 Egg Files (*.egg)"));
-    SaveEgg->setObjectName(QStringLiteral("SaveEgg"));
-    SaveEgg->setAcceptMode(QFileDialog::AcceptSave);
-    SaveEgg->setFileMode(QFileDialog::AnyFile);
-    SaveEgg->setDefaultSuffix(QStringLiteral("egg"));
+QFileDialog& TEggWindow::SaveEgg()
+{
+    if (!saveEgg_) {
+        saveEgg_ = new QFileDialog(this, QString(), QString(), QStringLiteral("Vivlings 2 Egg Files (*.egg)"));
+        saveEgg_->setObjectName(QStringLiteral("SaveEgg"));
+        saveEgg_->setAcceptMode(QFileDialog::AcceptSave);
+        saveEgg_->setFileMode(QFileDialog::AnyFile);
+        saveEgg_->setDefaultSuffix(QStringLiteral("egg"));
+    }
+    return *saveEgg_;
 }
 
 void TEggWindow::SetTabOrder()
@@ -243,7 +253,7 @@ void TEggWindow::FatherOpenClick()
 
 void TEggWindow::OpenGenetics(QLineEdit* field)
 {
-    const auto chosen = dialogs_->ChooseFile(*OpenGEN);
+    const auto chosen = dialogs_->ChooseFile(OpenGEN());
     if (!chosen)
         return;
     OpeningGen = true;
@@ -262,7 +272,7 @@ void TEggWindow::OpenGenetics(QLineEdit* field)
 
 void TEggWindow::CompileButtonClick()
 {
-    const auto output = dialogs_->ChooseFile(*SaveEgg);
+    const auto output = dialogs_->ChooseFile(SaveEgg());
     if (!output)
         return;
     EggSettings settings{ToPath(*output), Gender->ItemIndex(), EggIndex, ToPath(MotherFile->text())};

@@ -54,8 +54,9 @@ public:
     QPushButton* CompileButton;
     QPushButton* ExitButton;
     UpDown* EggSelector;
-    QFileDialog* OpenGEN;
-    QFileDialog* SaveEgg;
+    // The two file dialogs, kept for the window's life so each starts at the last choice.
+    QFileDialog& OpenGEN();
+    QFileDialog& SaveEgg();
 
     // State shared by the handlers for the whole run.
     int EggIndex = 0;
@@ -93,7 +94,6 @@ private:
     void BuildDescription();
     void BuildGeneticsGroup();
     void BuildButtons();
-    void BuildDialogs();
     void SetTabOrder();
 
     void OpenGenetics(QLineEdit* field);
@@ -109,6 +109,8 @@ private:
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
     QDialog* easterEggWindow_ = nullptr;
+    QFileDialog* openGen_ = nullptr;
+    QFileDialog* saveEgg_ = nullptr;
 };
 
 }  // namespace hatchlex

@@ -76,7 +76,7 @@ private slots:
             TypeFileName(*dialog, chosen);
             static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
         });
-        QCOMPARE(dialogs.ChooseFile(*f.window->OpenGEN), std::optional<QString>(chosen));
+        QCOMPARE(dialogs.ChooseFile(f.window->OpenGEN()), std::optional<QString>(chosen));
 
         QStringList startsAt;
         OnNextModal([&](QWidget* modal) {
@@ -84,9 +84,9 @@ private slots:
             startsAt = dialog->selectedFiles();
             dialog->reject();
         });
-        QCOMPARE(dialogs.ChooseFile(*f.window->OpenGEN), std::nullopt);
+        QCOMPARE(dialogs.ChooseFile(f.window->OpenGEN()), std::nullopt);
         QCOMPARE(startsAt, QStringList{QDir::fromNativeSeparators(chosen)});
-        QCOMPARE(f.window->OpenGEN->nameFilters(), QStringList{"Genetics Files (*.gen)"});
+        QCOMPARE(f.window->OpenGEN().nameFilters(), QStringList{"Genetics Files (*.gen)"});
     }
 
     void saveDialogAddsTheSuffixBeforeAskingToOverwrite()
@@ -112,10 +112,10 @@ private slots:
             QVERIFY(dialog->isVisible());  // refused to overwrite: still choosing
             dialog->reject();
         });
-        QCOMPARE(dialogs.ChooseFile(*f.window->SaveEgg), std::nullopt);
+        QCOMPARE(dialogs.ChooseFile(f.window->SaveEgg()), std::nullopt);
         QVERIFY(question.contains(QStringLiteral("egg1.egg")));
         QCOMPARE(f.Read(existing), QByteArray("precious"));
-        QCOMPARE(f.window->SaveEgg->nameFilters(), QStringList{"Vivlings 2 Egg Files (*.egg)"});
+        QCOMPARE(f.window->SaveEgg().nameFilters(), QStringList{"Vivlings 2 Egg Files (*.egg)"});
     }
 };
 

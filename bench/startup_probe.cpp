@@ -1,0 +1,55 @@
+// Started by startup_bench: shows either Hatchlex's windows or a bare window,
+// and at the first paint of the shown window prints its peak memory in KiB and ends.
+#include <cstdio>
+#include <memory>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <sys/resource.h>
+
+#include "shell.h"
+#include "startup.h"
+
+namespace {
+
+class FirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] {
+                rusage usage{};
+                ::getrusage(RUSAGE_SELF, &usage);
+                std::printf("%ld\n", usage.ru_maxrss);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool hatchlex = argc > 1 && QByteArray(argv[1]) == "hatchlex";
+    QApplication application(argc, argv);
+    FirstPaint firstPaint;
+    std::unique_ptr<hatchlex::Shell> shell;
+    std::unique_ptr<QWidget> bare;
+    QWidget* shown = nullptr;
+    if (hatchlex) {
+        hatchlex::PrepareApplication();
+        shell = std::make_unique<hatchlex::Shell>();
+        shown = &shell->eggWindow;
+    } else {
+        bare = std::make_unique<QWidget>();
+        bare->resize(243, 281);
+        new QPushButton(QStringLiteral("Make Egg"), bare.get());
+        shown = bare.get();
+    }
+    shown->installEventFilter(&firstPaint);
+    shown->show();
+    return QApplication::exec();
+}
