@@ -328,8 +328,12 @@ void TEggWindow::dropEvent(QDropEvent* event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
+    // Handled once the drop has returned, so the file manager is not held
+    // while a warning is up.
     const QPoint point = event->position().toPoint();
-    RunHandler(*dialogs_, [&] { WMDropFiles(paths, point); });
+    QMetaObject::invokeMethod(
+        this, [this, paths, point] { RunHandler(*dialogs_, [&] { WMDropFiles(paths, point); }); },
+        Qt::QueuedConnection);
 }
 
 void TEggWindow::WMDropFiles(const QStringList& paths, QPoint point)

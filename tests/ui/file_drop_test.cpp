@@ -13,7 +13,7 @@ namespace {
 // Delivers a drag as Qt does: DragEnter and DragMove to the widget under the
 // point (handed up to the first one that accepts drops), then Drop to the
 // widget that accepted. Returns that widget, or nothing when none accepted.
-QWidget* Drop(QWidget& window, const QList<QUrl>& urls, QPoint point)
+QWidget* DeliverDrop(QWidget& window, const QList<QUrl>& urls, QPoint point)
 {
     QMimeData data;
     data.setUrls(urls);
@@ -31,6 +31,14 @@ QWidget* Drop(QWidget& window, const QList<QUrl>& urls, QPoint point)
     QApplication::sendEvent(target, &move);
     QDropEvent drop(QPointF(local), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    return target;
+}
+
+// A drop, and what the window does with it once the drop has returned.
+QWidget* Drop(QWidget& window, const QList<QUrl>& urls, QPoint point)
+{
+    QWidget* target = DeliverDrop(window, urls, point);
+    QCoreApplication::processEvents();
     return target;
 }
 
@@ -158,6 +166,16 @@ private slots:
         QCOMPARE(w.FatherFile->text(), father);
         QVERIFY(w.FatherWant->isChecked());
         QVERIFY(f.MakeEggEnabled());
+    }
+
+    void theFileManagerIsReleasedBeforeAnyWarning()
+    {
+        WindowFixture f;
+        const QString text = f.Make(QStringLiteral("notes.txt"), "");
+        QVERIFY(DeliverDrop(*f.window, {QUrl::fromLocalFile(text)}, QPoint(120, 190)));
+        QVERIFY(f.dialogs.shown.empty());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.dialogs.shown, std::vector<Message>{ExtensionWarning(text)});
     }
 
     void onlyLocalFilesCanBeDropped()
