@@ -5,7 +5,6 @@
 #include <optional>
 
 #ifdef _WIN32
-#define NOMINMAX
 #include <windows.h>
 #endif
 
@@ -24,12 +23,20 @@ std::string ToAnsi(std::string_view utf8)
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), wideLength);
     // No best-fit: a letter the code page lacks must not turn into a look-alike.
+    // One '?' per character: a character beyond the 16-bit range takes two units.
+    std::wstring units;
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const bool pair = IS_HIGH_SURROGATE(wide[i]) && i + 1 < wide.size() && IS_LOW_SURROGATE(wide[i + 1]);
+        units.push_back(pair ? L'?' : wide[i]);
+        i += pair ? 1 : 0;
+    }
     const bool utf8System = ::GetACP() == CP_UTF8;
     const DWORD flags = utf8System ? 0 : WC_NO_BEST_FIT_CHARS;
     const char* fallback = utf8System ? nullptr : "?";
-    const int length = ::WideCharToMultiByte(CP_ACP, flags, wide.data(), wideLength, nullptr, 0, fallback, nullptr);
+    const int unitCount = static_cast<int>(units.size());
+    const int length = ::WideCharToMultiByte(CP_ACP, flags, units.data(), unitCount, nullptr, 0, fallback, nullptr);
     std::string bytes(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, flags, wide.data(), wideLength, bytes.data(), length, fallback, nullptr);
+    ::WideCharToMultiByte(CP_ACP, flags, units.data(), unitCount, bytes.data(), length, fallback, nullptr);
     return bytes;
 }
 #else
@@ -64,13 +71,14 @@ std::optional<char32_t> DecodeOne(std::string_view& text)
         : lead >= 0xE0                       ? 3
         : lead >= 0xC2                       ? 2
                                              : 0;
-    if (length == 0 || length > text.size()) {
+    if (length == 0) {
         text.remove_prefix(1);
         return std::nullopt;
     }
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    // A sequence cut short counts as one bad character, however much of it is there.
     for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
+        const auto next = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
         if ((next & 0xC0) != 0x80) {
             text.remove_prefix(i);
             return std::nullopt;

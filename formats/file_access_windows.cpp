@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <system_error>
 
-#define NOMINMAX
 #include <windows.h>
 
 namespace hatchlex {

@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  googletest g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test twice: once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, where any report fails the run, then as shipped.
+# Builds everything and runs every test: under AddressSanitizer and
+# UndefinedBehaviorSanitizer, where any report fails the run; the file logic
+# built for Windows and run under wine; then everything as shipped.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
@@ -9,13 +10,21 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-configure_and_test() {
+configure_and_build() {
   local build=$1
   shift
   cmake -S "$top" -B "$build" -G Ninja "$@" >/dev/null
   cmake --build "$build"
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 }
 
-configure_and_test "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DHATCHLEX_SANITIZE=ON -DHATCHLEX_BUILD_BENCH=OFF
-configure_and_test "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_build "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DHATCHLEX_SANITIZE=ON -DHATCHLEX_BUILD_BENCH=OFF
+ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$(nproc)"
+
+# Wine's own start fails now and then for no visible reason, so this suite
+# alone may try a failed test once more. Its tests share one wine session.
+configure_and_build "$top/build-windows" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DHATCHLEX_BUILD_UI=OFF -DHATCHLEX_BUILD_BENCH=OFF
+WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure --repeat until-pass:2
+
+configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)"

@@ -133,7 +133,6 @@ void TEggWindow::BuildGeneticsGroup()
     for (QWidget* target : {static_cast<QWidget*>(MotherFile), static_cast<QWidget*>(FatherFile),
                             static_cast<QWidget*>(Description), Description->viewport()})
         target->setAcceptDrops(false);
-    setAcceptDrops(true);
 
     connect(MotherOpen, &QToolButton::clicked, this, Handler(&TEggWindow::MotherOpenClick));
     connect(FatherOpen, &QToolButton::clicked, this, Handler(&TEggWindow::FatherOpenClick));
@@ -204,7 +203,7 @@ void TEggWindow::FormCreate()
 {
     EggBitmaps = LoadEggPictures();
     EggImageDisplay->SetPicture(EggBitmaps[0]);
-    setWindowIcon(ApplicationIcon());
+    setAcceptDrops(true);
 }
 
 void TEggWindow::FatherWantClick()

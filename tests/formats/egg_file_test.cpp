@@ -107,13 +107,18 @@ TEST_F(EggFileTest, MissingGeneticsIsReportedWhileThePartialEggIsOnDiskThenItIsD
         const auto father = Make("dads.gen", "dna2");
         std::filesystem::remove(c.fatherMissing ? father : mother);
         const EggSettings settings{Path("out.egg"), 0, 0, mother, father, "\n"};
-        std::optional<std::string> seen;
+        bool onDisk = false;
+        std::string seen;
         const auto outcome = WriteEggFile(settings, [&](EggOutcome reported) {
             EXPECT_EQ(reported, c.expected);
+            onDisk = std::filesystem::exists(settings.output);
             seen = Read(settings.output);
         });
         EXPECT_EQ(outcome, c.expected);
-        EXPECT_EQ(seen, c.onDiskDuringReport);
+        EXPECT_TRUE(onDisk);
+#ifndef _WIN32
+        EXPECT_EQ(seen, c.onDiskDuringReport);  // Windows holds the egg unshared meanwhile
+#endif
         EXPECT_FALSE(std::filesystem::exists(settings.output));
     }
 }

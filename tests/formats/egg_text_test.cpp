@@ -61,7 +61,7 @@ TEST(EggDescriptionBytes, UsesTheGameCodePageAndCrLfLineBreaks)
         {"\n\n", "\r\n\r\n"},
         {"café ÿ € “quoted” — ok", "caf\xE9 \xFF \x80 \x93quoted\x94 \x97 ok"},
         {"Łukasz 中 🥚", "?ukasz ? ?"},
-        {"bad \xC0\x80 \xFF utf8 \xE2\x82", "bad ?? ? utf8 ??"},
+        {"bad \xC0\x80 \xFF utf8 \xE2\x82", "bad ?? ? utf8 ?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8);

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs one Windows program under wine in the build's own prefix.
+# Wine's helper processes outlive the program and keep its output open, so the
+# output goes to a file and is printed once the program has ended.
+set -u
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+export WINEPREFIX=${WINEPREFIX:-${TMPDIR:-/tmp}/hatchlex-wine}
+unset DISPLAY
+wine=/usr/lib/wine/wine64
+server=/usr/lib/wine/wineserver
+case "${1:-}" in
+  --start)  # one wine session for the whole run, detached from our output
+    "$server" -k >/dev/null 2>&1; "$server" -w >/dev/null 2>&1
+    "$server" -p >/dev/null 2>&1 </dev/null
+    exec "$wine" wineboot -i >/dev/null 2>&1 </dev/null ;;
+  --stop)
+    "$server" -k >/dev/null 2>&1
+    exit 0 ;;
+esac
+output=$(mktemp)
+"$wine" "$@" >"$output" 2>&1 </dev/null
+status=$?
+cat "$output"
+rm -f "$output"
+exit $status
