@@ -53,6 +53,18 @@ bool NamesGeneticsFile(const QString& text)
     return text != kNoFile && IsGeneticsFile(ToPath(text)) == GeneticsCheck::Genetics;
 }
 
+// An open dialog wants an existing file; a save dialog asks before overwriting.
+QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode, const QString& filter,
+                            const QString& suffix)
+{
+    auto* dialog = new QFileDialog(parent, QString(), QString(), filter);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(suffix);
+    return dialog;
+}
+
 QStringList LocalFiles(const QMimeData* data)
 {
     QStringList paths;
@@ -169,25 +181,17 @@ void TEggWindow::BuildButtons()
 // the window, and many runs never open one.
 QFileDialog& TEggWindow::OpenGEN()
 {
-    if (!openGen_) {
-        openGen_ = new QFileDialog(this, QString(), QString(), QStringLiteral("Genetics Files (*.gen)"));
-        openGen_->setObjectName(QStringLiteral("OpenGEN"));
-        openGen_->setAcceptMode(QFileDialog::AcceptOpen);
-        openGen_->setFileMode(QFileDialog::ExistingFile);
-        openGen_->setDefaultSuffix(QStringLiteral("gen"));
-    }
+    if (!openGen_)
+        openGen_ = MakeFileDialog(this, "OpenGEN", QFileDialog::AcceptOpen, QStringLiteral("Genetics Files (*.gen)"),
+                                  QStringLiteral("gen"));
     return *openGen_;
 }
 
 QFileDialog& TEggWindow::SaveEgg()
 {
-    if (!saveEgg_) {
-        saveEgg_ = new QFileDialog(this, QString(), QString(), QStringLiteral("Vivlings 2 Egg Files (*.egg)"));
-        saveEgg_->setObjectName(QStringLiteral("SaveEgg"));
-        saveEgg_->setAcceptMode(QFileDialog::AcceptSave);
-        saveEgg_->setFileMode(QFileDialog::AnyFile);
-        saveEgg_->setDefaultSuffix(QStringLiteral("egg"));
-    }
+    if (!saveEgg_)
+        saveEgg_ = MakeFileDialog(this, "SaveEgg", QFileDialog::AcceptSave,
+                                  QStringLiteral("Vivlings 2 Egg Files (*.egg)"), QStringLiteral("egg"));
     return *saveEgg_;
 }
 
