@@ -7,8 +7,10 @@ namespace hatchlex {
 
 QIcon ApplicationIcon()
 {
-    QIcon icon(QStringLiteral(":/icons/hatchlex-32.png"));
-    icon.addFile(QStringLiteral(":/icons/hatchlex-256.png"));
+    // With their sizes given, the pictures are read only when a size is asked for.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/hatchlex-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/hatchlex-256.png"), QSize(256, 256));
     return icon;
 }
 
