@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages that building and testing need, when missing.
+# Installs the Debian/Ubuntu packages that are missing for building the
+# program (install-deps.sh run) or for building and testing everything
+# (install-deps.sh test, the default).
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++
-  qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  googletest g++-mingw-w64-x86-64-posix wine64
-)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+if [ "${1:-test}" = test ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    googletest g++-mingw-w64-x86-64-posix wine64  # the file logic built for Windows, run under wine
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
