@@ -18,8 +18,10 @@ case "${1:-}" in
     exit 0 ;;
 esac
 output=$(mktemp)
-"$wine" "$@" >"$output" 2>&1 </dev/null
+errors=$(mktemp)
+"$wine" "$@" >"$output" 2>"$errors" </dev/null
 status=$?
 cat "$output"
-rm -f "$output"
+cat "$errors" >&2
+rm -f "$output" "$errors"
 exit $status
