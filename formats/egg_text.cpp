@@ -22,7 +22,6 @@ std::string ToAnsi(std::string_view utf8)
     const int wideLength = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), wideLength);
-    // No best-fit: a letter the code page lacks must not turn into a look-alike.
     // One '?' per character: a character beyond the 16-bit range takes two units.
     std::wstring units;
     for (std::size_t i = 0; i < wide.size(); ++i) {
@@ -30,6 +29,7 @@ std::string ToAnsi(std::string_view utf8)
         units.push_back(pair ? L'?' : wide[i]);
         i += pair ? 1 : 0;
     }
+    // No best-fit: a letter the code page lacks must not turn into a look-alike.
     const bool utf8System = ::GetACP() == CP_UTF8;
     const DWORD flags = utf8System ? 0 : WC_NO_BEST_FIT_CHARS;
     const char* fallback = utf8System ? nullptr : "?";

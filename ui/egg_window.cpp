@@ -126,9 +126,10 @@ void TEggWindow::BuildGeneticsGroup()
     Label3 = Place(new QLabel(QStringLiteral("Mother File:"), GroupBox2), "Label3", {18, 20, 55, 13});
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    MotherOpen = Place(MakeOpenButton(GroupBox2), "MotherOpen", {216, 16, 21, 21});
+    const QIcon glyph = OpenGlyph();
+    MotherOpen = Place(MakeOpenButton(glyph, GroupBox2), "MotherOpen", {216, 16, 21, 21});
     MotherOpen->setToolTip(QStringLiteral("Open a mother genetics file"));
-    FatherOpen = Place(MakeOpenButton(GroupBox2), "FatherOpen", {216, 48, 21, 21});
+    FatherOpen = Place(MakeOpenButton(glyph, GroupBox2), "FatherOpen", {216, 48, 21, 21});
     FatherOpen->setToolTip(QStringLiteral("Open a father genetics file"));
     FatherOpen->setEnabled(false);
 
@@ -348,11 +349,12 @@ void TEggWindow::WMDropFiles(const QStringList& paths, QPoint point)
 
     QStringList accepted;
     for (const QString& path : paths) {
-        if (!HasGeneticsExtension(ToPath(path))) {
+        const auto file = ToPath(path);
+        if (!HasGeneticsExtension(file)) {
             dialogs_->Show(ExtensionWarning(path));
             continue;
         }
-        switch (IsGeneticsFile(ToPath(path))) {
+        switch (IsGeneticsFile(file)) {
         case GeneticsCheck::Genetics:
             accepted << path;
             break;

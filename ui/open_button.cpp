@@ -7,7 +7,6 @@
 #include "picture_box.h"
 
 namespace hatchlex {
-namespace {
 
 QIcon OpenGlyph()
 {
@@ -19,11 +18,8 @@ QIcon OpenGlyph()
     return icon;
 }
 
-}  // namespace
-
-QToolButton* MakeOpenButton(QWidget* parent)
+QToolButton* MakeOpenButton(const QIcon& glyph, QWidget* parent)
 {
-    static const QIcon glyph = OpenGlyph();
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);

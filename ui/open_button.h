@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QIcon>
+
 class QToolButton;
 class QWidget;
 
 namespace hatchlex {
 
-// A flat button showing the open-file glyph, greyed by the glyph's own
-// disabled look. Like a speed button it takes no keyboard focus.
-QToolButton* MakeOpenButton(QWidget* parent);
+// The open-file glyph, with its own disabled look.
+QIcon OpenGlyph();
+
+// A flat button showing the glyph, greyed by the glyph's disabled look. Like
+// a speed button it takes no keyboard focus.
+QToolButton* MakeOpenButton(const QIcon& glyph, QWidget* parent);
 
 }  // namespace hatchlex
