@@ -1,6 +1,6 @@
-#include "startup.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv)
 {
-    return hatchlex::RunHatchlex(argc, argv);
+    return hatchlex::runHatchlex(argc, argv);
 }

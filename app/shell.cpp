@@ -1,4 +1,4 @@
-#include "shell.h"
+#include "app/shell.h"
 
 #include <QCoreApplication>
 
@@ -6,9 +6,9 @@ namespace hatchlex {
 
 Shell::Shell()
 {
-    eggWindow.SetEasterEggWindow(&pimmetWindow);
+    eggWindow_.setEasterEggWindow(&easterEggWindow_);
     // Queued, so the loop ends once the current handler has returned.
-    QObject::connect(&eggWindow, &TEggWindow::terminateRequested, qApp, &QCoreApplication::quit,
+    QObject::connect(&eggWindow_, &EggWindow::terminateRequested, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 }
 

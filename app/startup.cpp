@@ -1,26 +1,38 @@
-#include "startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
+#include <QIcon>
 
-#include "messages.h"
-#include "shell.h"
-#include "window_setup.h"
+#include "app/shell.h"
+#include "ui/messages.h"
 
 namespace hatchlex {
+namespace {
 
-void PrepareApplication()
+QIcon applicationIcon()
+{
+    // With their sizes given, the pictures are read only when a size is asked for.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/hatchlex-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/hatchlex-256.png"), QSize(256, 256));
+    return icon;
+}
+
+}  // namespace
+
+void prepareApplication()
 {
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setDesktopFileName(QStringLiteral("hatchlex"));
-    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setWindowIcon(applicationIcon());
 }
 
-int RunHatchlex(int argc, char** argv)
+int runHatchlex(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    PrepareApplication();
+    prepareApplication();
     Shell shell;
-    shell.eggWindow.show();
+    shell.eggWindow().show();
     return QApplication::exec();
 }
 

@@ -3,9 +3,9 @@
 namespace hatchlex {
 
 // Title, desktop entry and icon of the application; needs the QApplication.
-void PrepareApplication();
+void prepareApplication();
 
 // Creates both windows, runs the event loop until the program is asked to end.
-int RunHatchlex(int argc, char** argv);
+int runHatchlex(int argc, char** argv);
 
 }  // namespace hatchlex

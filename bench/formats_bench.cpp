@@ -10,8 +10,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "egg_file.h"
-#include "genetics_file.h"
+#include "formats/egg_file.h"
+#include "formats/genetics_file.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <sys/resource.h>
 
-#include "shell.h"
-#include "startup.h"
+#include "app/shell.h"
+#include "app/startup.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> bare;
     QWidget* shown = nullptr;
     if (hatchlex) {
-        hatchlex::PrepareApplication();
+        hatchlex::prepareApplication();
         shell = std::make_unique<hatchlex::Shell>();
-        shown = &shell->eggWindow;
+        shown = &shell->eggWindow();
     } else {
         bare = std::make_unique<QWidget>();
         bare->resize(243, 281);

@@ -1,4 +1,4 @@
-#include "egg_file.h"
+#include "formats/egg_file.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "egg_text.h"
-#include "file_access.h"
+#include "formats/egg_text.h"
+#include "formats/file_access.h"
 
 namespace hatchlex {
 namespace {

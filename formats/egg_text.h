@@ -14,6 +14,9 @@ namespace hatchlex {
 // The description as the egg stores it: line breaks as CR LF.
 std::string EggDescriptionBytes(std::string_view utf8);
 
+// How many bytes the description takes in the egg: what its length limit counts.
+std::size_t EggDescriptionLength(std::string_view utf8);
+
 // The first four bytes of the file's name (the folder never contributes),
 // zero-filled when the name is shorter.
 std::array<char, 4> EggNameField(const std::filesystem::path& path);

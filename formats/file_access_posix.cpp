@@ -1,4 +1,4 @@
-#include "file_access.h"
+#include "formats/file_access.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,23 +1,15 @@
-#include "genetics_file.h"
+#include "formats/genetics_file.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <string_view>
 #include <system_error>
 
-#include "file_access.h"
+#include "formats/file_access.h"
 
 namespace hatchlex {
-
-GeneticsCheck IsGeneticsFile(const std::filesystem::path& path)
-{
-    auto file = InputFile::Open(path);
-    if (!file)
-        return GeneticsCheck::Unreadable;
-    return StartsWithGeneticsMagic(*file) ? GeneticsCheck::Genetics : GeneticsCheck::NotGenetics;
-}
+namespace {
 
 bool StartsWithGeneticsMagic(InputFile& file)
 {
@@ -30,6 +22,24 @@ bool StartsWithGeneticsMagic(InputFile& file)
     }
 }
 
+}  // namespace
+
+GeneticsCheck IsGeneticsFile(const std::filesystem::path& path)
+{
+    return CheckGeneticsFileWhileHeld(path, [](GeneticsCheck) {});
+}
+
+GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path,
+                                         const std::function<void(GeneticsCheck)>& whileHeld)
+{
+    auto file = InputFile::Open(path);
+    const GeneticsCheck check = !file                           ? GeneticsCheck::Unreadable
+        : StartsWithGeneticsMagic(*file) ? GeneticsCheck::Genetics
+                                         : GeneticsCheck::NotGenetics;
+    whileHeld(check);
+    return check;
+}
+
 bool HasGeneticsExtension(const std::filesystem::path& path)
 {
     const auto name = path.filename().native();
@@ -37,8 +47,14 @@ bool HasGeneticsExtension(const std::filesystem::path& path)
     if (dot == name.npos || name.size() - dot != 4)
         return false;
     constexpr std::string_view kExtension = ".gen";
+    // Only ASCII letters fold; the locale has no say, and bytes above 0x7F never match.
+    const auto sameLetter = [](char wanted, auto c) {
+        const auto code = static_cast<std::make_unsigned_t<decltype(c)>>(c);
+        const auto lower = code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+        return lower == static_cast<unsigned char>(wanted);
+    };
     return std::equal(kExtension.begin(), kExtension.end(), name.begin() + static_cast<std::ptrdiff_t>(dot),
-                      [](char wanted, auto c) { return c < 128 && std::tolower(static_cast<int>(c)) == wanted; });
+                      sameLetter);
 }
 
 }  // namespace hatchlex

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace hatchlex {
-
-class InputFile;
 
 enum class GeneticsCheck { Genetics, NotGenetics, Unreadable };
 
@@ -13,8 +12,10 @@ enum class GeneticsCheck { Genetics, NotGenetics, Unreadable };
 // never waits on a pipe or device.
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path);
 
-// The same test on a file the caller holds open; reads its first bytes.
-bool StartsWithGeneticsMagic(InputFile& file);
+// The same test, telling the caller the outcome while the file is still held
+// open (unshared on Windows), so nothing can change or take it meanwhile.
+GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path,
+                                         const std::function<void(GeneticsCheck)>& whileHeld);
 
 // Whether the name ends in ".gen", in any letter case: from the name's last
 // dot on, the folder never counts.

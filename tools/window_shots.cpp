@@ -5,10 +5,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "description_memo.h"
-#include "shell.h"
+#include "app/shell.h"
+#include "ui/controls/up_down.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ int main(int argc, char** argv)
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
     hatchlex::Shell shell;
-    hatchlex::TEggWindow& window = shell.eggWindow;
+    hatchlex::EggWindow& window = shell.eggWindow();
+    const auto control = [&window](const char* name) { return window.findChild<QWidget*>(QLatin1String(name)); };
     // Real genetics files, so the window shows "Make Egg" ready as a user sees it.
     QTemporaryDir eggs;
     for (const char* name : {"spotty.gen", "stripe.gen"}) {
@@ -39,14 +41,15 @@ int main(int argc, char** argv)
         file.open(QIODevice::WriteOnly);
         file.write("dna2");
     }
-    window.MotherFile->setText(eggs.filePath(QStringLiteral("spotty.gen")));
-    window.FatherWant->setChecked(true);
-    window.FatherFile->setText(eggs.filePath(QStringLiteral("stripe.gen")));
-    window.DescriptIn->setChecked(true);
-    window.Description->setPlainText(QStringLiteral("A speckled hatchling for the spring swap."));
+    qobject_cast<QLineEdit*>(control("motherFile"))->setText(eggs.filePath(QStringLiteral("spotty.gen")));
+    qobject_cast<QCheckBox*>(control("fatherWanted"))->setChecked(true);
+    qobject_cast<QLineEdit*>(control("fatherFile"))->setText(eggs.filePath(QStringLiteral("stripe.gen")));
+    qobject_cast<QCheckBox*>(control("descriptionWanted"))->setChecked(true);
+    qobject_cast<QPlainTextEdit*>(control("description"))->setPlainText(QStringLiteral("A speckled hatchling for the spring swap."));
+    auto* selector = qobject_cast<hatchlex::UpDown*>(control("eggSelector"));
     for (int i = 0; i < 10; ++i)
-        window.EggSelector->Press(hatchlex::UpDown::Button::Next);
+        selector->press(hatchlex::UpDown::Button::Next);
     Save(window, folder, QStringLiteral("main-window.png"));
-    Save(shell.pimmetWindow, folder, QStringLiteral("easter-egg-window.png"));
+    Save(shell.easterEggWindow(), folder, QStringLiteral("easter-egg-window.png"));
     return 0;
 }

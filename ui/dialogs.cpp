@@ -1,17 +1,17 @@
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QFileDialog>
 
 namespace hatchlex {
 
-std::optional<QString> QtDialogs::ChooseFile(QFileDialog& dialog)
+std::optional<QString> QtDialogs::chooseFile(QFileDialog& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
-QMessageBox::StandardButton QtDialogs::Show(const Message& message)
+QMessageBox::StandardButton QtDialogs::show(const Message& message)
 {
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -27,17 +27,17 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // The chosen file's path, or nothing when the user cancels.
-    virtual std::optional<QString> ChooseFile(QFileDialog& dialog) = 0;
+    virtual std::optional<QString> chooseFile(QFileDialog& dialog) = 0;
     // The button that closed the box.
-    virtual QMessageBox::StandardButton Show(const Message& message) = 0;
+    virtual QMessageBox::StandardButton show(const Message& message) = 0;
 };
 
 // Qt's own dialogs and message boxes.
 class QtDialogs final : public Dialogs {
 public:
     explicit QtDialogs(QWidget* owner) : owner_(owner) {}
-    std::optional<QString> ChooseFile(QFileDialog& dialog) override;
-    QMessageBox::StandardButton Show(const Message& message) override;
+    std::optional<QString> chooseFile(QFileDialog& dialog) override;
+    QMessageBox::StandardButton show(const Message& message) override;
 
 private:
     QWidget* owner_;

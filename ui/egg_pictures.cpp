@@ -1,10 +1,10 @@
-#include "egg_pictures.h"
+#include "ui/egg_pictures.h"
 
 #include <QString>
 
 namespace hatchlex {
 
-std::array<QImage, kEggPictureCount> LoadEggPictures()
+std::array<QImage, kEggPictureCount> loadEggPictures()
 {
     std::array<QImage, kEggPictureCount> pictures;
     for (int i = 0; i < kEggPictureCount; ++i)

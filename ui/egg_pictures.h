@@ -8,8 +8,8 @@ namespace hatchlex {
 
 inline constexpr int kEggPictureCount = 17;
 
-// The egg pictures by index; picture i is the one the original holder
-// Image(i + 1) carried.
-std::array<QImage, kEggPictureCount> LoadEggPictures();
+// The egg pictures by the index the egg stores; picture i is the file
+// eggs/Image(i + 1).bmp.
+std::array<QImage, kEggPictureCount> loadEggPictures();
 
 }  // namespace hatchlex

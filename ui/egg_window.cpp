@@ -1,4 +1,4 @@
-#include "egg_window.h"
+#include "ui/egg_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,32 +15,23 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "classic_font.h"
-#include "description_memo.h"
-#include "egg_file.h"
-#include "file_access.h"
-#include "genetics_file.h"
-#include "indicator_style.h"
-#include "messages.h"
-#include "open_button.h"
-#include "path_text.h"
-#include "picture_box.h"
-#include "radio_group.h"
-#include "window_setup.h"
+#include "formats/egg_file.h"
+#include "formats/genetics_file.h"
+#include "ui/controls/classic_look.h"
+#include "ui/controls/description_memo.h"
+#include "ui/controls/open_button.h"
+#include "ui/controls/path_text.h"
+#include "ui/controls/picture_box.h"
+#include "ui/controls/placement.h"
+#include "ui/controls/radio_group.h"
+#include "ui/error_report.h"
+#include "ui/messages.h"
 
 namespace hatchlex {
 namespace {
 
-template <typename Control>
-Control* Place(Control* control, const char* name, QRect geometry)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
 // Editable fields have the window colour, read-only ones the button face.
-void ShowEditable(QWidget* field, bool editable)
+void setEditableColour(QWidget* field, bool editable)
 {
     QPalette palette = field->palette();
     const QPalette standard = QApplication::palette(field);
@@ -48,13 +39,13 @@ void ShowEditable(QWidget* field, bool editable)
     field->setPalette(palette);
 }
 
-bool NamesGeneticsFile(const QString& text)
+bool namesGeneticsFile(const QString& text)
 {
-    return text != kNoFile && IsGeneticsFile(ToPath(text)) == GeneticsCheck::Genetics;
+    return text != kNoFile && IsGeneticsFile(toPath(text)) == GeneticsCheck::Genetics;
 }
 
 // An open dialog wants an existing file; a save dialog asks before overwriting.
-QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode, const QString& filter,
+QFileDialog* makeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode, const QString& filter,
                             const QString& suffix)
 {
     auto* dialog = new QFileDialog(parent, QString(), QString(), filter);
@@ -65,7 +56,7 @@ QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::Acce
     return dialog;
 }
 
-QStringList LocalFiles(const QMimeData* data)
+QStringList localFiles(const QMimeData* data)
 {
     QStringList paths;
     for (const QUrl& url : data->urls()) {
@@ -77,258 +68,266 @@ QStringList LocalFiles(const QMimeData* data)
 
 }  // namespace
 
-TEggWindow::TEggWindow(Dialogs* dialogs, QWidget* parent)
+template <typename... Args>
+auto EggWindow::guarded(void (EggWindow::*handler)(Args...))
+{
+    return [this, handler](Args... args) { runHandler(*dialogs_, [&] { (this->*handler)(args...); }); };
+}
+
+// Controls are created in the order that decides their stacking: a later
+// control lies above an earlier one where they overlap.
+EggWindow::EggWindow(Dialogs* dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       dialogs_(dialogs ? dialogs : ownDialogs_.get())
 {
-    setObjectName(QStringLiteral("EggWindow"));
+    setObjectName(QStringLiteral("eggWindow"));
     setWindowTitle(QStringLiteral("Ovarox"));
-    setFont(ClassicFont());
+    setFont(ClassicLook::instance().font());
     setFixedSize(243, 281);
+    setAcceptDrops(true);
 
-    BuildPictureRow();
-    BuildDescription();
-    BuildGeneticsGroup();
-    BuildButtons();
-    SetTabOrder();
-    FormCreate();
+    buildPictureRow();
+    buildDescription();
+    buildGeneticsGroup();
+    buildButtons();
+    setTabOrder();
 }
 
-TEggWindow::~TEggWindow() = default;
+EggWindow::~EggWindow() = default;
 
-void TEggWindow::BuildPictureRow()
+void EggWindow::buildPictureRow()
 {
-    EggImageDisplay = Place(new PictureBox(this), "EggImageDisplay", {208, 0, 33, 41});
-    EggImageDisplay->setAccessibleName(QStringLiteral("Egg picture"));
-    connect(EggImageDisplay, &PictureBox::doubleClicked, this, Handler(&TEggWindow::EggImageDisplayDblClick));
+    eggPictures_ = loadEggPictures();
+    eggPicture_ = place(new PictureBox(this), "eggPicture", {208, 0, 33, 41});
+    eggPicture_->setAccessibleName(QStringLiteral("Egg picture"));
+    eggPicture_->setPicture(eggPictures_[0]);
+    connect(eggPicture_, &PictureBox::doubleClicked, this, guarded(&EggWindow::eggPictureDoubleClicked));
 }
 
-void TEggWindow::BuildDescription()
+void EggWindow::buildDescription()
 {
-    Panel1 = Place(new QFrame(this), "Panel1", {0, 48, 241, 113});
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    descriptionPanel_ = place(new QFrame(this), "descriptionPanel", {0, 48, 241, 113});
+    descriptionPanel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    Description = Place(new DescriptionMemo(Panel1), "Description", {8, 16, 217, 89});
-    Description->setReadOnly(true);
-    ShowEditable(Description, false);
-    Description->setAccessibleName(QStringLiteral("Egg Description"));
+    description_ = place(new DescriptionMemo(descriptionPanel_), "description", {8, 16, 217, 89});
+    description_->setReadOnly(true);
+    setEditableColour(description_, false);
+    description_->setAccessibleName(QStringLiteral("Egg Description"));
 
-    DescriptIn = Place(new QCheckBox(QStringLiteral("Egg Description:"), this), "DescriptIn", {8, 40, 97, 17});
-    DescriptIn->setStyle(IndicatorStyle());
-    DescriptIn->setAutoFillBackground(true);  // covers the panel's edge it lies across
-    connect(DescriptIn, &QCheckBox::toggled, this, Handler(&TEggWindow::DescriptInClick));
+    descriptionWanted_
+        = place(new QCheckBox(QStringLiteral("Egg Description:"), this), "descriptionWanted", {8, 40, 97, 17});
+    descriptionWanted_->setStyle(ClassicLook::instance().indicatorStyle());
+    descriptionWanted_->setAutoFillBackground(true);  // covers the panel's edge it lies across
+    connect(descriptionWanted_, &QCheckBox::toggled, this, guarded(&EggWindow::applyDescriptionChoice));
 }
 
-void TEggWindow::BuildGeneticsGroup()
+void EggWindow::buildGeneticsGroup()
 {
-    GroupBox2 = Place(new QGroupBox(QStringLiteral("Genetics Data"), this), "GroupBox2", {0, 168, 241, 81});
-    Label3 = Place(new QLabel(QStringLiteral("Mother File:"), GroupBox2), "Label3", {18, 20, 55, 13});
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    geneticsGroup_ = place(new QGroupBox(QStringLiteral("Genetics Data"), this), "geneticsGroup", {0, 168, 241, 81});
+    motherLabel_ = place(new QLabel(QStringLiteral("Mother File:"), geneticsGroup_), "motherLabel", {18, 20, 55, 13});
+    motherLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    const QIcon glyph = OpenGlyph();
-    MotherOpen = Place(MakeOpenButton(glyph, GroupBox2), "MotherOpen", {216, 16, 21, 21});
-    MotherOpen->setToolTip(QStringLiteral("Open a mother genetics file"));
-    FatherOpen = Place(MakeOpenButton(glyph, GroupBox2), "FatherOpen", {216, 48, 21, 21});
-    FatherOpen->setToolTip(QStringLiteral("Open a father genetics file"));
-    FatherOpen->setEnabled(false);
+    const QIcon glyph = openGlyph();
+    openMotherButton_ = place(makeOpenButton(glyph, geneticsGroup_), "openMotherButton", {216, 16, 21, 21});
+    openMotherButton_->setToolTip(QStringLiteral("Open a mother genetics file"));
+    openFatherButton_ = place(makeOpenButton(glyph, geneticsGroup_), "openFatherButton", {216, 48, 21, 21});
+    openFatherButton_->setToolTip(QStringLiteral("Open a father genetics file"));
+    openFatherButton_->setEnabled(false);
 
-    MotherFile = Place(new QLineEdit(kNoFile, GroupBox2), "MotherFile", {80, 16, 129, 21});
-    Label3->setBuddy(MotherFile);
-    FatherWant = Place(new QCheckBox(QStringLiteral("Father file:"), GroupBox2), "FatherWant", {8, 50, 73, 17});
-    FatherWant->setStyle(IndicatorStyle());
-    FatherFile = Place(new QLineEdit(kNoFile, GroupBox2), "FatherFile", {80, 48, 129, 21});
-    FatherFile->setReadOnly(true);
-    ShowEditable(FatherFile, false);
-    FatherFile->setAccessibleName(QStringLiteral("Father File"));
+    motherFile_ = place(new QLineEdit(kNoFile, geneticsGroup_), "motherFile", {80, 16, 129, 21});
+    motherLabel_->setBuddy(motherFile_);
+    fatherWanted_ = place(new QCheckBox(QStringLiteral("Father file:"), geneticsGroup_), "fatherWanted", {8, 50, 73, 17});
+    fatherWanted_->setStyle(ClassicLook::instance().indicatorStyle());
+    fatherFile_ = place(new QLineEdit(kNoFile, geneticsGroup_), "fatherFile", {80, 48, 129, 21});
+    fatherFile_->setReadOnly(true);
+    setEditableColour(fatherFile_, false);
+    fatherFile_->setAccessibleName(QStringLiteral("Father File"));
 
     // Drops anywhere, on the fields too, belong to the window.
-    for (QWidget* target : {static_cast<QWidget*>(MotherFile), static_cast<QWidget*>(FatherFile),
-                            static_cast<QWidget*>(Description), Description->viewport()})
+    for (QWidget* target : {static_cast<QWidget*>(motherFile_), static_cast<QWidget*>(fatherFile_),
+                            static_cast<QWidget*>(description_), description_->viewport()})
         target->setAcceptDrops(false);
 
-    connect(MotherOpen, &QToolButton::clicked, this, Handler(&TEggWindow::MotherOpenClick));
-    connect(FatherOpen, &QToolButton::clicked, this, Handler(&TEggWindow::FatherOpenClick));
-    connect(MotherFile, &QLineEdit::textChanged, this, Handler(&TEggWindow::MotherFileChange));
-    connect(FatherFile, &QLineEdit::textChanged, this, Handler(&TEggWindow::MotherFileChange));
-    connect(FatherWant, &QCheckBox::toggled, this, Handler(&TEggWindow::FatherWantClick));
+    connect(openMotherButton_, &QToolButton::clicked, this, guarded(&EggWindow::openMother));
+    connect(openFatherButton_, &QToolButton::clicked, this, guarded(&EggWindow::openFather));
+    connect(motherFile_, &QLineEdit::textChanged, this, guarded(&EggWindow::validateInputs));
+    connect(fatherFile_, &QLineEdit::textChanged, this, guarded(&EggWindow::validateInputs));
+    connect(fatherWanted_, &QCheckBox::toggled, this, guarded(&EggWindow::applyFatherChoice));
 }
 
-void TEggWindow::BuildButtons()
+void EggWindow::buildButtons()
 {
-    Gender = Place(new RadioGroup(QStringLiteral("Gender of creature"),
-                                  {QStringLiteral("Random"), QStringLiteral("Male"), QStringLiteral("Female")}, 3, this),
-                   "Gender", {0, 0, 190, 41});
-    Gender->SetItemIndex(0);
+    gender_ = place(new RadioGroup(QStringLiteral("Gender of creature"),
+                                   {QStringLiteral("Random"), QStringLiteral("Male"), QStringLiteral("Female")}, 3,
+                                   this),
+                    "gender", {0, 0, 190, 41});
+    gender_->setItemIndex(0);
 
-    CompileButton = Place(new QPushButton(QStringLiteral("Make Egg"), this), "CompileButton", {168, 256, 75, 25});
-    CompileButton->setEnabled(false);
-    ExitButton = Place(new QPushButton(QStringLiteral("Abort"), this), "ExitButton", {88, 256, 75, 25});
+    makeEggButton_ = place(new QPushButton(QStringLiteral("Make Egg"), this), "makeEggButton", {168, 256, 75, 25});
+    makeEggButton_->setEnabled(false);
+    abortButton_ = place(new QPushButton(QStringLiteral("Abort"), this), "abortButton", {88, 256, 75, 25});
     // Outside a dialog this only lets Enter press the button that has the focus.
-    for (QPushButton* button : {CompileButton, ExitButton})
+    for (QPushButton* button : {makeEggButton_, abortButton_})
         button->setAutoDefault(true);
 
-    EggSelector = Place(new UpDown(0, kEggPictureCount - 1, this), "EggSelector", {192, 4, 17, 33});
-    EggSelector->setAccessibleName(QStringLiteral("Egg picture"));
-    EggSelector->setAccessibleDescription(QStringLiteral("Up and Down choose the next or previous egg picture"));
-    EggImageDisplay->lower();  // an image is drawn below the windowed controls
+    eggSelector_ = place(new UpDown(0, kEggPictureCount - 1, this), "eggSelector", {192, 4, 17, 33});
+    eggSelector_->setAccessibleName(QStringLiteral("Egg picture"));
+    eggSelector_->setAccessibleDescription(QStringLiteral("Up and Down choose the next or previous egg picture"));
+    eggPicture_->lower();  // an image is drawn below the windowed controls
 
-    connect(CompileButton, &QPushButton::clicked, this, Handler(&TEggWindow::CompileButtonClick));
-    connect(ExitButton, &QPushButton::clicked, this, Handler(&TEggWindow::ExitButtonClick));
-    connect(EggSelector, &UpDown::clicked, this, Handler(&TEggWindow::EggSelectorClick));
+    connect(makeEggButton_, &QPushButton::clicked, this, guarded(&EggWindow::makeEgg));
+    connect(abortButton_, &QPushButton::clicked, this, guarded(&EggWindow::abort));
+    connect(eggSelector_, &UpDown::clicked, this, guarded(&EggWindow::stepEggPicture));
 }
 
-// Built on first use: a file dialog costs more to create than the rest of
-// the window, and many runs never open one.
-QFileDialog& TEggWindow::OpenGEN()
+void EggWindow::setTabOrder()
 {
-    if (!openGen_)
-        openGen_ = MakeFileDialog(this, "OpenGEN", QFileDialog::AcceptOpen, QStringLiteral("Genetics Files (*.gen)"),
-                                  QStringLiteral("gen"));
-    return *openGen_;
-}
-
-QFileDialog& TEggWindow::SaveEgg()
-{
-    if (!saveEgg_)
-        saveEgg_ = MakeFileDialog(this, "SaveEgg", QFileDialog::AcceptSave,
-                                  QStringLiteral("Vivlings 2 Egg Files (*.egg)"), QStringLiteral("egg"));
-    return *saveEgg_;
-}
-
-void TEggWindow::SetTabOrder()
-{
-    const QList<QWidget*> order = {Gender->Item(0), Gender->Item(1), Gender->Item(2), MotherFile, FatherFile,
-                                   FatherWant, CompileButton, ExitButton, EggSelector, Description, DescriptIn};
+    const QList<QWidget*> order = {gender_->item(0), gender_->item(1), gender_->item(2), motherFile_,
+                                   fatherFile_,      fatherWanted_,    makeEggButton_,   abortButton_,
+                                   eggSelector_,     description_,     descriptionWanted_};
     for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void TEggWindow::FormCreate()
+// A file dialog costs more to create than the rest of the window, and many
+// runs never open one.
+QFileDialog& EggWindow::openDialog()
 {
-    EggBitmaps = LoadEggPictures();
-    EggImageDisplay->SetPicture(EggBitmaps[0]);
-    setAcceptDrops(true);
+    if (!openDialog_)
+        openDialog_ = makeFileDialog(this, "openGeneticsDialog", QFileDialog::AcceptOpen,
+                                     QStringLiteral("Genetics Files (*.gen)"), QStringLiteral("gen"));
+    return *openDialog_;
 }
 
-void TEggWindow::FatherWantClick()
+QFileDialog& EggWindow::saveDialog()
 {
-    const bool wanted = FatherWant->isChecked();
-    ShowEditable(FatherFile, wanted);
-    FatherFile->setReadOnly(!wanted);
-    FatherOpen->setEnabled(wanted);
+    if (!saveDialog_)
+        saveDialog_ = makeFileDialog(this, "saveEggDialog", QFileDialog::AcceptSave,
+                                     QStringLiteral("Vivlings 2 Egg Files (*.egg)"), QStringLiteral("egg"));
+    return *saveDialog_;
+}
+
+void EggWindow::applyFatherChoice()
+{
+    const bool wanted = fatherWanted_->isChecked();
+    setEditableColour(fatherFile_, wanted);
+    fatherFile_->setReadOnly(!wanted);
+    openFatherButton_->setEnabled(wanted);
     if (!wanted)
-        FatherFile->setText(kNoFile);
-    ValidateInputs();
+        fatherFile_->setText(kNoFile);
+    validateInputs();
 }
 
-void TEggWindow::DescriptInClick()
+void EggWindow::applyDescriptionChoice()
 {
-    const bool wanted = DescriptIn->isChecked();
-    Description->setReadOnly(!wanted);
-    ShowEditable(Description, wanted);
+    const bool wanted = descriptionWanted_->isChecked();
+    description_->setReadOnly(!wanted);
+    setEditableColour(description_, wanted);
     if (wanted)
-        Description->setFocus();
+        description_->setFocus();
 }
 
-void TEggWindow::MotherFileChange()
+void EggWindow::validateInputs()
 {
-    ValidateInputs();
-}
-
-void TEggWindow::ValidateInputs()
-{
-    if (OpeningGen)
+    if (openingGeneticsFile_)
         return;
-    const bool valid
-        = NamesGeneticsFile(MotherFile->text()) && (!FatherWant->isChecked() || NamesGeneticsFile(FatherFile->text()));
-    CompileButton->setEnabled(valid);
+    const bool valid = namesGeneticsFile(motherFile_->text())
+        && (!fatherWanted_->isChecked() || namesGeneticsFile(fatherFile_->text()));
+    makeEggButton_->setEnabled(valid);
 }
 
-void TEggWindow::MotherOpenClick()
+void EggWindow::openMother()
 {
-    OpenGenetics(MotherFile);
+    openGeneticsInto(motherFile_);
 }
 
-void TEggWindow::FatherOpenClick()
+void EggWindow::openFather()
 {
-    OpenGenetics(FatherFile);
+    openGeneticsInto(fatherFile_);
 }
 
-void TEggWindow::OpenGenetics(QLineEdit* field)
+void EggWindow::openGeneticsInto(QLineEdit* field)
 {
-    const auto chosen = dialogs_->ChooseFile(OpenGEN());
+    const auto chosen = dialogs_->chooseFile(openDialog());
     if (!chosen)
         return;
-    OpeningGen = true;
+    openingGeneticsFile_ = true;
     // The chosen file stays open, unshared, until its path is in the field.
-    if (auto file = InputFile::Open(ToPath(*chosen))) {
-        if (StartsWithGeneticsMagic(*file))
+    CheckGeneticsFileWhileHeld(toPath(*chosen), [&](GeneticsCheck check) {
+        switch (check) {
+        case GeneticsCheck::Genetics:
             field->setText(*chosen);
-        else
-            dialogs_->Show(NotGeneticsMessage());
-    } else {
-        dialogs_->Show(CannotHandleGenMessage());
-    }
-    OpeningGen = false;
-    ValidateInputs();
+            break;
+        case GeneticsCheck::NotGenetics:
+            dialogs_->show(notGeneticsMessage());
+            break;
+        case GeneticsCheck::Unreadable:
+            dialogs_->show(cannotHandleGeneticsMessage());
+            break;
+        }
+    });
+    openingGeneticsFile_ = false;
+    validateInputs();
 }
 
-void TEggWindow::CompileButtonClick()
+void EggWindow::makeEgg()
 {
-    const auto output = dialogs_->ChooseFile(SaveEgg());
+    const auto output = dialogs_->chooseFile(saveDialog());
     if (!output)
         return;
-    EggSettings settings{ToPath(*output), Gender->ItemIndex(), EggIndex, ToPath(MotherFile->text())};
-    if (FatherWant->isChecked())
-        settings.father = ToPath(FatherFile->text());
-    if (DescriptIn->isChecked())
-        settings.description = Description->toPlainText().toStdString();
-    const auto outcome
-        = WriteEggFile(settings, [this](EggOutcome failure) { dialogs_->Show(EggFailureMessage(failure)); });
-    if (outcome == EggOutcome::Created && dialogs_->Show(QuitQuestion()) == QMessageBox::Yes)
+    EggSettings settings{toPath(*output), gender_->itemIndex(), eggPictureIndex_, toPath(motherFile_->text())};
+    if (fatherWanted_->isChecked())
+        settings.father = toPath(fatherFile_->text());
+    if (descriptionWanted_->isChecked())
+        settings.description = description_->toPlainText().toStdString();
+    const auto outcome = WriteEggFile(settings, [this](EggOutcome failure) {
+        if (const auto message = eggFailureMessage(failure))
+            dialogs_->show(*message);
+    });
+    if (outcome == EggOutcome::Created && dialogs_->show(quitQuestion()) == QMessageBox::Yes)
         emit terminateRequested();
 }
 
-void TEggWindow::ExitButtonClick()
+void EggWindow::abort()
 {
     emit terminateRequested();
 }
 
-void TEggWindow::EggSelectorClick(UpDown::Button button)
+void EggWindow::stepEggPicture(UpDown::Button button)
 {
-    EggIndex += button == UpDown::Button::Next ? 1 : -1;
-    EggImageDisplay->SetPicture(EggBitmaps[static_cast<std::size_t>(EggIndex)]);
+    eggPictureIndex_ += button == UpDown::Button::Next ? 1 : -1;
+    eggPicture_->setPicture(eggPictures_[static_cast<std::size_t>(eggPictureIndex_)]);
 }
 
-void TEggWindow::EggImageDisplayDblClick()
+void EggWindow::eggPictureDoubleClicked()
 {
-    ++DisplayClicks;
-    if ((DisplayClicks == 5 || DisplayClicks == 6) && easterEggWindow_)
+    ++eggPictureDoubleClicks_;
+    if ((eggPictureDoubleClicks_ == 5 || eggPictureDoubleClicks_ == 6) && easterEggWindow_)
         easterEggWindow_->exec();
 }
 
-void TEggWindow::showEvent(QShowEvent* event)
+void EggWindow::showEvent(QShowEvent* event)
 {
-    CentreOnScreen(*this);
+    centreOnScreen(*this);
     QWidget::showEvent(event);
 }
 
-void TEggWindow::dragEnterEvent(QDragEnterEvent* event)
+void EggWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!LocalFiles(event->mimeData()).isEmpty())
+    if (!localFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TEggWindow::dragMoveEvent(QDragMoveEvent* event)
+void EggWindow::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!LocalFiles(event->mimeData()).isEmpty())
+    if (!localFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TEggWindow::dropEvent(QDropEvent* event)
+void EggWindow::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = LocalFiles(event->mimeData());
+    const QStringList paths = localFiles(event->mimeData());
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
@@ -336,11 +335,11 @@ void TEggWindow::dropEvent(QDropEvent* event)
     // while a warning is up.
     const QPoint point = event->position().toPoint();
     QMetaObject::invokeMethod(
-        this, [this, paths, point] { RunHandler(*dialogs_, [&] { WMDropFiles(paths, point); }); },
+        this, [this, paths, point] { runHandler(*dialogs_, [&] { filesDropped(paths, point); }); },
         Qt::QueuedConnection);
 }
 
-void TEggWindow::WMDropFiles(const QStringList& paths, QPoint point)
+void EggWindow::filesDropped(const QStringList& paths, QPoint point)
 {
     // Messages about the drop must come up over this window, not the file manager.
     activateWindow();
@@ -349,9 +348,9 @@ void TEggWindow::WMDropFiles(const QStringList& paths, QPoint point)
 
     QStringList accepted;
     for (const QString& path : paths) {
-        const auto file = ToPath(path);
+        const auto file = toPath(path);
         if (!HasGeneticsExtension(file)) {
-            dialogs_->Show(ExtensionWarning(path));
+            dialogs_->show(extensionWarning(path));
             continue;
         }
         switch (IsGeneticsFile(file)) {
@@ -359,7 +358,7 @@ void TEggWindow::WMDropFiles(const QStringList& paths, QPoint point)
             accepted << path;
             break;
         case GeneticsCheck::NotGenetics:
-            dialogs_->Show(ContentWarning(path));
+            dialogs_->show(contentWarning(path));
             break;
         case GeneticsCheck::Unreadable:
             break;
@@ -367,31 +366,33 @@ void TEggWindow::WMDropFiles(const QStringList& paths, QPoint point)
     }
 
     if (accepted.size() == 1) {
-        const int top = GroupBox2->y() + MotherFile->y();
-        const int bottom = GroupBox2->y() + FatherFile->y() + FatherFile->height();
+        const int top = geneticsGroup_->y() + motherFile_->y();
+        const int bottom = geneticsGroup_->y() + fatherFile_->y() + fatherFile_->height();
         const int y = point.y();
+        // The mother's zone reaches two pixels below her field, into the gap
+        // between the fields; the rest of the gap belongs to the father.
         if (y < top || y > bottom)
-            dialogs_->Show(VicinityWarning());
-        else if (y > top + MotherFile->height() + 2)
-            PlaceFather(accepted[0]);
+            dialogs_->show(vicinityWarning());
+        else if (y > top + motherFile_->height() + 2)
+            placeFather(accepted[0]);
         else
-            MotherFile->setText(accepted[0]);
+            motherFile_->setText(accepted[0]);
     } else if (accepted.size() >= 2) {
         if (accepted.size() > 2)
-            dialogs_->Show(TooManyWarning(accepted[0], accepted[1]));
-        MotherFile->setText(accepted[0]);
-        PlaceFather(accepted[1]);
+            dialogs_->show(tooManyWarning(accepted[0], accepted[1]));
+        motherFile_->setText(accepted[0]);
+        placeFather(accepted[1]);
     }
 }
 
-void TEggWindow::PlaceFather(const QString& path)
+void EggWindow::placeFather(const QString& path)
 {
     // Checking the box runs the Father rule; when it was already checked, run it here.
-    if (FatherWant->isChecked())
-        FatherWantClick();
+    if (fatherWanted_->isChecked())
+        applyFatherChoice();
     else
-        FatherWant->setChecked(true);
-    FatherFile->setText(path);
+        fatherWanted_->setChecked(true);
+    fatherFile_->setText(path);
 }
 
 }  // namespace hatchlex

@@ -6,10 +6,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "dialogs.h"
-#include "egg_pictures.h"
-#include "error_report.h"
-#include "up_down.h"
+#include "ui/controls/up_down.h"
+#include "ui/dialogs.h"
+#include "ui/egg_pictures.h"
 
 class QCheckBox;
 class QDialog;
@@ -27,57 +26,22 @@ class DescriptionMemo;
 class PictureBox;
 class RadioGroup;
 
-// The main window: everything the user does happens here.
-class TEggWindow : public QWidget {
+// The main window: everything the user does happens here. Its controls carry
+// object names ("motherFile", "makeEggButton", ...) by which tests find them.
+class EggWindow : public QWidget {
     Q_OBJECT
 public:
     // Without dialogs of its own the window uses Qt's.
-    explicit TEggWindow(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
-    ~TEggWindow() override;
+    explicit EggWindow(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~EggWindow() override;
 
     // The hidden window shown on the fifth and sixth double-click of the egg.
-    void SetEasterEggWindow(QDialog* window) { easterEggWindow_ = window; }
+    void setEasterEggWindow(QDialog* window) { easterEggWindow_ = window; }
 
-    // Controls, named by role.
-    PictureBox* EggImageDisplay;
-    QFrame* Panel1;
-    DescriptionMemo* Description;
-    QCheckBox* DescriptIn;
-    QGroupBox* GroupBox2;
-    QLabel* Label3;
-    QToolButton* MotherOpen;
-    QToolButton* FatherOpen;
-    QLineEdit* MotherFile;
-    QCheckBox* FatherWant;
-    QLineEdit* FatherFile;
-    RadioGroup* Gender;
-    QPushButton* CompileButton;
-    QPushButton* ExitButton;
-    UpDown* EggSelector;
-    // The two file dialogs, kept for the window's life so each starts at the last choice.
-    QFileDialog& OpenGEN();
-    QFileDialog& SaveEgg();
-
-    // State shared by the handlers for the whole run.
-    int EggIndex = 0;
-    bool OpeningGen = false;
-    int DisplayClicks = 0;
-    std::array<QImage, kEggPictureCount> EggBitmaps;
-
-    void FormCreate();
-    void FatherWantClick();
-    void DescriptInClick();
-    void MotherFileChange();
-    void ValidateInputs();
-    void MotherOpenClick();
-    void FatherOpenClick();
-    void CompileButtonClick();
-    void ExitButtonClick();
-    void EggSelectorClick(UpDown::Button button);
-    void EggImageDisplayDblClick();
-    // Files dropped on the window, in the order the source gave them, at a
-    // point in the window's coordinates.
-    void WMDropFiles(const QStringList& paths, QPoint point);
+    int eggPictureIndex() const { return eggPictureIndex_; }
+    // True while an open command holds the chosen file.
+    bool isOpeningGeneticsFile() const { return openingGeneticsFile_; }
+    int eggPictureDoubleClicks() const { return eggPictureDoubleClicks_; }
 
 signals:
     // The program should end once the current handler has returned.
@@ -90,27 +54,63 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void BuildPictureRow();
-    void BuildDescription();
-    void BuildGeneticsGroup();
-    void BuildButtons();
-    void SetTabOrder();
+    void buildPictureRow();
+    void buildDescription();
+    void buildGeneticsGroup();
+    void buildButtons();
+    void setTabOrder();
+    // Built on first use and kept, so each starts at the last choice.
+    QFileDialog& openDialog();
+    QFileDialog& saveDialog();
 
-    void OpenGenetics(QLineEdit* field);
-    void PlaceFather(const QString& path);
+    // Commands.
+    void openMother();
+    void openFather();
+    void makeEgg();
+    void abort();
+    void stepEggPicture(UpDown::Button button);
+    void eggPictureDoubleClicked();
+    // Paths in the order the source gave them, dropped at a point in the window.
+    void filesDropped(const QStringList& paths, QPoint point);
+
+    // The rules that keep the controls consistent.
+    void applyFatherChoice();
+    void applyDescriptionChoice();
+    void validateInputs();
+
+    void openGeneticsInto(QLineEdit* field);
+    void placeFather(const QString& path);
 
     // Runs a handler as an event would: errors it lets through are reported.
     template <typename... Args>
-    auto Handler(void (TEggWindow::*handler)(Args...))
-    {
-        return [this, handler](Args... args) { RunHandler(*dialogs_, [&] { (this->*handler)(args...); }); };
-    }
+    auto guarded(void (EggWindow::*handler)(Args...));
 
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
     QDialog* easterEggWindow_ = nullptr;
-    QFileDialog* openGen_ = nullptr;
-    QFileDialog* saveEgg_ = nullptr;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
+
+    PictureBox* eggPicture_;
+    QFrame* descriptionPanel_;
+    DescriptionMemo* description_;
+    QCheckBox* descriptionWanted_;
+    QGroupBox* geneticsGroup_;
+    QLabel* motherLabel_;
+    QToolButton* openMotherButton_;
+    QToolButton* openFatherButton_;
+    QLineEdit* motherFile_;
+    QCheckBox* fatherWanted_;
+    QLineEdit* fatherFile_;
+    RadioGroup* gender_;
+    QPushButton* makeEggButton_;
+    QPushButton* abortButton_;
+    UpDown* eggSelector_;
+
+    std::array<QImage, kEggPictureCount> eggPictures_;
+    int eggPictureIndex_ = 0;
+    bool openingGeneticsFile_ = false;
+    int eggPictureDoubleClicks_ = 0;
 };
 
 }  // namespace hatchlex

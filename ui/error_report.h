@@ -5,22 +5,20 @@
 
 #include <QString>
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
+#include "ui/messages.h"
 
 namespace hatchlex {
-
-// The report shown for an error that no command deals with itself.
-Message GeneralErrorMessage(const QString& errorText);
 
 // Runs one event handler. An error escaping it is shown as the general error
 // report and the program goes on, since Qt lets no exception cross its loop.
 template <typename Handler>
-void RunHandler(Dialogs& dialogs, Handler&& handler)
+void runHandler(Dialogs& dialogs, Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        dialogs.Show(GeneralErrorMessage(QString::fromUtf8(error.what())));
+        dialogs.show(generalErrorMessage(QString::fromUtf8(error.what())));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "messages.h"
+#include "ui/messages.h"
 
 namespace hatchlex {
 namespace {
@@ -6,69 +6,79 @@ namespace {
 const QString kOpenCaption = QStringLiteral("Hatchlex");
 const QString kEggCaption = QStringLiteral("Ovarox");
 
-Message DropWarning(const QString& text)
+Message dropWarning(const QString& text)
 {
     return {kEggCaption, text, QMessageBox::Warning};
 }
 
 }  // namespace
 
-Message NotGeneticsMessage()
+Message notGeneticsMessage()
 {
     return {kOpenCaption, QStringLiteral("That is not a Vivlings2 Genetics File"), QMessageBox::Warning};
 }
 
-Message CannotHandleGenMessage()
+Message cannotHandleGeneticsMessage()
 {
     return {kOpenCaption, QStringLiteral("Failed to handle GEN properly."), QMessageBox::Critical};
 }
 
-Message EggFailureMessage(EggOutcome outcome)
+std::optional<Message> eggFailureMessage(EggOutcome outcome)
 {
     switch (outcome) {
-    case EggOutcome::CannotOpenMother:
-        return {kEggCaption, QStringLiteral("Unable to open Mother File - Egg File Creation Aborted"),
-                QMessageBox::Information};
-    case EggOutcome::CannotOpenFather:
-        return {kEggCaption, QStringLiteral("Unable to open Father File - Egg File Creation Aborted"),
-                QMessageBox::Information};
-    case EggOutcome::OutputIsInput:
-        return {kEggCaption, QStringLiteral("Unable to create Egg File over one of its own genetics files"),
-                QMessageBox::Critical};
-    case EggOutcome::CannotCreate:
     case EggOutcome::Created:
-        break;
+        return std::nullopt;
+    case EggOutcome::CannotCreate:
+        return Message{kEggCaption, QStringLiteral("Unable to create Egg File in that location"),
+                       QMessageBox::Critical};
+    case EggOutcome::CannotOpenMother:
+        return Message{kEggCaption, QStringLiteral("Unable to open Mother File - Egg File Creation Aborted"),
+                       QMessageBox::Information};
+    case EggOutcome::CannotOpenFather:
+        return Message{kEggCaption, QStringLiteral("Unable to open Father File - Egg File Creation Aborted"),
+                       QMessageBox::Information};
+    case EggOutcome::OutputIsInput:
+        return Message{kEggCaption, QStringLiteral("Unable to create Egg File over one of its own genetics files"),
+                       QMessageBox::Critical};
     }
-    return {kEggCaption, QStringLiteral("Unable to create Egg File in that location"), QMessageBox::Critical};
+    return std::nullopt;
 }
 
-Message QuitQuestion()
+Message quitQuestion()
 {
     return {kEggCaption, QStringLiteral("Egg File Created. \r\nDo you want to quit?"), QMessageBox::Question,
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
 }
 
-Message ExtensionWarning(const QString& path)
+Message extensionWarning(const QString& path)
 {
-    return DropWarning(QStringLiteral("Unable to use file ") + path + QStringLiteral(" it is not a .gen file"));
+    return dropWarning(QStringLiteral("Unable to use file ") + path + QStringLiteral(" it is not a .gen file"));
 }
 
-Message ContentWarning(const QString& path)
+Message contentWarning(const QString& path)
 {
-    return DropWarning(QStringLiteral("Unable to use file ") + path + QStringLiteral(" it is not a Vivlings 2 .gen file"));
+    return dropWarning(QStringLiteral("Unable to use file ") + path + QStringLiteral(" it is not a Vivlings 2 .gen file"));
 }
 
-Message VicinityWarning()
+Message vicinityWarning()
 {
-    return DropWarning(
+    return dropWarning(
         QStringLiteral("Please drop your genetics file in the vicinity of one or other of the file boxes."));
 }
 
-Message TooManyWarning(const QString& mother, const QString& father)
+Message tooManyWarning(const QString& mother, const QString& father)
 {
-    return DropWarning(QStringLiteral("Sorry, you may only drop upto two GEN files at any one time. Only the "
+    return dropWarning(QStringLiteral("Sorry, you may only drop upto two GEN files at any one time. Only the "
                                       "following files will be used: \r\nMother: ")
                        + mother + QStringLiteral("\r\nFather: ") + father);
+}
+
+Message generalErrorMessage(const QString& errorText)
+{
+    QString text = errorText;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return {kApplicationTitle, text, QMessageBox::Critical};
 }
 
 }  // namespace hatchlex

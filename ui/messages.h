@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
-#include "dialogs.h"
-#include "egg_file.h"
+#include "formats/egg_file.h"
+#include "ui/dialogs.h"
 
 namespace hatchlex {
 
@@ -12,17 +14,20 @@ inline const QString kApplicationTitle = QStringLiteral("Vivlings2 Hatchlex");
 inline const QString kNoFile = QStringLiteral("[None]");
 
 // Open commands.
-Message NotGeneticsMessage();
-Message CannotHandleGenMessage();
+Message notGeneticsMessage();
+Message cannotHandleGeneticsMessage();
 
-// Make Egg.
-Message EggFailureMessage(EggOutcome outcome);
-Message QuitQuestion();
+// Make Egg: the failure's message, none for Created.
+std::optional<Message> eggFailureMessage(EggOutcome outcome);
+Message quitQuestion();
 
 // Dropped files.
-Message ExtensionWarning(const QString& path);
-Message ContentWarning(const QString& path);
-Message VicinityWarning();
-Message TooManyWarning(const QString& mother, const QString& father);
+Message extensionWarning(const QString& path);
+Message contentWarning(const QString& path);
+Message vicinityWarning();
+Message tooManyWarning(const QString& mother, const QString& father);
+
+// An error that no command deals with itself.
+Message generalErrorMessage(const QString& errorText);
 
 }  // namespace hatchlex

@@ -4,19 +4,24 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell.h"
+#include "app/shell.h"
+#include "tests/ui/window_fixture.h"
 
 namespace hatchlex::testing {
 namespace {
+
+// What the event loop returns: quit() gives 0, the guard below its own code.
+constexpr int kQuitByTheProgram = 0;
+constexpr int kStoppedByTheGuard = 1;
 
 // Runs the event loop; true when something ended it within five seconds.
 bool LoopEnds()
 {
     QTimer guard;
     guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kStoppedByTheGuard); });
     guard.start(5000);
-    return QApplication::exec() == 0;
+    return QApplication::exec() == kQuitByTheProgram;
 }
 
 }  // namespace
@@ -28,25 +33,25 @@ private slots:
     void abortEndsTheProgramAtOnce()
     {
         Shell shell;
-        shell.eggWindow.show();
-        QTimer::singleShot(0, shell.eggWindow.ExitButton, &QPushButton::click);
+        shell.eggWindow().show();
+        QTimer::singleShot(0, EggWindowControls(shell.eggWindow()).abortButton, &QPushButton::click);
         QVERIFY(LoopEnds());
     }
 
     void closingTheWindowEndsTheProgram()
     {
         Shell shell;
-        shell.eggWindow.show();
-        QTimer::singleShot(0, &shell.eggWindow, &QWidget::close);
+        shell.eggWindow().show();
+        QTimer::singleShot(0, &shell.eggWindow(), &QWidget::close);
         QVERIFY(LoopEnds());
     }
 
     void theEasterEggWindowStartsHidden()
     {
         Shell shell;
-        shell.eggWindow.show();
-        QVERIFY(shell.pimmetWindow.isHidden());
-        QCOMPARE(shell.pimmetWindow.parentWidget(), &shell.eggWindow);
+        shell.eggWindow().show();
+        QVERIFY(shell.easterEggWindow().isHidden());
+        QCOMPARE(shell.easterEggWindow().parentWidget(), &shell.eggWindow());
     }
 };
 

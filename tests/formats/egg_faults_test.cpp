@@ -1,6 +1,6 @@
 // Failures in the middle of writing an egg: each must raise an error that
 // says what went wrong and leave no egg behind.
-#include "egg_file.h"
+#include "formats/egg_file.h"
 
 #include <cstdlib>
 #include <string>
@@ -14,8 +14,8 @@
 
 #include <gmock/gmock.h>
 
-#include "egg_bytes.h"
-#include "scratch_folder.h"
+#include "tests/formats/egg_bytes.h"
+#include "tests/formats/scratch_folder.h"
 
 namespace hatchlex {
 namespace {
@@ -33,19 +33,32 @@ protected:
 };
 
 #ifndef _WIN32
+// How the child that writes under a size limit ends.
+enum SizeLimitedWrite {
+    kCreatedWhole = 0,
+    kRefusedAndCleanedUp = 1,
+    kLimitNotSet = 10,
+    kCreatedWrong = 11,
+    kErrorUnexplained = 12,
+    kPartialEggLeft = 13,
+};
+
 // The system refuses to let the egg grow past `limit` bytes, as a full disk would.
 void WriteWithSizeLimit(const EggSettings& settings, rlim_t limit)
 {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit fileSize{limit, RLIM_INFINITY};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
-        std::_Exit(10);
+        std::_Exit(kLimitNotSet);
     try {
         const auto outcome = WriteEggFile(settings, [](EggOutcome) {});
-        std::_Exit(outcome == EggOutcome::Created && std::filesystem::file_size(settings.output) == limit ? 0 : 11);
+        const bool whole = outcome == EggOutcome::Created && std::filesystem::file_size(settings.output) == limit;
+        std::_Exit(whole ? kCreatedWhole : kCreatedWrong);
     } catch (const EggWriteError& error) {
         const bool explained = std::string(error.what()).find("File too large") != std::string::npos;
-        std::_Exit(!explained ? 12 : std::filesystem::exists(settings.output) ? 13 : 1);
+        std::_Exit(!explained                               ? kErrorUnexplained
+                   : std::filesystem::exists(settings.output) ? kPartialEggLeft
+                                                              : kRefusedAndCleanedUp);
     }
 }
 
@@ -57,11 +70,11 @@ TEST_F(EggFaultsTest, AWriteRefusedAtAnyOffsetLeavesNoEgg)
     // Offsets inside the head, the description, each size field and each genetics block.
     for (rlim_t limit : {0, 1, 5, 13, 21, 25, 27, 29, 31, 35, 44, 47, 50, 56}) {
         SCOPED_TRACE(limit);
-        EXPECT_EXIT(WriteWithSizeLimit(settings, limit), ::testing::ExitedWithCode(1), "");
+        EXPECT_EXIT(WriteWithSizeLimit(settings, limit), ::testing::ExitedWithCode(kRefusedAndCleanedUp), "");
         EXPECT_FALSE(std::filesystem::exists(settings.output));
     }
     // The same limit at the egg's own size stops nothing: the failures above come from the limit.
-    EXPECT_EXIT(WriteWithSizeLimit(settings, eggSize), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(WriteWithSizeLimit(settings, eggSize), ::testing::ExitedWithCode(kCreatedWhole), "");
 }
 
 TEST_F(EggFaultsTest, AGeneticsFileShorterThanItsSizeIsAnError)

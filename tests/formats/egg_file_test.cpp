@@ -1,11 +1,12 @@
-#include "egg_file.h"
+#include "formats/egg_file.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "egg_bytes.h"
-#include "scratch_folder.h"
+#include "tests/current_folder.h"
+#include "tests/formats/egg_bytes.h"
+#include "tests/formats/scratch_folder.h"
 
 namespace hatchlex {
 namespace {
@@ -130,8 +131,7 @@ TEST_F(EggFileTest, RefusesToWriteOverItsOwnGenetics)
     const auto mother = Make("mom.gen", motherBytes);
     const auto father = Make("dad.gen", fatherBytes);
     std::filesystem::create_hard_link(father, Path("link.egg"));
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
+    const testing::CurrentFolder inFolder(folder_);
 
     for (const auto& output : {mother, folder_ / "." / "mom.gen", std::filesystem::path("mom.gen"), father, Path("link.egg")}) {
         SCOPED_TRACE(output.string());
@@ -141,7 +141,6 @@ TEST_F(EggFileTest, RefusesToWriteOverItsOwnGenetics)
         EXPECT_EQ(Read(mother), motherBytes);
         EXPECT_EQ(Read(father), fatherBytes);
     }
-    std::filesystem::current_path(previous);
 }
 
 TEST_F(EggFileTest, AnEmptiedMotherRecordsZeroBytes)

@@ -1,4 +1,4 @@
-#include "egg_text.h"
+#include "formats/egg_text.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "genetics_file.h"
+#include "formats/genetics_file.h"
 
 #include <functional>
 #include <string>
@@ -7,7 +7,8 @@
 #include <sys/stat.h>
 #endif
 
-#include "scratch_folder.h"
+#include "tests/current_folder.h"
+#include "tests/formats/scratch_folder.h"
 
 namespace hatchlex {
 namespace {
@@ -59,11 +60,9 @@ TEST_F(GeneticsFileTest, AcceptsUnicodeNamesAndRelativePaths)
 {
     EXPECT_EQ(IsGeneticsFile(Make("Łódź ёжик 🥚.gen", "dna2")), GeneticsCheck::Genetics);
 
-    const auto previous = std::filesystem::current_path();
     Make("here.gen", "dna2");
-    std::filesystem::current_path(folder_);
+    const testing::CurrentFolder inFolder(folder_);
     EXPECT_EQ(IsGeneticsFile("here.gen"), GeneticsCheck::Genetics);
-    std::filesystem::current_path(previous);
 }
 
 }  // namespace
@@ -78,6 +77,7 @@ TEST(HasGeneticsExtension, ComparesTheNamesLastDotOnInAnyCase)
         {"/a/b.gen", true},   {"/a/B.GEN", true},      {"/a/b.Gen", true},   {".gen", true},
         {"/a/b.gen.txt", false}, {"/a/b.txt", false}, {"/a/bgen", false},    {"/a.gen/b", false},
         {"/a/b.gene", false}, {"/a/b.ge", false},      {"/a/b.", false},     {"", false},
+        {"/a/b.g\xC9n", false}, {"/a/b.\xE7\xE5\xEE", false},
     };
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);

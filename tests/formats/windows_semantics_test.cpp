@@ -6,10 +6,10 @@
 
 #include <windows.h>
 
-#include "egg_file.h"
-#include "egg_text.h"
-#include "genetics_file.h"
-#include "scratch_folder.h"
+#include "formats/egg_file.h"
+#include "formats/egg_text.h"
+#include "formats/genetics_file.h"
+#include "tests/formats/scratch_folder.h"
 
 namespace hatchlex {
 namespace {

@@ -4,8 +4,8 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "messages.h"
-#include "window_fixture.h"
+#include "ui/messages.h"
+#include "tests/ui/window_fixture.h"
 
 namespace hatchlex::testing {
 namespace {
@@ -61,10 +61,10 @@ private slots:
         QTest::addColumn<int>("y");
         QTest::addColumn<QString>("field");  // empty: the vicinity warning
         QTest::newRow("above the mother field") << 183 << "";
-        QTest::newRow("mother field top") << 184 << "MotherFile";
-        QTest::newRow("just below the mother field") << 207 << "MotherFile";
-        QTest::newRow("just above the father field") << 208 << "FatherFile";
-        QTest::newRow("father field bottom") << 237 << "FatherFile";
+        QTest::newRow("mother field top") << 184 << "motherFile";
+        QTest::newRow("just below the mother field") << 207 << "motherFile";
+        QTest::newRow("just above the father field") << 208 << "fatherFile";
+        QTest::newRow("father field bottom") << 237 << "fatherFile";
         QTest::newRow("below the father field") << 238 << "";
         QTest::newRow("on the egg picture") << 20 << "";
     }
@@ -74,44 +74,47 @@ private slots:
         QFETCH(int, y);
         QFETCH(QString, field);
         WindowFixture f;
-        TEggWindow& w = *f.window;
+        EggWindow& w = *f.window;
+        const EggWindowControls& c = f.controls;
         const QString egg = f.Make(QStringLiteral("one.gen"), "dna2");
         QWidget* target = DropFiles(w, {egg}, QPoint(120, y));
         QCOMPARE(target, static_cast<QWidget*>(&w));
 
         if (field.isEmpty()) {
-            QCOMPARE(f.dialogs.shown, std::vector<Message>{VicinityWarning()});
-            QCOMPARE(w.MotherFile->text(), kNoFile);
-            QVERIFY(!w.FatherWant->isChecked());
+            QCOMPARE(f.dialogs.shown, std::vector<Message>{vicinityWarning()});
+            QCOMPARE(c.motherFile->text(), kNoFile);
+            QVERIFY(!c.fatherWanted->isChecked());
             return;
         }
         QVERIFY(f.dialogs.shown.empty());
-        const bool father = field == QStringLiteral("FatherFile");
+        const bool father = field == QStringLiteral("fatherFile");
         QCOMPARE(w.findChild<QLineEdit*>(field)->text(), egg);
-        QCOMPARE(w.FatherWant->isChecked(), father);
-        QCOMPARE(w.FatherOpen->isEnabled(), father);
-        QCOMPARE(w.FatherFile->isReadOnly(), !father);
+        QCOMPARE(c.fatherWanted->isChecked(), father);
+        QCOMPARE(c.openFatherButton->isEnabled(), father);
+        QCOMPARE(c.fatherFile->isReadOnly(), !father);
         QCOMPARE(f.MakeEggEnabled(), !father);  // a father alone lacks a mother
     }
 
     void twoFilesAreMotherAndFatherWhereverTheyFall()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
+        EggWindow& w = *f.window;
+        const EggWindowControls& c = f.controls;
         const QString mother = f.Make(QStringLiteral("b-mother.gen"), "dna2");
         const QString father = f.Make(QStringLiteral("a-father.gen"), "dna2");
         DropFiles(w, {mother, father}, QPoint(5, 5));
         QVERIFY(f.dialogs.shown.empty());
-        QCOMPARE(w.MotherFile->text(), mother);
-        QCOMPARE(w.FatherFile->text(), father);
-        QVERIFY(w.FatherWant->isChecked());
+        QCOMPARE(c.motherFile->text(), mother);
+        QCOMPARE(c.fatherFile->text(), father);
+        QVERIFY(c.fatherWanted->isChecked());
         QVERIFY(f.MakeEggEnabled());
     }
 
     void eachRejectedFileIsWarnedOfInOrderBeforeAnythingIsPlaced()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
+        EggWindow& w = *f.window;
+        const EggWindowControls& c = f.controls;
         const QString text = f.Make(QStringLiteral("notes.txt"), "dna2");
         const QString shortGen = f.Make(QStringLiteral("short.gen"), "dn");
         const QString mother = f.Make(QStringLiteral("mom.GEN"), "dna2");
@@ -121,14 +124,14 @@ private slots:
         const QString noDot = f.Make(QStringLiteral("gen"), "dna2");
 
         QStringList placedWhenWarned;
-        f.dialogs.WhileShown([&](const Message&) { placedWhenWarned << w.MotherFile->text(); });
+        f.dialogs.WhileShown([&](const Message&) { placedWhenWarned << c.motherFile->text(); });
         DropFiles(w, {text, shortGen, mother, folder, father, noDot}, QPoint(120, 100));
 
         QCOMPARE(f.dialogs.shown,
-                 (std::vector<Message>{ExtensionWarning(text), ContentWarning(shortGen), ExtensionWarning(noDot)}));
+                 (std::vector<Message>{extensionWarning(text), contentWarning(shortGen), extensionWarning(noDot)}));
         QCOMPARE(placedWhenWarned, QStringList(3, kNoFile));
-        QCOMPARE(w.MotherFile->text(), mother);
-        QCOMPARE(w.FatherFile->text(), father);
+        QCOMPARE(c.motherFile->text(), mother);
+        QCOMPARE(c.fatherFile->text(), father);
         QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Unable to use file ") + text + " it is not a .gen file");
         QCOMPARE(f.dialogs.shown[1].text,
                  QStringLiteral("Unable to use file ") + shortGen + " it is not a Vivlings 2 .gen file");
@@ -137,34 +140,36 @@ private slots:
     void moreThanTwoGeneticsFilesAreCutToTheFirstTwo()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
+        EggWindow& w = *f.window;
+        const EggWindowControls& c = f.controls;
         QStringList eggs;
         for (const char* name : {"1.gen", "2.gen", "3.gen", "4.gen"})
             eggs << f.Make(QString::fromLatin1(name), "dna2");
         DropFiles(w, eggs, QPoint(120, 190));
-        QCOMPARE(f.dialogs.shown, std::vector<Message>{TooManyWarning(eggs[0], eggs[1])});
+        QCOMPARE(f.dialogs.shown, std::vector<Message>{tooManyWarning(eggs[0], eggs[1])});
         QCOMPARE(f.dialogs.shown[0].text,
                  "Sorry, you may only drop upto two GEN files at any one time. Only the following files will be "
                  "used: \r\nMother: " + eggs[0] + "\r\nFather: " + eggs[1]);
         QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Ovarox"));
         QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Warning);
-        QCOMPARE(w.MotherFile->text(), eggs[0]);
-        QCOMPARE(w.FatherFile->text(), eggs[1]);
+        QCOMPARE(c.motherFile->text(), eggs[0]);
+        QCOMPARE(c.fatherFile->text(), eggs[1]);
     }
 
     void aFatherDroppedWhileWantedReplacesOnlyTheFather()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
+        EggWindow& w = *f.window;
+        const EggWindowControls& c = f.controls;
         const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2");
-        w.MotherFile->setText(mother);
-        w.FatherWant->setChecked(true);
-        w.FatherFile->setText(f.Make(QStringLiteral("old.gen"), "dna2"));
+        c.motherFile->setText(mother);
+        c.fatherWanted->setChecked(true);
+        c.fatherFile->setText(f.Make(QStringLiteral("old.gen"), "dna2"));
         const QString father = f.Make(QStringLiteral("new.gen"), "dna2");
         DropFiles(w, {father}, QPoint(150, 225));
-        QCOMPARE(w.MotherFile->text(), mother);
-        QCOMPARE(w.FatherFile->text(), father);
-        QVERIFY(w.FatherWant->isChecked());
+        QCOMPARE(c.motherFile->text(), mother);
+        QCOMPARE(c.fatherFile->text(), father);
+        QVERIFY(c.fatherWanted->isChecked());
         QVERIFY(f.MakeEggEnabled());
     }
 
@@ -175,7 +180,7 @@ private slots:
         QVERIFY(DeliverDrop(*f.window, {QUrl::fromLocalFile(text)}, QPoint(120, 190)));
         QVERIFY(f.dialogs.shown.empty());
         QCoreApplication::processEvents();
-        QCOMPARE(f.dialogs.shown, std::vector<Message>{ExtensionWarning(text)});
+        QCOMPARE(f.dialogs.shown, std::vector<Message>{extensionWarning(text)});
     }
 
     void onlyLocalFilesCanBeDropped()
@@ -183,7 +188,7 @@ private slots:
         WindowFixture f;
         QCOMPARE(Drop(*f.window, {QUrl(QStringLiteral("https://example.org/x.gen"))}, QPoint(120, 190)), nullptr);
         QVERIFY(f.dialogs.shown.empty());
-        QCOMPARE(f.window->MotherFile->text(), kNoFile);
+        QCOMPARE(f.controls.motherFile->text(), kNoFile);
     }
 
     void noFieldTakesADropForItself()

@@ -1,22 +1,18 @@
 // Make Egg from end to end: the egg's bytes, every message, and what is left on disk.
 #include <QFileInfo>
-#include "description_memo.h"
 #include <QSignalSpy>
 
-#include "error_report.h"
-#include "messages.h"
-#include "radio_group.h"
-#include "window_fixture.h"
+#include "tests/formats/egg_bytes.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/error_report.h"
+#include "ui/messages.h"
 
 namespace hatchlex::testing {
 namespace {
 
-QByteArray Le32(quint32 value)
+QByteArray Le32Bytes(quint32 value)
 {
-    QByteArray bytes;
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes.append(static_cast<char>((value >> shift) & 0xFF));
-    return bytes;
+    return QByteArray::fromStdString(Le32(value));
 }
 
 const QByteArray kMother = "dna2mother";
@@ -26,10 +22,10 @@ const QByteArray kFather = "dna2dad";
 struct ReadyWindow : WindowFixture {
     explicit ReadyWindow(bool withFather = false)
     {
-        window->MotherFile->setText(Make(QStringLiteral("moms.gen"), kMother));
+        controls.motherFile->setText(Make(QStringLiteral("moms.gen"), kMother));
         if (withFather) {
-            window->FatherWant->setChecked(true);
-            window->FatherFile->setText(Make(QStringLiteral("dads.gen"), kFather));
+            controls.fatherWanted->setChecked(true);
+            controls.fatherFile->setText(Make(QStringLiteral("dads.gen"), kFather));
         }
     }
 
@@ -39,7 +35,7 @@ struct ReadyWindow : WindowFixture {
         const QString output = Path(name);
         dialogs.NextFile(output);
         dialogs.NextAnswer(answer);
-        window->CompileButton->click();
+        controls.makeEggButton->click();
         return output;
     }
 };
@@ -53,51 +49,51 @@ private slots:
     void writesTheSettingsOfTheWindow()
     {
         ReadyWindow f(true);
-        TEggWindow& w = *f.window;
-        w.Gender->SetItemIndex(2);
+        const EggWindowControls& c = f.controls;
+        c.gender->setItemIndex(2);
         for (int i = 0; i < 5; ++i)
-            w.EggSelector->Press(UpDown::Button::Next);
-        w.DescriptIn->setChecked(true);
-        w.Description->setPlainText(QStringLiteral("Café\nline"));
+            c.eggSelector->press(UpDown::Button::Next);
+        c.descriptionWanted->setChecked(true);
+        c.description->setPlainText(QStringLiteral("Café\nline"));
         const QString egg = f.MakeEgg(QStringLiteral("out.egg"));
 
-        QCOMPARE(f.dialogs.fileDialogs, std::vector<QString>{"SaveEgg"});
-        QCOMPARE(f.dialogs.shown, std::vector<Message>{QuitQuestion()});
-        const QByteArray expected = QByteArray("eggf\x02\x05", 6) + QByteArray(8, '\0') + "momsdads" + Le32(10)
-            + "Caf\xE9\r\nline" + Le32(kMother.size()) + kMother + Le32(kFather.size()) + kFather;
+        QCOMPARE(f.dialogs.fileDialogs, std::vector<QString>{"saveEggDialog"});
+        QCOMPARE(f.dialogs.shown, std::vector<Message>{quitQuestion()});
+        const QByteArray expected = QByteArray("eggf\x02\x05", 6) + QByteArray(8, '\0') + "momsdads" + Le32Bytes(10)
+            + "Caf\xE9\r\nline" + Le32Bytes(kMother.size()) + kMother + Le32Bytes(kFather.size()) + kFather;
         QCOMPARE(f.Read(egg), expected);
     }
 
     void anUncheckedDescriptionIsNotWritten()
     {
         ReadyWindow f;
-        f.window->Description->setPlainText(QStringLiteral("kept in the memo only"));
+        f.controls.description->setPlainText(QStringLiteral("kept in the memo only"));
         const QString egg = f.MakeEgg(QStringLiteral("out.egg"));
-        QCOMPARE(f.Read(egg), QByteArray("eggf", 4) + QByteArray(10, '\0') + "moms" + QByteArray(4, '\0') + Le32(0)
-                                  + Le32(kMother.size()) + kMother);
+        QCOMPARE(f.Read(egg), QByteArray("eggf", 4) + QByteArray(10, '\0') + "moms" + QByteArray(4, '\0') + Le32Bytes(0)
+                                  + Le32Bytes(kMother.size()) + kMother);
     }
 
     void quitQuestionEndsTheProgramOnYes()
     {
         ReadyWindow f;
-        QSignalSpy terminate(f.window.get(), &TEggWindow::terminateRequested);
+        QSignalSpy terminate(f.window.get(), &EggWindow::terminateRequested);
         f.MakeEgg(QStringLiteral("out.egg"), QMessageBox::Yes);
         QCOMPARE(terminate.count(), 1);
-        QCOMPARE(QuitQuestion(), (Message{"Ovarox", "Egg File Created. \r\nDo you want to quit?", QMessageBox::Question,
+        QCOMPARE(quitQuestion(), (Message{"Ovarox", "Egg File Created. \r\nDo you want to quit?", QMessageBox::Question,
                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}));
     }
 
     void answeringNoKeepsEverySettingForAnotherEgg()
     {
         ReadyWindow f(true);
-        TEggWindow& w = *f.window;
-        w.Gender->SetItemIndex(1);
-        QSignalSpy terminate(f.window.get(), &TEggWindow::terminateRequested);
+        const EggWindowControls& c = f.controls;
+        c.gender->setItemIndex(1);
+        QSignalSpy terminate(f.window.get(), &EggWindow::terminateRequested);
         const QString first = f.MakeEgg(QStringLiteral("first.egg"));
         QCOMPARE(terminate.count(), 0);
         QVERIFY(f.MakeEggEnabled());
-        QVERIFY(w.FatherWant->isChecked());
-        QCOMPARE(w.Gender->ItemIndex(), 1);
+        QVERIFY(c.fatherWanted->isChecked());
+        QCOMPARE(c.gender->itemIndex(), 1);
         const QString second = f.MakeEgg(QStringLiteral("second.egg"));
         QCOMPARE(f.Read(second), f.Read(first));
         QCOMPARE(f.Read(first).at(4), '\x01');
@@ -107,7 +103,7 @@ private slots:
     {
         ReadyWindow f;
         f.MakeEgg(QStringLiteral("missing-folder/out.egg"));
-        QCOMPARE(f.dialogs.shown, std::vector<Message>{EggFailureMessage(EggOutcome::CannotCreate)});
+        QCOMPARE(f.dialogs.shown, std::vector<Message>{*eggFailureMessage(EggOutcome::CannotCreate)});
         QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Unable to create Egg File in that location"));
         QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Ovarox"));
         QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Critical);
@@ -155,8 +151,9 @@ private slots:
         QVERIFY(huge.open(QIODevice::ReadWrite));
         QVERIFY(huge.resize(qint64{1} << 32));
         huge.close();
-        f.window->MotherFile->setText(f.Path(QStringLiteral("moms.gen")) + QStringLiteral(" "));
-        f.window->MotherFile->setText(f.Path(QStringLiteral("moms.gen")));
+        // Setting the same text again would not re-run the rule: change it and back.
+        f.controls.motherFile->setText(f.Path(QStringLiteral("moms.gen")) + QStringLiteral(" "));
+        f.controls.motherFile->setText(f.Path(QStringLiteral("moms.gen")));
         QVERIFY(f.MakeEggEnabled());
 
         const QString output = f.MakeEgg(QStringLiteral("out.egg"));
@@ -184,14 +181,14 @@ private slots:
     {
         QFETCH(QString, error);
         QFETCH(QString, shown);
-        QCOMPARE(GeneralErrorMessage(error).text, shown);
+        QCOMPARE(generalErrorMessage(error).text, shown);
     }
 
     void cancellingTheSaveDialogWritesNothing()
     {
         ReadyWindow f;
-        f.window->CompileButton->click();
-        QCOMPARE(f.dialogs.fileDialogs, std::vector<QString>{"SaveEgg"});
+        f.controls.makeEggButton->click();
+        QCOMPARE(f.dialogs.fileDialogs, std::vector<QString>{"saveEggDialog"});
         QVERIFY(f.dialogs.shown.empty());
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), QStringList{"moms.gen"});
     }

@@ -1,8 +1,8 @@
 // The open buttons: choosing a genetics file through the dialog and checking it.
 #include <QToolButton>
 
-#include "messages.h"
-#include "window_fixture.h"
+#include "ui/messages.h"
+#include "tests/ui/window_fixture.h"
 
 namespace hatchlex::testing {
 
@@ -13,28 +13,29 @@ private slots:
     void cancellingChangesNothing()
     {
         WindowFixture f;
-        f.window->FatherWant->setChecked(true);
-        f.window->MotherOpen->click();
-        f.window->FatherOpen->click();
-        QCOMPARE(f.dialogs.fileDialogs, (std::vector<QString>{"OpenGEN", "OpenGEN"}));
+        f.controls.fatherWanted->setChecked(true);
+        f.controls.openMotherButton->click();
+        f.controls.openFatherButton->click();
+        QCOMPARE(f.dialogs.fileDialogs, (std::vector<QString>{"openGeneticsDialog", "openGeneticsDialog"}));
         QVERIFY(f.dialogs.shown.empty());
-        QCOMPARE(f.window->MotherFile->text(), kNoFile);
-        QCOMPARE(f.window->FatherFile->text(), kNoFile);
+        QCOMPARE(f.controls.motherFile->text(), kNoFile);
+        QCOMPARE(f.controls.fatherFile->text(), kNoFile);
     }
 
     void aChosenGeneticsFileFillsItsFieldWhileHeldAndIsValidatedAfterwards()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
+        EggWindow& w = *f.window;
+        const EggWindowControls& c = f.controls;
         const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2mother");
         std::vector<bool> openingDuringChange;
-        QObject::connect(w.MotherFile, &QLineEdit::textChanged, [&] { openingDuringChange.push_back(w.OpeningGen); });
+        QObject::connect(c.motherFile, &QLineEdit::textChanged, [&] { openingDuringChange.push_back(w.isOpeningGeneticsFile()); });
 
         f.dialogs.NextFile(mother);
-        w.MotherOpen->click();
-        QCOMPARE(w.MotherFile->text(), mother);
+        c.openMotherButton->click();
+        QCOMPARE(c.motherFile->text(), mother);
         QCOMPARE(openingDuringChange, std::vector<bool>{true});
-        QVERIFY(!w.OpeningGen);
+        QVERIFY(!w.isOpeningGeneticsFile());
         QVERIFY(f.MakeEggEnabled());
         QVERIFY(f.dialogs.shown.empty());
     }
@@ -42,15 +43,15 @@ private slots:
     void aValidFatherCompletesTheInputs()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
-        w.MotherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2"));
-        w.FatherWant->setChecked(true);
+        const EggWindowControls& c = f.controls;
+        c.motherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2"));
+        c.fatherWanted->setChecked(true);
         QVERIFY(!f.MakeEggEnabled());
         const QString father = f.Make(QStringLiteral("dad.gen"), "dna2father");
         f.dialogs.NextFile(father);
-        w.FatherOpen->click();
-        QCOMPARE(w.FatherFile->text(), father);
-        QCOMPARE(w.MotherFile->text(), f.Path(QStringLiteral("mom.gen")));
+        c.openFatherButton->click();
+        QCOMPARE(c.fatherFile->text(), father);
+        QCOMPARE(c.motherFile->text(), f.Path(QStringLiteral("mom.gen")));
         QVERIFY(f.MakeEggEnabled());
     }
 
@@ -59,9 +60,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("exists");
         QTest::addColumn<Message>("expected");
-        QTest::newRow("other content") << QByteArray("MZ\x90\0rest", 8) << true << NotGeneticsMessage();
-        QTest::newRow("shorter than the magic") << QByteArray("dna") << true << NotGeneticsMessage();
-        QTest::newRow("gone before it was opened") << QByteArray() << false << CannotHandleGenMessage();
+        QTest::newRow("other content") << QByteArray("MZ\x90\0rest", 8) << true << notGeneticsMessage();
+        QTest::newRow("shorter than the magic") << QByteArray("dna") << true << notGeneticsMessage();
+        QTest::newRow("gone before it was opened") << QByteArray() << false << cannotHandleGeneticsMessage();
     }
 
     void aFileThatIsNotGeneticsIsRefusedAndThePreviousPathStays()
@@ -72,26 +73,26 @@ private slots:
         WindowFixture f;
         const QString previous = f.Make(QStringLiteral("good.gen"), "dna2");
         f.dialogs.NextFile(previous);
-        f.window->MotherOpen->click();
+        f.controls.openMotherButton->click();
 
         const QString chosen = exists ? f.Make(QStringLiteral("bad.gen"), bytes) : f.Path(QStringLiteral("gone.gen"));
         f.dialogs.NextFile(chosen);
         bool heldDuringMessage = false;
-        f.dialogs.WhileShown([&](const Message&) { heldDuringMessage = f.window->OpeningGen; });
-        f.window->MotherOpen->click();
+        f.dialogs.WhileShown([&](const Message&) { heldDuringMessage = f.window->isOpeningGeneticsFile(); });
+        f.controls.openMotherButton->click();
 
         QCOMPARE(f.dialogs.shown, std::vector<Message>{expected});
         QVERIFY(heldDuringMessage);
-        QCOMPARE(f.window->MotherFile->text(), previous);
-        QVERIFY(!f.window->OpeningGen);
+        QCOMPARE(f.controls.motherFile->text(), previous);
+        QVERIFY(!f.window->isOpeningGeneticsFile());
         QVERIFY(f.MakeEggEnabled());
     }
 
     void theMessagesReadAsWritten()
     {
-        QCOMPARE(NotGeneticsMessage(), (Message{"Hatchlex", "That is not a Vivlings2 Genetics File",
+        QCOMPARE(notGeneticsMessage(), (Message{"Hatchlex", "That is not a Vivlings2 Genetics File",
                                                 QMessageBox::Warning}));
-        QCOMPARE(CannotHandleGenMessage(), (Message{"Hatchlex", "Failed to handle GEN properly.",
+        QCOMPARE(cannotHandleGeneticsMessage(), (Message{"Hatchlex", "Failed to handle GEN properly.",
                                                     QMessageBox::Critical}));
     }
 };

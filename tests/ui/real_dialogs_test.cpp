@@ -6,8 +6,8 @@
 #include <QFileDialog>
 #include <QTimer>
 
-#include "messages.h"
-#include "window_fixture.h"
+#include "ui/messages.h"
+#include "tests/ui/window_fixture.h"
 
 namespace hatchlex::testing {
 namespace {
@@ -58,7 +58,7 @@ private slots:
             yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
             box->button(QMessageBox::No)->click();
         });
-        QCOMPARE(dialogs.Show(QuitQuestion()), QMessageBox::No);
+        QCOMPARE(dialogs.show(quitQuestion()), QMessageBox::No);
         QCOMPARE(text, QStringLiteral("Egg File Created. \nDo you want to quit?"));
         QCOMPARE(title, QStringLiteral("Ovarox"));
         QCOMPARE(icon, QMessageBox::Question);
@@ -68,7 +68,7 @@ private slots:
     void openDialogReturnsTheChoiceAndStartsThereNextTime()
     {
         WindowFixture f;
-        QtDialogs dialogs(f.window.get());
+        f.dialogs.UseRealFileDialogs(f.window.get());
         const QString chosen = f.Make(QStringLiteral("mom.gen"), "dna2");
         OnNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -76,7 +76,9 @@ private slots:
             TypeFileName(*dialog, chosen);
             static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
         });
-        QCOMPARE(dialogs.ChooseFile(f.window->OpenGEN()), std::optional<QString>(chosen));
+        f.controls.openMotherButton->click();
+        QCOMPARE(f.dialogs.choices.back(), std::optional<QString>(chosen));
+        QCOMPARE(f.controls.motherFile->text(), chosen);
 
         QStringList startsAt;
         OnNextModal([&](QWidget* modal) {
@@ -84,15 +86,17 @@ private slots:
             startsAt = dialog->selectedFiles();
             dialog->reject();
         });
-        QCOMPARE(dialogs.ChooseFile(f.window->OpenGEN()), std::nullopt);
+        f.controls.openMotherButton->click();
+        QCOMPARE(f.dialogs.choices.back(), std::nullopt);
         QCOMPARE(startsAt, QStringList{QDir::fromNativeSeparators(chosen)});
-        QCOMPARE(f.window->OpenGEN().nameFilters(), QStringList{"Genetics Files (*.gen)"});
+        QCOMPARE(f.dialogs.lastFileDialog->nameFilters(), QStringList{"Genetics Files (*.gen)"});
     }
 
     void saveDialogAddsTheSuffixBeforeAskingToOverwrite()
     {
         WindowFixture f;
-        QtDialogs dialogs(f.window.get());
+        f.controls.motherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2"));
+        f.dialogs.UseRealFileDialogs(f.window.get());
         const QString existing = f.Make(QStringLiteral("egg1.egg"), "precious");
         QString question;
         OnNextModal([&](QWidget* modal) {
@@ -112,10 +116,11 @@ private slots:
             QVERIFY(dialog->isVisible());  // refused to overwrite: still choosing
             dialog->reject();
         });
-        QCOMPARE(dialogs.ChooseFile(f.window->SaveEgg()), std::nullopt);
+        f.controls.makeEggButton->click();
+        QCOMPARE(f.dialogs.choices, std::vector<std::optional<QString>>{std::nullopt});
         QVERIFY(question.contains(QStringLiteral("egg1.egg")));
         QCOMPARE(f.Read(existing), QByteArray("precious"));
-        QCOMPARE(f.window->SaveEgg().nameFilters(), QStringList{"Vivlings 2 Egg Files (*.egg)"});
+        QCOMPARE(f.dialogs.lastFileDialog->nameFilters(), QStringList{"Vivlings 2 Egg Files (*.egg)"});
     }
 };
 

@@ -8,7 +8,7 @@
 #include <QFileDialog>
 #include <QTest>
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
 namespace hatchlex {
 
@@ -36,18 +36,23 @@ public:
     void NextAnswer(QMessageBox::StandardButton button) { answers_.push_back(button); }
     // Runs while each message box is up, as the user reads it.
     void WhileShown(std::function<void(const Message&)> look) { look_ = std::move(look); }
+    // From now on the window's own file dialogs come up, owned by owner.
+    void UseRealFileDialogs(QWidget* owner) { real_.emplace(owner); }
 
-    std::optional<QString> ChooseFile(QFileDialog& dialog) override
+    std::optional<QString> chooseFile(QFileDialog& dialog) override
     {
         fileDialogs.push_back(dialog.objectName());
+        lastFileDialog = &dialog;
+        if (real_)
+            return choices.emplace_back(real_->chooseFile(dialog));
         if (files_.empty())
-            return std::nullopt;
+            return choices.emplace_back(std::nullopt);
         auto next = files_.front();
         files_.pop_front();
-        return next;
+        return choices.emplace_back(next);
     }
 
-    QMessageBox::StandardButton Show(const Message& message) override
+    QMessageBox::StandardButton show(const Message& message) override
     {
         shown.push_back(message);
         if (look_)
@@ -61,8 +66,11 @@ public:
 
     std::vector<Message> shown;
     std::vector<QString> fileDialogs;
+    std::vector<std::optional<QString>> choices;
+    QFileDialog* lastFileDialog = nullptr;
 
 private:
+    std::optional<QtDialogs> real_;
     std::deque<std::optional<QString>> files_;
     std::deque<QMessageBox::StandardButton> answers_;
     std::function<void(const Message&)> look_;

@@ -9,11 +9,13 @@
 #include <QStyleOptionButton>
 #include <QToolButton>
 
-#include "description_memo.h"
-#include "messages.h"
-#include "picture_box.h"
-#include "radio_group.h"
-#include "window_fixture.h"
+#include "ui/controls/description_memo.h"
+#include "ui/messages.h"
+#include "ui/controls/picture_box.h"
+#include "ui/controls/radio_group.h"
+#include "tests/current_folder.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/controls/path_text.h"
 
 namespace hatchlex::testing {
 
@@ -24,29 +26,30 @@ private slots:
     void startsReadyForAMother()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
+        EggWindow& w = *f.window;
+        const EggWindowControls& c = f.controls;
         QCOMPARE(w.windowTitle(), QStringLiteral("Ovarox"));
         QCOMPARE(w.size(), QSize(243, 281));
         QCOMPARE(w.minimumSize(), w.maximumSize());
-        QCOMPARE(w.Gender->ItemIndex(), 0);
-        QCOMPARE(w.Gender->Item(0)->text(), QStringLiteral("Random"));
-        QCOMPARE(w.EggIndex, 0);
-        QCOMPARE(w.EggSelector->Position(), 0);
-        QCOMPARE(w.EggImageDisplay->Picture(), WithTransparentGround(w.EggBitmaps[0]));
-        QCOMPARE(w.MotherFile->text(), kNoFile);
-        QCOMPARE(w.FatherFile->text(), kNoFile);
-        QVERIFY(!w.MotherFile->isReadOnly());
-        QVERIFY(w.FatherFile->isReadOnly());
-        QVERIFY(!w.FatherWant->isChecked());
-        QVERIFY(w.MotherOpen->isEnabled());
-        QVERIFY(!w.FatherOpen->isEnabled());
-        QVERIFY(!w.DescriptIn->isChecked());
-        QVERIFY(w.Description->isReadOnly());
-        QVERIFY(w.Description->toPlainText().isEmpty());
+        QCOMPARE(c.gender->itemIndex(), 0);
+        QCOMPARE(c.gender->item(0)->text(), QStringLiteral("Random"));
+        QCOMPARE(w.eggPictureIndex(), 0);
+        QCOMPARE(c.eggSelector->position(), 0);
+        QCOMPARE(c.eggPicture->picture(), withTransparentGround(loadEggPictures()[0]));
+        QCOMPARE(c.motherFile->text(), kNoFile);
+        QCOMPARE(c.fatherFile->text(), kNoFile);
+        QVERIFY(!c.motherFile->isReadOnly());
+        QVERIFY(c.fatherFile->isReadOnly());
+        QVERIFY(!c.fatherWanted->isChecked());
+        QVERIFY(c.openMotherButton->isEnabled());
+        QVERIFY(!c.openFatherButton->isEnabled());
+        QVERIFY(!c.descriptionWanted->isChecked());
+        QVERIFY(c.description->isReadOnly());
+        QVERIFY(c.description->toPlainText().isEmpty());
         QVERIFY(!f.MakeEggEnabled());
-        QCOMPARE(w.CompileButton->text(), QStringLiteral("Make Egg"));
-        QCOMPARE(w.ExitButton->text(), QStringLiteral("Abort"));
-        QVERIFY(!w.CompileButton->isDefault() && !w.ExitButton->isDefault());
+        QCOMPARE(c.makeEggButton->text(), QStringLiteral("Make Egg"));
+        QCOMPARE(c.abortButton->text(), QStringLiteral("Abort"));
+        QVERIFY(!c.makeEggButton->isDefault() && !c.abortButton->isDefault());
     }
 
     void placesEveryControlAsLaidOut_data()
@@ -54,14 +57,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         const std::pair<const char*, QRect> table[] = {
-            {"EggImageDisplay", {208, 0, 33, 41}}, {"Panel1", {0, 48, 241, 113}},
-            {"Description", {8, 16, 217, 89}},    {"DescriptIn", {8, 40, 97, 17}},
-            {"GroupBox2", {0, 168, 241, 81}},     {"Label3", {18, 20, 55, 13}},
-            {"MotherOpen", {216, 16, 21, 21}},    {"FatherOpen", {216, 48, 21, 21}},
-            {"MotherFile", {80, 16, 129, 21}},    {"FatherWant", {8, 50, 73, 17}},
-            {"FatherFile", {80, 48, 129, 21}},    {"Gender", {0, 0, 190, 41}},
-            {"CompileButton", {168, 256, 75, 25}}, {"ExitButton", {88, 256, 75, 25}},
-            {"EggSelector", {192, 4, 17, 33}},
+            {"eggPicture", {208, 0, 33, 41}},         {"descriptionPanel", {0, 48, 241, 113}},
+            {"description", {8, 16, 217, 89}},        {"descriptionWanted", {8, 40, 97, 17}},
+            {"geneticsGroup", {0, 168, 241, 81}},     {"motherLabel", {18, 20, 55, 13}},
+            {"openMotherButton", {216, 16, 21, 21}},  {"openFatherButton", {216, 48, 21, 21}},
+            {"motherFile", {80, 16, 129, 21}},        {"fatherWanted", {8, 50, 73, 17}},
+            {"fatherFile", {80, 48, 129, 21}},        {"gender", {0, 0, 190, 41}},
+            {"makeEggButton", {168, 256, 75, 25}},    {"abortButton", {88, 256, 75, 25}},
+            {"eggSelector", {192, 4, 17, 33}},
         };
         for (const auto& [name, geometry] : table)
             QTest::newRow(name) << QString::fromLatin1(name) << geometry;
@@ -80,12 +83,13 @@ private slots:
     void captionsFitTheirControls()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
+        EggWindow& w = *f.window;
+        const EggWindowControls& c = f.controls;
         const QFontMetrics metrics(w.font());
-        QVERIFY(metrics.horizontalAdvance(w.Label3->text()) <= w.Label3->width());
-        QList<QAbstractButton*> boxes = {w.FatherWant, w.DescriptIn};
+        QVERIFY(metrics.horizontalAdvance(c.motherLabel->text()) <= c.motherLabel->width());
+        QList<QAbstractButton*> boxes = {c.fatherWanted, c.descriptionWanted};
         for (int i = 0; i < 3; ++i)
-            boxes << w.Gender->Item(i);
+            boxes << c.gender->item(i);
         for (QAbstractButton* box : boxes) {
             QStyleOptionButton option;
             option.initFrom(box);
@@ -100,10 +104,10 @@ private slots:
     void tabsThroughTheControlsInOrder()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
-        const QList<QWidget*> order = {w.MotherFile, w.FatherFile, w.FatherWant, w.CompileButton,
-                                       w.ExitButton, w.EggSelector, w.Description, w.DescriptIn};
-        QWidget* at = w.Gender->Item(2);
+        const EggWindowControls& c = f.controls;
+        const QList<QWidget*> order = {c.motherFile, c.fatherFile, c.fatherWanted, c.makeEggButton,
+                                       c.abortButton, c.eggSelector, c.description, c.descriptionWanted};
+        QWidget* at = c.gender->item(2);
         for (QWidget* expected : order) {
             do
                 at = at->nextInFocusChain();
@@ -116,13 +120,13 @@ private slots:
     {
         WindowFixture f;
         const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2body");
-        f.window->MotherFile->clear();
+        f.controls.motherFile->clear();
         for (const QChar c : mother) {
-            QTest::keyClick(f.window->MotherFile, c.toLatin1());
-            QCOMPARE(f.MakeEggEnabled(), f.window->MotherFile->text() == mother);
+            QTest::keyClick(f.controls.motherFile, c.toLatin1());
+            QCOMPARE(f.MakeEggEnabled(), f.controls.motherFile->text() == mother);
         }
         QVERIFY(f.MakeEggEnabled());
-        QTest::keyClick(f.window->MotherFile, 'x');
+        QTest::keyClick(f.controls.motherFile, 'x');
         QVERIFY(!f.MakeEggEnabled());
     }
 
@@ -143,7 +147,7 @@ private slots:
         const QString path = folder ? f.Path(QStringLiteral("dir.gen")) : f.Make(QStringLiteral("x.gen"), bytes);
         if (folder)
             QDir().mkdir(path);
-        f.window->MotherFile->setText(path);
+        f.controls.motherFile->setText(path);
         QVERIFY(!f.MakeEggEnabled());
     }
 
@@ -151,89 +155,95 @@ private slots:
     {
         WindowFixture f;
         f.Make(kNoFile, "dna2");
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(f.folder.path());
-        f.window->MotherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2"));
+        const CurrentFolder inFolder(toPath(f.folder.path()));
+        f.controls.motherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2"));
         QVERIFY(f.MakeEggEnabled());
-        f.window->MotherFile->setText(kNoFile);
+        f.controls.motherFile->setText(kNoFile);
         QVERIFY(!f.MakeEggEnabled());
-        QDir::setCurrent(previous);
     }
 
     void fatherRuleTurnsTheFatherFieldOnAndOff()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
-        w.MotherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2"));
+        const EggWindowControls& c = f.controls;
+        c.motherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2"));
         QVERIFY(f.MakeEggEnabled());
         const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-        QCOMPARE(w.FatherFile->palette().color(QPalette::Base), buttonFace);
+        QCOMPARE(c.fatherFile->palette().color(QPalette::Base), buttonFace);
 
-        QTest::mouseClick(w.FatherWant, Qt::LeftButton, {}, QPoint(4, w.FatherWant->height() / 2));
-        QVERIFY(w.FatherWant->isChecked());
+        QTest::mouseClick(c.fatherWanted, Qt::LeftButton, {}, QPoint(4, c.fatherWanted->height() / 2));
+        QVERIFY(c.fatherWanted->isChecked());
         QVERIFY(!f.MakeEggEnabled());  // the father field still reads [None]
-        QVERIFY(!w.FatherFile->isReadOnly());
-        QVERIFY(w.FatherOpen->isEnabled());
-        QCOMPARE(w.FatherFile->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QVERIFY(!c.fatherFile->isReadOnly());
+        QVERIFY(c.openFatherButton->isEnabled());
+        QCOMPARE(c.fatherFile->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 
-        w.FatherFile->setText(f.Make(QStringLiteral("dad.gen"), "dna2"));
+        c.fatherFile->setText(f.Make(QStringLiteral("dad.gen"), "dna2"));
         QVERIFY(f.MakeEggEnabled());
-        w.FatherFile->setText(f.Make(QStringLiteral("bad.gen"), "dna3"));
+        c.fatherFile->setText(f.Make(QStringLiteral("bad.gen"), "dna3"));
         QVERIFY(!f.MakeEggEnabled());
 
-        w.FatherWant->setChecked(false);  // from code, as a click would
-        QCOMPARE(w.FatherFile->text(), kNoFile);
-        QVERIFY(w.FatherFile->isReadOnly());
-        QVERIFY(!w.FatherOpen->isEnabled());
-        QCOMPARE(w.FatherFile->palette().color(QPalette::Base), buttonFace);
+        c.fatherWanted->setChecked(false);  // from code, as a click would
+        QCOMPARE(c.fatherFile->text(), kNoFile);
+        QVERIFY(c.fatherFile->isReadOnly());
+        QVERIFY(!c.openFatherButton->isEnabled());
+        QCOMPARE(c.fatherFile->palette().color(QPalette::Base), buttonFace);
         QVERIFY(f.MakeEggEnabled());
     }
 
     void descriptionRuleKeepsTheText()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
+        EggWindow& w = *f.window;
+        const EggWindowControls& c = f.controls;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.DescriptIn->click();
-        QVERIFY(!w.Description->isReadOnly());
-        QVERIFY(w.Description->hasFocus());
-        QCOMPARE(w.Description->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
-        QTest::keyClicks(w.Description, QStringLiteral("Speckled"));
+        c.descriptionWanted->click();
+        QVERIFY(!c.description->isReadOnly());
+        QVERIFY(c.description->hasFocus());
+        QCOMPARE(c.description->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QTest::keyClicks(c.description, QStringLiteral("Speckled"));
 
-        w.DescriptIn->click();
-        QVERIFY(w.Description->isReadOnly());
-        QCOMPARE(w.Description->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
-        QCOMPARE(w.Description->toPlainText(), QStringLiteral("Speckled"));
+        c.descriptionWanted->click();
+        QVERIFY(c.description->isReadOnly());
+        QCOMPARE(c.description->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+        QCOMPARE(c.description->toPlainText(), QStringLiteral("Speckled"));
 
-        w.DescriptIn->click();
-        QVERIFY(!w.Description->isReadOnly());
-        QVERIFY(w.Description->hasFocus());
-        QCOMPARE(w.Description->toPlainText(), QStringLiteral("Speckled"));
+        c.descriptionWanted->click();
+        QVERIFY(!c.description->isReadOnly());
+        QVERIFY(c.description->hasFocus());
+        QCOMPARE(c.description->toPlainText(), QStringLiteral("Speckled"));
     }
 
     void nothingChangesMakeEggWhileAGeneticsFileIsBeingOpened()
     {
         WindowFixture f;
-        TEggWindow& w = *f.window;
+        const EggWindowControls& c = f.controls;
         const QString valid = f.Make(QStringLiteral("mom.gen"), "dna2");
-        w.OpeningGen = true;
-        w.MotherFile->setText(valid);
+        const QString notGenetics = f.Make(QStringLiteral("bad.gen"), "DNA2");
+        // The open command's warning comes up while it still holds the chosen file.
+        std::vector<bool> enabledWhileOpening;
+        f.dialogs.WhileShown([&](const Message&) {
+            QVERIFY(f.window->isOpeningGeneticsFile());
+            c.motherFile->setText(c.motherFile->text() == valid ? kNoFile : valid);
+            enabledWhileOpening.push_back(f.MakeEggEnabled());
+        });
+        f.dialogs.NextFile(notGenetics);
+        c.openMotherButton->click();
+        QCOMPARE(enabledWhileOpening, std::vector<bool>{false});
+        QVERIFY(f.MakeEggEnabled());  // the rule runs once the command is done
+
+        f.dialogs.NextFile(notGenetics);
+        c.openMotherButton->click();
+        QCOMPARE(enabledWhileOpening, (std::vector<bool>{false, true}));
         QVERIFY(!f.MakeEggEnabled());
-        w.OpeningGen = false;
-        w.MotherFile->setText(valid + QStringLiteral(" "));
-        w.MotherFile->setText(valid);
-        QVERIFY(f.MakeEggEnabled());
-        w.OpeningGen = true;
-        w.MotherFile->setText(kNoFile);
-        QVERIFY(f.MakeEggEnabled());
     }
 
     void descriptionTakesAtMostAHundredCharacters()
     {
         WindowFixture f;
-        DescriptionMemo& memo = *f.window->Description;
-        f.window->DescriptIn->setChecked(true);
+        DescriptionMemo& memo = *f.controls.description;
+        f.controls.descriptionWanted->setChecked(true);
 
         QTest::keyClicks(&memo, QString(99, QLatin1Char('a')));
         QTest::keyClick(&memo, Qt::Key_Return);
@@ -252,7 +262,14 @@ private slots:
         QApplication::clipboard()->setText(QString(97, QLatin1Char('y')) + QStringLiteral("\r\nzz"));
         memo.paste();
         QCOMPARE(memo.toPlainText(), QString(97, QLatin1Char('y')) + QStringLiteral("\nz"));
-        QCOMPARE(DescriptionMemo::EggLength(memo.toPlainText()), 100);
+        QCOMPARE(DescriptionMemo::eggLength(memo.toPlainText()), 100);
+
+        // A character the egg's code page lacks is one '?' in the egg, so it costs one.
+        memo.clear();
+        const QString egg = QStringLiteral("\U0001F95A");
+        QApplication::clipboard()->setText(egg.repeated(120));
+        memo.paste();
+        QCOMPARE(memo.toPlainText(), egg.repeated(100));
 
         // Typing over a selection may use the room it frees.
         memo.selectAll();

@@ -8,10 +8,10 @@ class QWidget;
 namespace hatchlex {
 
 // The open-file glyph, with its own disabled look.
-QIcon OpenGlyph();
+QIcon openGlyph();
 
 // A flat button showing the glyph, greyed by the glyph's disabled look. Like
 // a speed button it takes no keyboard focus.
-QToolButton* MakeOpenButton(const QIcon& glyph, QWidget* parent);
+QToolButton* makeOpenButton(const QIcon& glyph, QWidget* parent);
 
 }  // namespace hatchlex

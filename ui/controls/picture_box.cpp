@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "ui/controls/picture_box.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 
 namespace hatchlex {
 
-QImage WithTransparentGround(const QImage& picture)
+QImage withTransparentGround(const QImage& picture)
 {
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
@@ -25,9 +25,9 @@ QImage WithTransparentGround(const QImage& picture)
 
 PictureBox::PictureBox(QWidget* parent, Ground ground) : QWidget(parent), ground_(ground) {}
 
-void PictureBox::SetPicture(const QImage& picture)
+void PictureBox::setPicture(const QImage& picture)
 {
-    picture_ = ground_ == Ground::Transparent ? WithTransparentGround(picture) : picture;
+    picture_ = ground_ == Ground::Transparent ? withTransparentGround(picture) : picture;
     update();
 }
 

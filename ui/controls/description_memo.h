@@ -7,20 +7,22 @@ namespace hatchlex {
 // The description memo: at most 100 characters as the egg counts them (a line
 // break is CR LF, two), and Enter never breaks a line.
 class DescriptionMemo : public QPlainTextEdit {
+    Q_OBJECT
 public:
     static constexpr int kMaxLength = 100;
 
     explicit DescriptionMemo(QWidget* parent);
 
-    static int EggLength(const QString& text);
+    // Bytes the text takes in the egg.
+    static int eggLength(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    // Characters that may still be added in place of the selection.
-    int Room() const;
+    // Bytes that may still be added in place of the selection.
+    int room() const;
 };
 
 }  // namespace hatchlex

@@ -1,8 +1,8 @@
-#include "radio_group.h"
+#include "ui/controls/radio_group.h"
 
 #include <QRadioButton>
 
-#include "indicator_style.h"
+#include "ui/controls/classic_look.h"
 
 namespace hatchlex {
 namespace {
@@ -16,12 +16,12 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
 {
     for (int i = 0; i < items.size(); ++i) {
         auto* item = new QRadioButton(items[i], this);
-        item->setStyle(IndicatorStyle());
+        item->setStyle(ClassicLook::instance().indicatorStyle());
         buttons_.addButton(item, i);
     }
 }
 
-void RadioGroup::SetItemIndex(int index)
+void RadioGroup::setItemIndex(int index)
 {
     buttons_.button(index)->setChecked(true);
 }

@@ -9,12 +9,13 @@ namespace hatchlex {
 // A captioned group of radio buttons laid out in columns; the chosen item is
 // known by its index.
 class RadioGroup : public QGroupBox {
+    Q_OBJECT
 public:
     RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
 
-    int ItemIndex() const { return buttons_.checkedId(); }
-    void SetItemIndex(int index);
-    QAbstractButton* Item(int index) const { return buttons_.button(index); }
+    int itemIndex() const { return buttons_.checkedId(); }
+    void setItemIndex(int index);
+    QAbstractButton* item(int index) const { return buttons_.button(index); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,4 +1,4 @@
-#include "up_down.h"
+#include "ui/controls/up_down.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,7 +17,7 @@ UpDown::UpDown(int minimum, int maximum, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void UpDown::Press(Button button)
+void UpDown::press(Button button)
 {
     const int next = position_ + (button == Button::Next ? 1 : -1);
     if (next < minimum_ || next > maximum_)
@@ -26,7 +26,7 @@ void UpDown::Press(Button button)
     emit clicked(button);
 }
 
-QRect UpDown::ArrowRect(Button button) const
+QRect UpDown::arrowRect(Button button) const
 {
     const int half = height() / 2;
     return button == Button::Next ? QRect(0, 0, width(), half) : QRect(0, half, width(), height() - half);
@@ -38,7 +38,7 @@ void UpDown::paintEvent(QPaintEvent*)
     for (const Button button : {Button::Next, Button::Previous}) {
         QStyleOptionButton panel;
         panel.initFrom(this);
-        panel.rect = ArrowRect(button);
+        panel.rect = arrowRect(button);
         const bool atEnd = position_ == (button == Button::Next ? maximum_ : minimum_);
         if (held_ == button)
             panel.state |= QStyle::State_Sunken;
@@ -62,8 +62,8 @@ void UpDown::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    held_ = ArrowRect(Button::Next).contains(event->position().toPoint()) ? Button::Next : Button::Previous;
-    Press(*held_);
+    held_ = arrowRect(Button::Next).contains(event->position().toPoint()) ? Button::Next : Button::Previous;
+    press(*held_);
     repeat_.start(kFirstRepeatMs, this);
     update();
 }
@@ -82,14 +82,14 @@ void UpDown::timerEvent(QTimerEvent* event)
     if (event->timerId() != repeat_.timerId() || !held_)
         return;
     repeat_.start(kRepeatMs, this);
-    Press(*held_);
+    press(*held_);
     update();
 }
 
 void UpDown::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        Press(event->key() == Qt::Key_Up ? Button::Next : Button::Previous);
+        press(event->key() == Qt::Key_Up ? Button::Next : Button::Previous);
         update();
         return;
     }

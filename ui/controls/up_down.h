@@ -17,9 +17,9 @@ public:
 
     UpDown(int minimum, int maximum, QWidget* parent);
 
-    int Position() const { return position_; }
+    int position() const { return position_; }
     // As a press of the arrow would; reports only when the position changes.
-    void Press(Button button);
+    void press(Button button);
 
 signals:
     void clicked(hatchlex::UpDown::Button button);
@@ -32,7 +32,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    QRect ArrowRect(Button button) const;
+    QRect arrowRect(Button button) const;
 
     int minimum_;
     int maximum_;

@@ -1,30 +1,26 @@
-#include "description_memo.h"
+#include "ui/controls/description_memo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include "formats/egg_text.h"
+
 namespace hatchlex {
 namespace {
 
-bool IsLineBreak(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator
-        || c == QChar::LineSeparator;
-}
-
 // The longest start of text that fits in room, never splitting a character.
-QString CutToRoom(const QString& text, int room)
+QString cutToRoom(const QString& text, int room)
 {
     int used = 0;
-    int end = 0;
+    qsizetype end = 0;
     while (end < text.size()) {
-        const bool pair = text[end].isHighSurrogate() && end + 1 < text.size();
-        const int cost = IsLineBreak(text[end]) ? 2 : pair ? 2 : 1;
+        const qsizetype next = text[end].isHighSurrogate() && end + 1 < text.size() ? end + 2 : end + 1;
+        const int cost = DescriptionMemo::eggLength(text.mid(end, next - end));
         if (used + cost > room)
             break;
         used += cost;
-        end += pair ? 2 : 1;
+        end = next;
     }
     return text.left(end);
 }
@@ -37,17 +33,20 @@ DescriptionMemo::DescriptionMemo(QWidget* parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
-int DescriptionMemo::EggLength(const QString& text)
+int DescriptionMemo::eggLength(const QString& text)
 {
-    int length = 0;
-    for (const QChar c : text)
-        length += IsLineBreak(c) ? 2 : 1;
-    return length;
+    // A selection ends its lines with the paragraph separator; the egg with CR LF.
+    QString plain = text;
+    plain.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return static_cast<int>(EggDescriptionLength(plain.toStdString()));
 }
 
-int DescriptionMemo::Room() const
+int DescriptionMemo::room() const
 {
-    return kMaxLength - EggLength(toPlainText()) + EggLength(textCursor().selectedText());
+    QString kept = toPlainText();
+    const QTextCursor cursor = textCursor();
+    kept.remove(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+    return kMaxLength - eggLength(kept);
 }
 
 void DescriptionMemo::keyPressEvent(QKeyEvent* event)
@@ -58,7 +57,7 @@ void DescriptionMemo::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     const bool inserts = !typed.isEmpty() && typed.front().isPrint();
-    if (inserts && !isReadOnly() && EggLength(typed) > Room()) {
+    if (inserts && !isReadOnly() && eggLength(typed) > room()) {
         QApplication::beep();
         return;
     }
@@ -71,7 +70,7 @@ void DescriptionMemo::insertFromMimeData(const QMimeData* source)
         return;
     QString text = source->text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    insertPlainText(CutToRoom(text, Room()));
+    insertPlainText(cutToRoom(text, room()));
 }
 
 }  // namespace hatchlex

@@ -15,8 +15,8 @@ public:
 
     explicit PictureBox(QWidget* parent, Ground ground = Ground::Transparent);
 
-    void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return picture_; }
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
 
 signals:
     void doubleClicked();
@@ -31,6 +31,6 @@ private:
 };
 
 // The picture with every pixel of its bottom-left colour made transparent.
-QImage WithTransparentGround(const QImage& picture);
+QImage withTransparentGround(const QImage& picture);
 
 }  // namespace hatchlex

@@ -7,6 +7,6 @@
 namespace hatchlex {
 
 // A path as the user typed or chose it, in the file system's own encoding.
-std::filesystem::path ToPath(const QString& text);
+std::filesystem::path toPath(const QString& text);
 
 }  // namespace hatchlex

@@ -1,10 +1,10 @@
-#include "path_text.h"
+#include "ui/controls/path_text.h"
 
 #include <QFile>
 
 namespace hatchlex {
 
-std::filesystem::path ToPath(const QString& text)
+std::filesystem::path toPath(const QString& text)
 {
 #ifdef _WIN32
     return std::filesystem::path(text.toStdWString());

@@ -1,24 +1,24 @@
-#include "open_button.h"
+#include "ui/controls/open_button.h"
 
 #include <QIcon>
 #include <QPixmap>
 #include <QToolButton>
 
-#include "picture_box.h"
+#include "ui/controls/picture_box.h"
 
 namespace hatchlex {
 
-QIcon OpenGlyph()
+QIcon openGlyph()
 {
     // One bitmap, two 16 x 16 looks side by side: normal, then disabled.
-    const QImage glyph = WithTransparentGround(QImage(QStringLiteral(":/glyphs/open_glyph.bmp")));
+    const QImage glyph = withTransparentGround(QImage(QStringLiteral(":/open_glyph.bmp")));
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(glyph.copy(0, 0, 16, 16)), QIcon::Normal);
     icon.addPixmap(QPixmap::fromImage(glyph.copy(16, 0, 16, 16)), QIcon::Disabled);
     return icon;
 }
 
-QToolButton* MakeOpenButton(const QIcon& glyph, QWidget* parent)
+QToolButton* makeOpenButton(const QIcon& glyph, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);

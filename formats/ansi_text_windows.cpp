@@ -1,0 +1,35 @@
+#include "formats/ansi_text.h"
+
+#include <windows.h>
+
+namespace hatchlex {
+
+const std::u8string_view kPathSeparators = u8"\\/:";
+
+std::string ToAnsi(std::string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int size = static_cast<int>(utf8.size());
+    const int wideLength = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), wideLength);
+    // One '?' per character: a character beyond the 16-bit range takes two units.
+    std::wstring units;
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const bool pair = IS_HIGH_SURROGATE(wide[i]) && i + 1 < wide.size() && IS_LOW_SURROGATE(wide[i + 1]);
+        units.push_back(pair ? L'?' : wide[i]);
+        i += pair ? 1 : 0;
+    }
+    // No best-fit: a letter the code page lacks must not turn into a look-alike.
+    const bool utf8System = ::GetACP() == CP_UTF8;
+    const DWORD flags = utf8System ? 0 : WC_NO_BEST_FIT_CHARS;
+    const char* fallback = utf8System ? nullptr : "?";
+    const int unitCount = static_cast<int>(units.size());
+    const int length = ::WideCharToMultiByte(CP_ACP, flags, units.data(), unitCount, nullptr, 0, fallback, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_ACP, flags, units.data(), unitCount, bytes.data(), length, fallback, nullptr);
+    return bytes;
+}
+
+}  // namespace hatchlex

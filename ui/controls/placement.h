@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace hatchlex {
+
+// Gives a control its name and its fixed place in its parent.
+template <typename Control>
+Control* place(Control* control, const char* name, QRect geometry)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// Places a window in the middle of the screen it is on.
+void centreOnScreen(QWidget& window);
+
+}  // namespace hatchlex
