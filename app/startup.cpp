@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <csignal>
+
 #include <QApplication>
 #include <QIcon>
 
@@ -29,6 +31,11 @@ void prepareApplication()
 
 int runHatchlex(int argc, char** argv)
 {
+#ifndef _WIN32
+    // Past a file size limit a write then fails and is reported, where the
+    // signal would end the program in the middle of an egg.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication application(argc, argv);
     prepareApplication();
     Shell shell;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -15,6 +15,8 @@ namespace hatchlex {
 namespace {
 
 constexpr std::size_t kCopyBufferSize = 1 << 20;
+// How much is copied between two looks at the progress.
+constexpr std::uint64_t kCopyStep = 8 << 20;
 
 std::string Quoted(const std::filesystem::path& path)
 {
@@ -22,7 +24,7 @@ std::string Quoted(const std::filesystem::path& path)
     return "\"" + std::string(utf8.begin(), utf8.end()) + "\"";
 }
 
-// Compares by identity, so another spelling or a hard link of an input counts.
+// Compares by identity, so another spelling or a hard link counts.
 bool NamesSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
     std::error_code error;
@@ -30,10 +32,12 @@ bool NamesSameFile(const std::filesystem::path& a, const std::filesystem::path& 
     return !error && same;
 }
 
-void AppendLittleEndian32(std::string& bytes, std::uint32_t value)
+std::string LittleEndian32(std::uint32_t value)
 {
+    std::string bytes;
     for (int shift = 0; shift < 32; shift += 8)
         bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+    return bytes;
 }
 
 std::string EggHead(const EggSettings& settings)
@@ -47,115 +51,155 @@ std::string EggHead(const EggSettings& settings)
     const auto father = settings.father ? EggNameField(*settings.father) : std::array<char, 4>{};
     head.append(father.begin(), father.end());
     const std::string description = settings.description ? EggDescriptionBytes(*settings.description) : std::string();
-    AppendLittleEndian32(head, static_cast<std::uint32_t>(description.size()));
+    head += LittleEndian32(static_cast<std::uint32_t>(description.size()));
     head += description;
     return head;
 }
 
-// The egg being written. Unless Finish succeeds, it is closed and deleted
-// when this goes away, on every path out of the writer.
-class PartialEgg {
+// A genetics file held open with the size it had when it was opened.
+struct Genetics {
+    InputFile* file;
+    std::filesystem::path path;
+    std::uint32_t size;
+};
+
+std::uint32_t SizeForEgg(const InputFile& file, const std::filesystem::path& path)
+{
+    std::uint64_t size = 0;
+    try {
+        size = file.Size();
+    } catch (const std::system_error& error) {
+        throw EggWriteError("Unable to read the size of the genetics file " + Quoted(path) + ": "
+                            + error.code().message());
+    }
+    if (size > std::numeric_limits<std::uint32_t>::max())
+        throw EggWriteError("The genetics file " + Quoted(path) + " is too large for an egg (4 GiB or more)");
+    return static_cast<std::uint32_t>(size);
+}
+
+// Writes the egg's bytes into the new file and tells of the progress.
+class EggCopier {
 public:
-    PartialEgg(OutputFile file, const std::filesystem::path& path) : file_(std::move(file)), path_(path) {}
-    PartialEgg(const PartialEgg&) = delete;
-    PartialEgg& operator=(const PartialEgg&) = delete;
-
-    ~PartialEgg()
+    EggCopier(OutputFile& egg, const std::filesystem::path& eggPath, std::uint64_t total, const EggProgress& progress)
+        : egg_(egg), eggPath_(eggPath), total_(total), progress_(progress), buffer_(kCopyBufferSize)
     {
-        if (finished_)
-            return;
-        file_.reset();
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
     }
 
-    void Write(std::span<const std::byte> bytes)
+    // False once the progress asked to stop.
+    bool Write(std::string_view bytes)
     {
         try {
-            file_->Write(bytes);
+            egg_.Write(std::as_bytes(std::span(bytes.data(), bytes.size())));
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to write the egg file " + Quoted(path_) + ": " + error.code().message());
+            throw EggWriteError("Unable to write the egg file " + Quoted(eggPath_) + ": " + error.code().message());
         }
+        return Advance(bytes.size());
     }
 
-    void Write(std::string_view bytes) { Write(std::as_bytes(std::span(bytes.data(), bytes.size()))); }
-
-    void AppendGenetics(InputFile& genetics, const std::filesystem::path& geneticsPath, std::vector<std::byte>& buffer)
+    bool AppendGenetics(const Genetics& genetics)
     {
-        std::uint64_t remaining = genetics.Size();
-        if (remaining > std::numeric_limits<std::uint32_t>::max())
-            throw EggWriteError("The genetics file " + Quoted(geneticsPath) + " is too large for an egg (4 GiB or more)");
-        std::string size;
-        AppendLittleEndian32(size, static_cast<std::uint32_t>(remaining));
-        Write(size);
+        if (!Write(LittleEndian32(genetics.size)))
+            return false;
+        std::uint64_t remaining = genetics.size;
         while (remaining > 0) {
-            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, buffer.size()));
-            const std::size_t got = ReadGenetics(genetics, geneticsPath, std::span(buffer).first(want));
-            if (got == 0)
-                throw EggWriteError("The genetics file " + Quoted(geneticsPath) + " became shorter while it was copied");
-            Write(std::span<const std::byte>(buffer).first(got));
-            remaining -= got;
+            std::uint64_t copied = 0;
+            try {
+                copied = egg_.AppendFrom(*genetics.file, std::min(remaining, kCopyStep), buffer_);
+            } catch (const std::system_error& error) {
+                throw EggWriteError("Unable to copy the genetics file " + Quoted(genetics.path) + " into the egg file "
+                                    + Quoted(eggPath_) + ": " + error.code().message());
+            }
+            if (copied == 0)
+                throw EggWriteError("The genetics file " + Quoted(genetics.path) + " became shorter while it was copied");
+            remaining -= copied;
+            if (!Advance(copied))
+                return false;
         }
-    }
-
-    void Finish()
-    {
-        try {
-            file_->Close();
-        } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to finish the egg file " + Quoted(path_) + ": " + error.code().message());
-        }
-        finished_ = true;
+        return true;
     }
 
 private:
-    static std::size_t ReadGenetics(InputFile& genetics, const std::filesystem::path& path, std::span<std::byte> buffer)
+    bool Advance(std::uint64_t bytes)
     {
-        try {
-            return genetics.Read(buffer);
-        } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to read the genetics file " + Quoted(path) + ": " + error.code().message());
-        }
+        written_ += bytes;
+        return !progress_ || progress_(written_, total_);
     }
 
-    std::optional<OutputFile> file_;
-    std::filesystem::path path_;
-    bool finished_ = false;
+    OutputFile& egg_;
+    const std::filesystem::path& eggPath_;
+    std::uint64_t total_;
+    const EggProgress& progress_;
+    std::vector<std::byte> buffer_;
+    std::uint64_t written_ = 0;
 };
 
 }  // namespace
 
-EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report)
+EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, const EggProgress& progress)
 {
     const auto fail = [&report](EggOutcome outcome) {
         report(outcome);
         return outcome;
     };
-    // Creating the egg over one of its own inputs would truncate that input.
+    // Writing the egg over one of its own inputs would destroy that input.
     if (NamesSameFile(settings.output, settings.mother)
         || (settings.father && NamesSameFile(settings.output, *settings.father)))
         return fail(EggOutcome::OutputIsInput);
+    // Asked before the mother is held: on Windows she cannot be opened twice.
+    const bool fatherIsMother = settings.father && NamesSameFile(settings.mother, *settings.father);
+    // Everything taken from the names is settled before anything is created.
+    const std::string head = EggHead(settings);
 
-    auto output = OutputFile::Create(settings.output);
-    if (!output)
+    const std::filesystem::path target = ReplaceTarget(settings.output);
+    if (!MayReplace(target))
         return fail(EggOutcome::CannotCreate);
-    PartialEgg egg(std::move(*output), settings.output);
-    egg.Write(EggHead(settings));
+    auto egg = OutputFile::CreateBeside(target);
+    if (!egg)
+        return fail(EggOutcome::CannotCreate);
 
-    std::vector<std::byte> buffer(kCopyBufferSize);
-    {
-        auto mother = InputFile::Open(settings.mother);
-        if (!mother)
-            return fail(EggOutcome::CannotOpenMother);
-        egg.AppendGenetics(*mother, settings.mother, buffer);
+    // Nothing of the new egg stays on disk while a failure is reported.
+    const auto discardAndFail = [&egg, &fail](EggOutcome outcome) {
+        egg.reset();
+        return fail(outcome);
+    };
+    auto motherFile = InputFile::Open(settings.mother);
+    if (!motherFile)
+        return discardAndFail(EggOutcome::CannotOpenMother);
+    const Genetics mother{&*motherFile, settings.mother, SizeForEgg(*motherFile, settings.mother)};
+    auto fatherFile = settings.father && !fatherIsMother ? InputFile::Open(*settings.father) : std::nullopt;
+    std::optional<Genetics> father;
+    if (settings.father && fatherIsMother) {
+        father = mother;
+    } else if (settings.father) {
+        if (!fatherFile)
+            return discardAndFail(EggOutcome::CannotOpenFather);
+        father = Genetics{&*fatherFile, *settings.father, SizeForEgg(*fatherFile, *settings.father)};
     }
-    if (settings.father) {
-        auto father = InputFile::Open(*settings.father);
-        if (!father)
-            return fail(EggOutcome::CannotOpenFather);
-        egg.AppendGenetics(*father, *settings.father, buffer);
+
+    const std::uint64_t total = head.size() + 4 + mother.size + (father ? 4 + father->size : 0);
+    EggCopier copier(*egg, target, total, progress);
+    if (!copier.Write(head) || !copier.AppendGenetics(mother))
+        return EggOutcome::Cancelled;
+    if (father) {
+        if (fatherIsMother) {
+            try {
+                motherFile->Rewind();
+            } catch (const std::system_error& error) {
+                throw EggWriteError("Unable to read the genetics file " + Quoted(mother.path) + ": "
+                                    + error.code().message());
+            }
+        }
+        if (!copier.AppendGenetics(*father))
+            return EggOutcome::Cancelled;
     }
-    egg.Finish();
+
+    try {
+        egg->Finish(target);
+        if (!egg->RenameOver(target))
+            return discardAndFail(EggOutcome::CannotCreate);
+    } catch (const std::system_error& error) {
+        throw EggWriteError("Unable to finish the egg file " + Quoted(target) + ": " + error.code().message());
+    }
     return EggOutcome::Created;
 }
 

@@ -1,6 +1,9 @@
 #include "formats/file_access.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <random>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
@@ -10,15 +13,38 @@
 namespace hatchlex {
 namespace {
 
-[[noreturn]] void ThrowErrno()
+[[noreturn]] void ThrowErrno(int error = errno)
 {
-    throw std::system_error(errno, std::generic_category());
+    throw std::system_error(error, std::generic_category());
 }
 
 // O_NONBLOCK keeps a pipe or device from blocking the open.
 int OpenNonBlocking(const std::filesystem::path& path, int flags)
 {
     return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+}
+
+std::string RandomSuffix()
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string suffix(8, '\0');
+    for (char& c : suffix)
+        c = kLetters[random() % (sizeof kLetters - 1)];
+    return suffix;
+}
+
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        ThrowErrno();
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder at all; theirs is not our failure.
+    if (result != 0 && error != EINVAL && error != EROFS)
+        ThrowErrno(error);
 }
 
 }  // namespace
@@ -70,29 +96,39 @@ std::size_t InputFile::Read(std::span<std::byte> buffer)
     return done;
 }
 
-std::optional<OutputFile> OutputFile::Create(const std::filesystem::path& path)
+void InputFile::Rewind()
 {
-    const int fd = OpenNonBlocking(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd < 0)
-        return std::nullopt;
-    // Only a regular file can be an egg; never write into a device.
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    return OutputFile(fd);
+    if (::lseek(file_, 0, SEEK_SET) != 0)
+        ThrowErrno();
 }
 
-OutputFile::OutputFile(OutputFile&& other) noexcept : file_(other.file_), open_(other.open_)
+std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& target)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path path = target;
+        path += ".hatchlex-unfinished-" + RandomSuffix();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0)
+            return OutputFile(fd, std::move(path));
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : file_(other.file_), path_(std::move(other.path_)), open_(other.open_), kept_(other.kept_)
 {
     other.open_ = false;
+    other.kept_ = true;
 }
 
 OutputFile::~OutputFile()
 {
     if (open_)
         ::close(file_);
+    if (!kept_)
+        ::unlink(path_.c_str());
 }
 
 void OutputFile::Write(std::span<const std::byte> bytes)
@@ -103,8 +139,31 @@ void OutputFile::Write(std::span<const std::byte> bytes)
             continue;
         if (put < 0)
             ThrowErrno();
+        if (put == 0)
+            ThrowErrno(EIO);  // no progress and no reason: never spin on it
         bytes = bytes.subspan(static_cast<std::size_t>(put));
     }
+}
+
+std::uint64_t OutputFile::AppendFrom(InputFile& input, std::uint64_t count, std::span<std::byte> buffer)
+{
+#ifdef __linux__
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(input.file_, nullptr, file_, nullptr, count, 0);
+        if (copied >= 0)
+            return static_cast<std::uint64_t>(copied);
+        if (errno == EINTR)
+            continue;
+        // Where the kernel cannot copy between these two files, copy through memory.
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EBADF)
+            ThrowErrno();
+        break;
+    }
+#endif
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer.size()));
+    const std::size_t got = input.Read(buffer.first(want));
+    Write(buffer.first(got));
+    return got;
 }
 
 void OutputFile::Close()
@@ -112,6 +171,48 @@ void OutputFile::Close()
     open_ = false;
     if (::close(file_) != 0 && errno != EINTR)
         ThrowErrno();
+}
+
+void OutputFile::Finish(const std::filesystem::path& target)
+{
+    if (::fsync(file_) != 0)
+        ThrowErrno();
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0)
+        ::fchmod(file_, old.st_mode & 07777);
+    Close();
+}
+
+bool OutputFile::RenameOver(const std::filesystem::path& target)
+{
+    if (::rename(path_.c_str(), target.c_str()) != 0)
+        return false;
+    kept_ = true;
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+std::filesystem::path ReplaceTarget(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return path;
+    const auto resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? path : resolved;
+}
+
+bool MayReplace(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT;
+    if (!S_ISREG(info.st_mode))
+        return false;
+    const int fd = OpenNonBlocking(path, O_WRONLY);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 }  // namespace hatchlex

@@ -1,6 +1,8 @@
 #include "formats/file_access.h"
 
 #include <algorithm>
+#include <random>
+#include <string>
 #include <system_error>
 
 #include <windows.h>
@@ -29,6 +31,16 @@ std::optional<HANDLE> OpenDiskFile(const std::filesystem::path& path, DWORD acce
         return std::nullopt;
     }
     return file;
+}
+
+std::wstring RandomSuffix()
+{
+    static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::wstring suffix(8, L'\0');
+    for (wchar_t& c : suffix)
+        c = kLetters[random() % (std::size(kLetters) - 1)];
+    return suffix;
 }
 
 }  // namespace
@@ -75,23 +87,38 @@ std::size_t InputFile::Read(std::span<std::byte> buffer)
     return done;
 }
 
-std::optional<OutputFile> OutputFile::Create(const std::filesystem::path& path)
+void InputFile::Rewind()
 {
-    const auto file = OpenDiskFile(path, GENERIC_WRITE, CREATE_ALWAYS);
-    if (!file)
-        return std::nullopt;
-    return OutputFile(*file);
+    if (!::SetFilePointerEx(file_, LARGE_INTEGER{}, nullptr, FILE_BEGIN))
+        ThrowLastError();
 }
 
-OutputFile::OutputFile(OutputFile&& other) noexcept : file_(other.file_), open_(other.open_)
+std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& target)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path path = target;
+        path += L".hatchlex-unfinished-" + RandomSuffix();
+        if (const auto file = OpenDiskFile(path, GENERIC_WRITE, CREATE_NEW))
+            return OutputFile(*file, std::move(path));
+        if (::GetLastError() != ERROR_FILE_EXISTS)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : file_(other.file_), path_(std::move(other.path_)), open_(other.open_), kept_(other.kept_)
 {
     other.open_ = false;
+    other.kept_ = true;
 }
 
 OutputFile::~OutputFile()
 {
     if (open_)
         ::CloseHandle(file_);
+    if (!kept_)
+        ::DeleteFileW(path_.c_str());
 }
 
 void OutputFile::Write(std::span<const std::byte> bytes)
@@ -101,8 +128,18 @@ void OutputFile::Write(std::span<const std::byte> bytes)
         DWORD put = 0;
         if (!::WriteFile(file_, bytes.data(), want, &put, nullptr))
             ThrowLastError();
+        if (put == 0)
+            throw std::system_error(ERROR_WRITE_FAULT, std::system_category());
         bytes = bytes.subspan(put);
     }
+}
+
+std::uint64_t OutputFile::AppendFrom(InputFile& input, std::uint64_t count, std::span<std::byte> buffer)
+{
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer.size()));
+    const std::size_t got = input.Read(buffer.first(want));
+    Write(buffer.first(got));
+    return got;
 }
 
 void OutputFile::Close()
@@ -110,6 +147,38 @@ void OutputFile::Close()
     open_ = false;
     if (!::CloseHandle(file_))
         ThrowLastError();
+}
+
+void OutputFile::Finish(const std::filesystem::path&)
+{
+    if (!::FlushFileBuffers(file_))
+        ThrowLastError();
+    Close();
+}
+
+bool OutputFile::RenameOver(const std::filesystem::path& target)
+{
+    if (!::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return false;
+    kept_ = true;
+    return true;
+}
+
+std::filesystem::path ReplaceTarget(const std::filesystem::path& path)
+{
+    return path;
+}
+
+bool MayReplace(const std::filesystem::path& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return ::GetLastError() == ERROR_FILE_NOT_FOUND || ::GetLastError() == ERROR_PATH_NOT_FOUND;
+    const auto file = OpenDiskFile(path, GENERIC_WRITE, OPEN_EXISTING);
+    if (!file)
+        return false;
+    ::CloseHandle(*file);
+    return true;
 }
 
 }  // namespace hatchlex

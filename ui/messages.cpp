@@ -27,6 +27,7 @@ std::optional<Message> eggFailureMessage(EggOutcome outcome)
 {
     switch (outcome) {
     case EggOutcome::Created:
+    case EggOutcome::Cancelled:
         return std::nullopt;
     case EggOutcome::CannotCreate:
         return Message{kEggCaption, QStringLiteral("Unable to create Egg File in that location"),

@@ -17,7 +17,7 @@ inline const QString kNoFile = QStringLiteral("[None]");
 Message notGeneticsMessage();
 Message cannotHandleGeneticsMessage();
 
-// Make Egg: the failure's message, none for Created.
+// Make Egg: the failure's message; none when the egg was made or cancelled.
 std::optional<Message> eggFailureMessage(EggOutcome outcome);
 Message quitQuestion();
 

@@ -1,9 +1,14 @@
-// Failures in the middle of writing an egg: each must raise an error that
-// says what went wrong and leave no egg behind.
+// Failures while an egg is written: each must say what went wrong, keep the
+// egg that was at the output byte for byte (or leave none where there was
+// none), leave no unfinished file behind and never touch the genetics files.
 #include "formats/egg_file.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <csignal>
@@ -14,7 +19,6 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/formats/egg_bytes.h"
 #include "tests/formats/scratch_folder.h"
 
 namespace hatchlex {
@@ -22,29 +26,136 @@ namespace {
 
 using ::testing::HasSubstr;
 
+const std::string kMother = "dna2mother";
+const std::string kFather = "dna2father";
+const std::string kOldEgg = "eggf an egg the user had before";
+
 class EggFaultsTest : public testing::ScratchFolder {
 protected:
     EggSettings Settings()
     {
-        return {Path("out.egg"), 1, 3, Make("moms.gen", "dna2mother"), Make("dads.gen", "dna2father"), "abc"};
+        return {Path("out.egg"), 1, 3, Make("moms.gen", kMother), Make("dads.gen", kFather), "abc"};
     }
 
-    static void IgnoreReport(EggOutcome) {}
+    // A file's size and first bytes, or nothing when it is not there; enough
+    // to tell a genetics file was not touched without reading 4 GiB of it.
+    static std::optional<std::pair<std::uintmax_t, std::string>> Fingerprint(const std::filesystem::path& path)
+    {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        if (error)
+            return std::nullopt;
+        std::ifstream in(path, std::ios::binary);
+        std::string head(64, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(in.gcount()));
+        return std::pair(size, head);
+    }
+
+    // What must hold after a failure, and while it is being reported.
+    void ExpectNothingLost(const EggSettings& settings, const std::optional<std::string>& oldEgg)
+    {
+        EXPECT_EQ(std::filesystem::exists(settings.output), oldEgg.has_value());
+        if (oldEgg) {
+            EXPECT_EQ(Read(settings.output), *oldEgg);
+        }
+        EXPECT_EQ(Unfinished(), std::vector<std::string>{});
+        EXPECT_EQ(Fingerprint(settings.mother), mother_);
+        EXPECT_EQ(Fingerprint(*settings.father), father_);
+    }
+
+    // Taken once the fault is arranged.
+    void TakeFingerprints(const EggSettings& settings)
+    {
+        mother_ = Fingerprint(settings.mother);
+        father_ = Fingerprint(*settings.father);
+    }
+
+    std::optional<std::pair<std::uintmax_t, std::string>> mother_;
+    std::optional<std::pair<std::uintmax_t, std::string>> father_;
 };
+
+struct Fault {
+    std::string label;
+    std::function<void(EggSettings&)> arrange;
+    std::optional<EggOutcome> outcome;  // none: an error is raised
+    std::string error;                  // what the error must say
+    EggProgress progress = {};
+};
+
+TEST_F(EggFaultsTest, EveryFailureKeepsTheOldEggAndLeavesNothingBehind)
+{
+    const std::vector<Fault> faults = {
+        {"mother gone", [](EggSettings& s) { std::filesystem::remove(s.mother); }, EggOutcome::CannotOpenMother, ""},
+        {"father gone", [](EggSettings& s) { std::filesystem::remove(*s.father); }, EggOutcome::CannotOpenFather, ""},
+        {"output is a folder", [this](EggSettings& s) { s.output = Path("folder.egg"); std::filesystem::create_directory(s.output); },
+         EggOutcome::CannotCreate, ""},
+        {"cancelled in the head", [](EggSettings&) {}, EggOutcome::Cancelled, "",
+         [](std::uint64_t, std::uint64_t) { return false; }},
+        {"cancelled in the father", [](EggSettings&) {}, EggOutcome::Cancelled, "",
+         [](std::uint64_t written, std::uint64_t total) { return written + 4 < total; }},
+#ifndef _WIN32
+        {"mother of 4 GiB", [](EggSettings& s) { std::filesystem::resize_file(s.mother, std::uint64_t{1} << 32); },
+         std::nullopt, "too large for an egg"},
+        {"father cut short while copied", [](EggSettings& s) { s.father = "/sys/devices/system/cpu/online"; },
+         std::nullopt, "became shorter"},
+#endif
+    };
+    for (const auto& fault : faults) {
+        for (const bool withOldEgg : {false, true}) {
+            SCOPED_TRACE(fault.label + (withOldEgg ? ", old egg" : ", no old egg"));
+            std::filesystem::remove_all(folder_);
+            std::filesystem::create_directories(folder_);
+            auto settings = Settings();
+            fault.arrange(settings);
+            if (!std::filesystem::exists(*settings.father))
+                continue;  // a machine without sysfs
+            const std::optional<std::string> oldEgg = withOldEgg ? std::optional(kOldEgg) : std::nullopt;
+            if (oldEgg && !std::filesystem::is_directory(settings.output))
+                Make(settings.output.filename().string(), *oldEgg);
+            else if (std::filesystem::is_directory(settings.output))
+                continue;  // a folder has no old egg to keep
+            TakeFingerprints(settings);
+            const auto report = [&](EggOutcome) { ExpectNothingLost(settings, oldEgg); };
+            if (fault.outcome) {
+                EXPECT_EQ(WriteEggFile(settings, report, fault.progress), *fault.outcome);
+            } else {
+                try {
+                    WriteEggFile(settings, report, fault.progress);
+                    ADD_FAILURE() << "no error raised";
+                } catch (const EggWriteError& error) {
+                    EXPECT_THAT(error.what(), HasSubstr(fault.error));
+                }
+            }
+            ExpectNothingLost(settings, oldEgg);
+        }
+    }
+}
 
 #ifndef _WIN32
 // How the child that writes under a size limit ends.
 enum SizeLimitedWrite {
     kCreatedWhole = 0,
-    kRefusedAndCleanedUp = 1,
+    kRefusedAndNothingLost = 1,
     kLimitNotSet = 10,
     kCreatedWrong = 11,
     kErrorUnexplained = 12,
-    kPartialEggLeft = 13,
+    kSomethingLost = 13,
 };
 
-// The system refuses to let the egg grow past `limit` bytes, as a full disk would.
-void WriteWithSizeLimit(const EggSettings& settings, rlim_t limit)
+bool OnlyTheOldEggIsThere(const EggSettings& settings, const std::string& oldEgg)
+{
+    std::ifstream in(settings.output, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(settings.output.parent_path()))
+        ++files;
+    return bytes == oldEgg && files == 3;  // the old egg and the two genetics files
+}
+
+// The system refuses to let a file grow past `limit` bytes, as a full disk
+// would; the program ignores the signal that would otherwise kill it.
+void WriteWithSizeLimit(const EggSettings& settings, rlim_t limit, const std::string& oldEgg)
 {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit fileSize{limit, RLIM_INFINITY};
@@ -56,73 +167,40 @@ void WriteWithSizeLimit(const EggSettings& settings, rlim_t limit)
         std::_Exit(whole ? kCreatedWhole : kCreatedWrong);
     } catch (const EggWriteError& error) {
         const bool explained = std::string(error.what()).find("File too large") != std::string::npos;
-        std::_Exit(!explained                               ? kErrorUnexplained
-                   : std::filesystem::exists(settings.output) ? kPartialEggLeft
-                                                              : kRefusedAndCleanedUp);
+        std::_Exit(!explained                                  ? kErrorUnexplained
+                   : !OnlyTheOldEggIsThere(settings, oldEgg) ? kSomethingLost
+                                                              : kRefusedAndNothingLost);
     }
 }
 
-TEST_F(EggFaultsTest, AWriteRefusedAtAnyOffsetLeavesNoEgg)
+TEST_F(EggFaultsTest, AWriteRefusedAtAnyOffsetKeepsTheOldEgg)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto settings = Settings();
+    Make("out.egg", kOldEgg);
+    TakeFingerprints(settings);
     const rlim_t eggSize = 34 + 3 + 10 + 10;
     // Offsets inside the head, the description, each size field and each genetics block.
     for (rlim_t limit : {0, 1, 5, 13, 21, 25, 27, 29, 31, 35, 44, 47, 50, 56}) {
         SCOPED_TRACE(limit);
-        EXPECT_EXIT(WriteWithSizeLimit(settings, limit), ::testing::ExitedWithCode(kRefusedAndCleanedUp), "");
-        EXPECT_FALSE(std::filesystem::exists(settings.output));
+        EXPECT_EXIT(WriteWithSizeLimit(settings, limit, kOldEgg), ::testing::ExitedWithCode(kRefusedAndNothingLost),
+                    "");
+        ExpectNothingLost(settings, kOldEgg);
     }
     // The same limit at the egg's own size stops nothing: the failures above come from the limit.
-    EXPECT_EXIT(WriteWithSizeLimit(settings, eggSize), ::testing::ExitedWithCode(kCreatedWhole), "");
-}
-
-TEST_F(EggFaultsTest, AGeneticsFileShorterThanItsSizeIsAnError)
-{
-    // Kernel attribute files claim a page of size and hold a few bytes, like a
-    // genetics file cut short while it is copied.
-    const std::filesystem::path shrinking = "/sys/devices/system/cpu/online";
-    if (!std::filesystem::exists(shrinking))
-        GTEST_SKIP() << "no sysfs here";
-    auto settings = Settings();
-    settings.father = shrinking;
-    try {
-        WriteEggFile(settings, IgnoreReport);
-        FAIL() << "no error raised";
-    } catch (const EggWriteError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("became shorter"));
-        EXPECT_THAT(error.what(), HasSubstr(shrinking.string()));
-    }
-    EXPECT_FALSE(std::filesystem::exists(settings.output));
-}
-
-TEST_F(EggFaultsTest, AGeneticsFileOf4GiBOrMoreIsRefusedBeforeCopying)
-{
-    auto settings = Settings();
-    {
-        const int fd = ::open(settings.mother.c_str(), O_WRONLY);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, off_t{1} << 32), 0);  // sparse: costs no disk
-        ::close(fd);
-    }
-    try {
-        WriteEggFile(settings, IgnoreReport);
-        FAIL() << "no error raised";
-    } catch (const EggWriteError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("too large for an egg"));
-        EXPECT_THAT(error.what(), HasSubstr("moms.gen"));
-    }
-    EXPECT_FALSE(std::filesystem::exists(settings.output));
+    EXPECT_EXIT(WriteWithSizeLimit(settings, eggSize, kOldEgg), ::testing::ExitedWithCode(kCreatedWhole), "");
 }
 #endif
 
-TEST_F(EggFaultsTest, AReportThatThrowsStillLeavesNoEgg)
+TEST_F(EggFaultsTest, AReportThatThrowsStillLeavesNothingBehind)
 {
     auto settings = Settings();
+    Make("out.egg", kOldEgg);
     std::filesystem::remove(*settings.father);
+    TakeFingerprints(settings);
     EXPECT_THROW(WriteEggFile(settings, [](EggOutcome) { throw std::runtime_error("interrupted"); }),
                  std::runtime_error);
-    EXPECT_FALSE(std::filesystem::exists(settings.output));
+    ExpectNothingLost(settings, kOldEgg);
 }
 
 }  // namespace

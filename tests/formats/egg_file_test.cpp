@@ -89,40 +89,61 @@ TEST_F(EggFileTest, CannotCreateLeavesNothing)
     EXPECT_TRUE(std::filesystem::is_empty(Path("taken.egg")));
 }
 
-TEST_F(EggFileTest, MissingGeneticsIsReportedWhileThePartialEggIsOnDiskThenItIsDeleted)
+TEST_F(EggFileTest, MissingGeneticsIsReportedWhileTheOldEggIsStillWhole)
 {
     struct Case {
         std::string label;
         bool fatherMissing;
+        std::optional<std::string> oldEgg;
         EggOutcome expected;
-        std::string onDiskDuringReport;
     };
     const std::vector<Case> cases = {
-        {"mother", false, EggOutcome::CannotOpenMother, "eggf" + Zeros(10) + "momsdads" + Le32(2) + "\r\n"},
-        {"father", true, EggOutcome::CannotOpenFather,
-         "eggf" + Zeros(10) + "momsdads" + Le32(2) + "\r\n" + Le32(4) + "dna2"},
+        {"mother, no old egg", false, std::nullopt, EggOutcome::CannotOpenMother},
+        {"mother, old egg", false, "old egg", EggOutcome::CannotOpenMother},
+        {"father, no old egg", true, std::nullopt, EggOutcome::CannotOpenFather},
+        {"father, old egg", true, "old egg", EggOutcome::CannotOpenFather},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+        std::filesystem::remove(Path("out.egg"));
+        if (c.oldEgg)
+            Make("out.egg", *c.oldEgg);
         const auto mother = Make("moms.gen", "dna2");
         const auto father = Make("dads.gen", "dna2");
         std::filesystem::remove(c.fatherMissing ? father : mother);
         const EggSettings settings{Path("out.egg"), 0, 0, mother, father, "\n"};
-        bool onDisk = false;
-        std::string seen;
+        std::optional<std::string> seen;
         const auto outcome = WriteEggFile(settings, [&](EggOutcome reported) {
             EXPECT_EQ(reported, c.expected);
-            onDisk = std::filesystem::exists(settings.output);
-            seen = Read(settings.output);
+            if (std::filesystem::exists(settings.output))
+                seen = Read(settings.output);
         });
         EXPECT_EQ(outcome, c.expected);
-        EXPECT_TRUE(onDisk);
-#ifndef _WIN32
-        EXPECT_EQ(seen, c.onDiskDuringReport);  // Windows holds the egg unshared meanwhile
-#endif
-        EXPECT_FALSE(std::filesystem::exists(settings.output));
+        EXPECT_EQ(seen, c.oldEgg);
+        EXPECT_EQ(std::filesystem::exists(settings.output), c.oldEgg.has_value());
+        if (c.oldEgg) {
+            EXPECT_EQ(Read(settings.output), *c.oldEgg);
+        }
+        EXPECT_EQ(Unfinished(), std::vector<std::string>{});
     }
 }
+
+#ifndef _WIN32
+TEST_F(EggFileTest, ReplacesAnEggThroughALinkAndKeepsItsPermissions)
+{
+    std::filesystem::create_directory(Path("eggs"));
+    const auto real = Make("eggs/real.egg", "old egg");
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                                           | std::filesystem::perms::group_read);
+    std::filesystem::create_symlink(real, Path("link.egg"));
+
+    ASSERT_EQ(Write({Path("link.egg"), 0, 0, Make("abcd.gen", "dna2")}), EggOutcome::Created);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.egg")));
+    EXPECT_EQ(Read(real).size(), 34u);
+    EXPECT_EQ(std::filesystem::status(real).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+}
+#endif
 
 TEST_F(EggFileTest, RefusesToWriteOverItsOwnGenetics)
 {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,18 @@ protected:
         const auto path = Path(name);
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
+    }
+
+    // Names of unfinished eggs left in the folder.
+    std::vector<std::string> Unfinished() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".hatchlex-unfinished-") != std::string::npos)
+                names.push_back(name);
+        }
+        return names;
     }
 
     static std::string Read(const std::filesystem::path& path)

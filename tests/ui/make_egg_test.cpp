@@ -110,28 +110,44 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.Path(QStringLiteral("missing-folder"))));
     }
 
-    void geneticsGoneSinceChosenIsReportedWhileThePartialEggIsOnDisk_data()
+    void geneticsGoneSinceChosenIsReportedAndTheOldEggKept_data()
     {
         QTest::addColumn<QString>("gone");
         QTest::addColumn<QString>("text");
-        QTest::newRow("mother") << "moms.gen" << "Unable to open Mother File - Egg File Creation Aborted";
-        QTest::newRow("father") << "dads.gen" << "Unable to open Father File - Egg File Creation Aborted";
+        QTest::addColumn<QByteArray>("oldEgg");  // empty: there was none
+        const char* mother = "Unable to open Mother File - Egg File Creation Aborted";
+        const char* father = "Unable to open Father File - Egg File Creation Aborted";
+        QTest::newRow("mother") << "moms.gen" << mother << QByteArray();
+        QTest::newRow("father") << "dads.gen" << father << QByteArray();
+        QTest::newRow("mother, old egg") << "moms.gen" << mother << QByteArray("precious old egg");
+        QTest::newRow("father, old egg") << "dads.gen" << father << QByteArray("precious old egg");
     }
 
-    void geneticsGoneSinceChosenIsReportedWhileThePartialEggIsOnDisk()
+    void geneticsGoneSinceChosenIsReportedAndTheOldEggKept()
     {
         QFETCH(QString, gone);
         QFETCH(QString, text);
+        QFETCH(QByteArray, oldEgg);
         ReadyWindow f(true);
         QVERIFY(f.MakeEggEnabled());
         QFile::remove(f.Path(gone));
-        const QString output = f.Path(QStringLiteral("out.egg"));
-        bool onDiskWhileShown = false;
-        f.dialogs.WhileShown([&](const Message&) { onDiskWhileShown = QFileInfo::exists(output); });
+        const QString output = oldEgg.isEmpty() ? f.Path(QStringLiteral("out.egg")) : f.Make(QStringLiteral("out.egg"), oldEgg);
+        const auto onDisk = [&] {
+            return QDir(f.folder.path()).entryList(QDir::Files).filter(QStringLiteral(".egg"));
+        };
+        const QStringList expectedOnDisk = oldEgg.isEmpty() ? QStringList() : QStringList{QStringLiteral("out.egg")};
+        QStringList onDiskWhileShown;
+        QByteArray eggWhileShown;
+        f.dialogs.WhileShown([&](const Message&) {
+            onDiskWhileShown = onDisk();
+            eggWhileShown = f.Read(output);
+        });
         f.MakeEgg(QStringLiteral("out.egg"));
         QCOMPARE(f.dialogs.shown, (std::vector<Message>{{"Ovarox", text, QMessageBox::Information}}));
-        QVERIFY(onDiskWhileShown);
-        QVERIFY(!QFileInfo::exists(output));
+        QCOMPARE(onDiskWhileShown, expectedOnDisk);
+        QCOMPARE(eggWhileShown, oldEgg);
+        QCOMPARE(onDisk(), expectedOnDisk);
+        QCOMPARE(f.Read(output), oldEgg);
     }
 
     void anEggOverItsOwnGeneticsIsRefused()

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Makes one egg with the real hatchlex.exe under wine on a virtual display,
+# as a user would: type a mother's Windows path, press Make Egg, type the egg's
+# name into the save dialog, answer Yes. Then the egg must be byte-exact and
+# the program gone.
+#   make_egg_with_the_program.sh <hatchlex.exe>
+set -euo pipefail
+exe=$1
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+export WINEPREFIX=${WINEPREFIX:-${TMPDIR:-/tmp}/hatchlex-wine}
+work=$(mktemp -d)
+display_file=$work/display
+pids=()
+finish() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$display_file")
+
+windows_path() { echo "Z:${1//\//\\}"; }
+printf 'dna2 mother genes \x00\xff' >"$work/mom.gen"
+/usr/lib/wine/wine64 "$exe" >"$work/wine.log" 2>&1 &
+program=$!
+pids+=($program)
+
+# Waits for a top-level window whose name matches, and prints its id.
+window_named() {
+  timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+main=$(window_named '^Ovarox$') || fail "the main window did not come up"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH" = 243 ] && [ "$HEIGHT" = 281 ] || fail "the main window is ${WIDTH}x${HEIGHT}, not 243x281"
+
+# The mother field lies at (80, 184) in the window, Make Egg at (168, 256).
+xdotool mousemove --window "$main" 140 194 click 1
+xdotool key --window "$main" ctrl+a
+xdotool type --delay 20 "$(windows_path "$work/mom.gen")"
+sleep 0.5
+xdotool mousemove --window "$main" 205 268 click 1
+
+save=$(window_named '^Save') || fail "Make Egg did not bring up the save dialog"
+sleep 0.5
+xdotool type --delay 20 "$(windows_path "$work/first")"
+xdotool key Return
+
+question=$(timeout 60 bash -c 'until xdotool search --onlyvisible --name "^Ovarox$" | grep -vx '"$main"'; do sleep 0.2; done' |
+  head -n 1) || fail "no quit question after the egg was written"
+xdotool key --window "$question" Return
+timeout 30 tail --pid="$program" -f /dev/null || fail "Yes did not end the program"
+
+mother_size=$(stat -c %s "$work/mom.gen")
+{
+  printf 'eggf\x00\x00'; head -c 8 /dev/zero; printf 'mom.'; head -c 4 /dev/zero
+  head -c 4 /dev/zero
+  printf "\\x$(printf %02x $((mother_size & 255)))\\x00\\x00\\x00"
+  cat "$work/mom.gen"
+} >"$work/expected.egg"
+[ -f "$work/first.egg" ] || fail "no egg under the typed name (the .egg suffix added)"
+cmp "$work/expected.egg" "$work/first.egg" || fail "the egg's bytes differ"
