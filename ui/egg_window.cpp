@@ -17,6 +17,7 @@
 
 #include "formats/egg_file.h"
 #include "formats/genetics_file.h"
+#include "ui/background_egg_write.h"
 #include "ui/controls/classic_look.h"
 #include "ui/controls/description_memo.h"
 #include "ui/controls/open_button.h"
@@ -281,7 +282,7 @@ void EggWindow::makeEgg()
         settings.father = toPath(fatherFile_->text());
     if (descriptionWanted_->isChecked())
         settings.description = description_->toPlainText().toStdString();
-    const auto outcome = WriteEggFile(settings, [this](EggOutcome failure) {
+    const auto outcome = writeEggInBackground(*this, settings, [this](EggOutcome failure) {
         if (const auto message = eggFailureMessage(failure))
             dialogs_->show(*message);
     });

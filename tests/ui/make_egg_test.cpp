@@ -1,5 +1,8 @@
 // Make Egg from end to end: the egg's bytes, every message, and what is left on disk.
+#include <QApplication>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QSignalSpy>
 
 #include "tests/formats/egg_bytes.h"
@@ -182,6 +185,39 @@ private slots:
         QVERIFY(report.text.endsWith(QStringLiteral(").")));
         QVERIFY(!QFileInfo::exists(output));
         QVERIFY(f.MakeEggEnabled());
+    }
+
+    void aLongWriteShowsProgressAndCancelLeavesNoTrace()
+    {
+        ReadyWindow f;
+        // A sparse mother of 3.5 GiB takes seconds to copy and no disk to keep.
+        QFile huge(f.Path(QStringLiteral("moms.gen")));
+        QVERIFY(huge.open(QIODevice::ReadWrite));
+        QVERIFY(huge.resize(qint64{7} << 29));
+        huge.close();
+        const QString output = f.Make(QStringLiteral("out.egg"), "precious old egg");
+        bool progressShown = false;
+        bool windowTookClicks = true;
+        QTimer canceller;
+        QObject::connect(&canceller, &QTimer::timeout, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!progress || progressShown)
+                return;
+            progressShown = true;
+            QVERIFY(progress->labelText().contains(QStringLiteral("egg")));
+            // Meanwhile the window draws but takes no input: no second Make Egg.
+            QTest::mouseClick(f.controls.makeEggButton, Qt::LeftButton);
+            windowTookClicks = f.dialogs.fileDialogs.size() > 1;
+            progress->cancel();
+        });
+        canceller.start(20);
+
+        f.MakeEgg(QStringLiteral("out.egg"));
+        QVERIFY(progressShown);
+        QVERIFY(!windowTookClicks);
+        QCOMPARE(f.dialogs.shown, std::vector<Message>{});  // a cancel needs no message
+        QCOMPARE(f.Read(output), QByteArray("precious old egg"));
+        QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files), (QStringList{"moms.gen", "out.egg"}));
     }
 
     void theGeneralErrorReportEndsWithOneFullStop_data()

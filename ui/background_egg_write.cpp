@@ -1,0 +1,108 @@
+#include "ui/background_egg_write.h"
+
+#include <atomic>
+#include <exception>
+#include <optional>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+namespace hatchlex {
+namespace {
+
+constexpr int kProgressAfterMs = 500;
+constexpr int kProgressSteps = 1000;
+
+// Swallows the user's input to one window while its egg is written.
+class InputBlocker : public QObject {
+public:
+    explicit InputBlocker(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~InputBlocker() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != &window_)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Drop:
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
+
+EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings,
+                                const std::function<void(EggOutcome)>& report)
+{
+    std::atomic<std::uint64_t> written{0};
+    std::atomic<std::uint64_t> total{0};
+    std::atomic<bool> cancelled{false};
+    std::optional<EggOutcome> outcome;
+    std::exception_ptr error;
+
+    const auto reportOnUiThread = [&window, &report](EggOutcome failure) {
+        QMetaObject::invokeMethod(&window, [&] { report(failure); }, Qt::BlockingQueuedConnection);
+    };
+    const auto progress = [&](std::uint64_t done, std::uint64_t all) {
+        written = done;
+        total = all;
+        return !cancelled;
+    };
+    QThread* worker = QThread::create([&] {
+        try {
+            outcome = WriteEggFile(settings, reportOnUiThread, progress);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    });
+
+    const InputBlocker blocker(window);
+    QProgressDialog dialog(QStringLiteral("Writing the egg..."), QStringLiteral("Cancel"), 0, kProgressSteps, &window);
+    dialog.setObjectName(QStringLiteral("eggProgress"));
+    dialog.setWindowTitle(window.windowTitle());
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    dialog.setMinimumDuration(kProgressAfterMs);
+    QObject::connect(&dialog, &QProgressDialog::canceled, [&] { cancelled = true; });
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (dialog.wasCanceled())
+            cancelled = true;
+        const std::uint64_t all = total;
+        dialog.setValue(all == 0 ? 0 : static_cast<int>(written * kProgressSteps / all));
+    });
+    ticker.start(50);
+
+    QEventLoop loop;
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+
+    if (error)
+        std::rethrow_exception(error);
+    return *outcome;
+}
+
+}  // namespace hatchlex
