@@ -1,5 +1,6 @@
-// Egg writing against a plain copy of the same bytes, and the genetics test
-// against a bare open, read and close. Run: build/bench/formats_bench
+// Egg writing against `cat mother father > egg` of the same bytes, with and
+// without the sync that makes them durable, and the genetics test against a
+// bare open, read and close. Run: build-release/bench/formats_bench
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -62,20 +63,26 @@ void BM_WriteEggFile(benchmark::State& state)
     ReportPeakMemory(state);
 }
 
-// What `cat mother father > egg` does: 128 KiB reads and writes.
-void BM_PlainCopy(benchmark::State& state)
+// What `cat mother father > egg` does (Debian's cat copies with
+// copy_file_range), then, when the argument is 1, `sync egg`. Each round
+// writes a new file, as the egg writer does, rather than over the last one.
+void BM_Cat(benchmark::State& state)
 {
     const auto& in = TheInputs();
-    std::vector<char> buffer(128 << 10);
+    const bool sync = state.range(0) != 0;
     for (auto _ : state) {
-        const int out = ::open(in.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        state.PauseTiming();
+        std::filesystem::remove(in.output);
+        state.ResumeTiming();
+        const int out = ::open(in.output.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         for (const auto& path : {in.mother, in.father}) {
             const int from = ::open(path.c_str(), O_RDONLY);
-            ssize_t got = 0;
-            while ((got = ::read(from, buffer.data(), buffer.size())) > 0)
-                benchmark::DoNotOptimize(::write(out, buffer.data(), static_cast<std::size_t>(got)));
+            while (::copy_file_range(from, nullptr, out, nullptr, std::size_t{1} << 30, 0) > 0) {
+            }
             ::close(from);
         }
+        if (sync)
+            ::fsync(out);
         ::close(out);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * kGeneticsSize));
@@ -103,6 +110,6 @@ void BM_RawOpenRead4Close(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_WriteEggFile)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_Cat)->Arg(0)->Arg(1)->ArgName("sync")->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_IsGeneticsFile);
 BENCHMARK(BM_RawOpenRead4Close);

@@ -26,6 +26,7 @@
 #include "ui/controls/placement.h"
 #include "ui/controls/radio_group.h"
 #include "ui/error_report.h"
+#include "ui/genetics_checks.h"
 #include "ui/messages.h"
 
 namespace hatchlex {
@@ -40,10 +41,7 @@ void setEditableColour(QWidget* field, bool editable)
     field->setPalette(palette);
 }
 
-bool namesGeneticsFile(const QString& text)
-{
-    return text != kNoFile && IsGeneticsFile(toPath(text)) == GeneticsCheck::Genetics;
-}
+enum FileField { kMotherField, kFatherField, kFileFieldCount };
 
 // An open dialog wants an existing file; a save dialog asks before overwriting.
 QFileDialog* makeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode, const QString& filter,
@@ -80,7 +78,8 @@ auto EggWindow::guarded(void (EggWindow::*handler)(Args...))
 EggWindow::EggWindow(Dialogs* dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
-      dialogs_(dialogs ? dialogs : ownDialogs_.get())
+      dialogs_(dialogs ? dialogs : ownDialogs_.get()),
+      fileChecks_(new GeneticsChecks(kFileFieldCount, this))
 {
     setObjectName(QStringLiteral("eggWindow"));
     setWindowTitle(QStringLiteral("Ovarox"));
@@ -152,8 +151,9 @@ void EggWindow::buildGeneticsGroup()
 
     connect(openMotherButton_, &QToolButton::clicked, this, guarded(&EggWindow::openMother));
     connect(openFatherButton_, &QToolButton::clicked, this, guarded(&EggWindow::openFather));
-    connect(motherFile_, &QLineEdit::textChanged, this, guarded(&EggWindow::validateInputs));
-    connect(fatherFile_, &QLineEdit::textChanged, this, guarded(&EggWindow::validateInputs));
+    connect(motherFile_, &QLineEdit::textChanged, this, guarded(&EggWindow::checkMotherFile));
+    connect(fatherFile_, &QLineEdit::textChanged, this, guarded(&EggWindow::checkFatherFile));
+    connect(fileChecks_, &GeneticsChecks::answered, this, guarded(&EggWindow::validateInputs));
     connect(fatherWanted_, &QCheckBox::toggled, this, guarded(&EggWindow::applyFatherChoice));
 }
 
@@ -229,12 +229,34 @@ void EggWindow::applyDescriptionChoice()
         description_->setFocus();
 }
 
+bool EggWindow::isCheckingFiles() const
+{
+    return fileChecks_->isPending();
+}
+
+void EggWindow::checkMotherFile()
+{
+    if (openingGeneticsFile_)
+        return;
+    fileChecks_->check(kMotherField, motherFile_->text());
+    validateInputs();
+}
+
+void EggWindow::checkFatherFile()
+{
+    if (openingGeneticsFile_)
+        return;
+    fileChecks_->check(kFatherField, fatherFile_->text());
+    validateInputs();
+}
+
+// Make Egg waits for the answers about the texts the fields hold now.
 void EggWindow::validateInputs()
 {
     if (openingGeneticsFile_)
         return;
-    const bool valid = namesGeneticsFile(motherFile_->text())
-        && (!fatherWanted_->isChecked() || namesGeneticsFile(fatherFile_->text()));
+    const bool valid = fileChecks_->namesGenetics(kMotherField)
+        && (!fatherWanted_->isChecked() || fileChecks_->namesGenetics(kFatherField));
     makeEggButton_->setEnabled(valid);
 }
 
@@ -269,7 +291,8 @@ void EggWindow::openGeneticsInto(QLineEdit* field)
         }
     });
     openingGeneticsFile_ = false;
-    validateInputs();
+    checkMotherFile();
+    checkFatherFile();
 }
 
 void EggWindow::makeEgg()

@@ -23,6 +23,7 @@ class QToolButton;
 namespace hatchlex {
 
 class DescriptionMemo;
+class GeneticsChecks;
 class PictureBox;
 class RadioGroup;
 
@@ -41,6 +42,8 @@ public:
     int eggPictureIndex() const { return eggPictureIndex_; }
     // True while an open command holds the chosen file.
     bool isOpeningGeneticsFile() const { return openingGeneticsFile_; }
+    // True while an answer about the fields' files is still to come.
+    bool isCheckingFiles() const;
     int eggPictureDoubleClicks() const { return eggPictureDoubleClicks_; }
 
 signals:
@@ -76,6 +79,8 @@ private:
     // The rules that keep the controls consistent.
     void applyFatherChoice();
     void applyDescriptionChoice();
+    void checkMotherFile();
+    void checkFatherFile();
     void validateInputs();
 
     void openGeneticsInto(QLineEdit* field);
@@ -107,6 +112,7 @@ private:
     QPushButton* abortButton_;
     UpDown* eggSelector_;
 
+    GeneticsChecks* fileChecks_;
     std::array<QImage, kEggPictureCount> eggPictures_;
     int eggPictureIndex_ = 0;
     bool openingGeneticsFile_ = false;

@@ -30,6 +30,7 @@ struct ReadyWindow : WindowFixture {
             controls.fatherWanted->setChecked(true);
             controls.fatherFile->setText(Make(QStringLiteral("dads.gen"), kFather));
         }
+        WaitForFileChecks();
     }
 
     // Presses Make Egg and saves to `name`, answering the quit question with `answer`.

@@ -96,6 +96,7 @@ private slots:
     {
         WindowFixture f;
         f.controls.motherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2"));
+        QVERIFY(f.MakeEggEnabled());
         f.dialogs.UseRealFileDialogs(f.window.get());
         const QString existing = f.Make(QStringLiteral("egg1.egg"), "precious");
         QString question;

@@ -92,7 +92,18 @@ struct WindowFixture {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    bool MakeEggEnabled() const { return controls.makeEggButton->isEnabled(); }
+    // The window checks the fields' files off its thread; this waits for the answers.
+    void WaitForFileChecks() const
+    {
+        if (!QTest::qWaitFor([this] { return !window->isCheckingFiles(); }))
+            qWarning("The checks of the file fields did not end");
+    }
+
+    bool MakeEggEnabled() const
+    {
+        WaitForFileChecks();
+        return controls.makeEggButton->isEnabled();
+    }
 
     QTemporaryDir folder;
     ScriptedDialogs dialogs;

@@ -151,6 +151,33 @@ private slots:
         QVERIFY(!f.MakeEggEnabled());
     }
 
+    void filesAreCheckedOffTheWindowsThreadAndTheLatestTextWins()
+    {
+        WindowFixture f;
+        const QString valid = f.Make(QStringLiteral("mom.gen"), "dna2");
+        const QString invalid = f.Make(QStringLiteral("bad.gen"), "dna3");
+        f.controls.motherFile->setText(valid);
+        QVERIFY(f.window->isCheckingFiles());
+        QVERIFY(!f.controls.makeEggButton->isEnabled());  // until the answer is in
+        QVERIFY(f.MakeEggEnabled());
+
+        for (int round = 0; round < 20; ++round) {
+            f.controls.motherFile->setText(valid);
+            f.controls.motherFile->setText(invalid);
+        }
+        QVERIFY(!f.MakeEggEnabled());
+        f.controls.motherFile->setText(invalid);
+        f.controls.motherFile->setText(valid);
+        QVERIFY(f.MakeEggEnabled());
+
+        // Typing into the father field asks only about the father.
+        f.controls.fatherWanted->setChecked(true);
+        QVERIFY(!f.MakeEggEnabled());
+        QFile::remove(valid);
+        f.controls.fatherFile->setText(f.Make(QStringLiteral("dad.gen"), "dna2"));
+        QVERIFY(f.MakeEggEnabled());
+    }
+
     void noneNamesNoFileEvenWhenSuchAFileExists()
     {
         WindowFixture f;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+namespace hatchlex {
+
+// Checks whether the texts of file fields name genetics files, each on a
+// thread of its own, so a slow or hung file system never holds the window.
+// For each field only the answer for its latest text counts.
+class GeneticsChecks : public QObject {
+    Q_OBJECT
+public:
+    GeneticsChecks(int fieldCount, QObject* parent);
+    ~GeneticsChecks() override;
+
+    // Forgets the field's answer and asks about text.
+    void check(int field, const QString& text);
+    // True once the answer for the field's latest text says genetics.
+    bool namesGenetics(int field) const { return answers_[static_cast<std::size_t>(field)].value_or(false); }
+    bool isPending() const;
+
+signals:
+    // The answer for the latest text of a field has arrived.
+    void answered();
+
+private:
+    struct Mailbox;
+
+    void receive(int field, std::uint64_t request, bool genetics);
+
+    std::shared_ptr<Mailbox> mailbox_;
+    std::vector<std::uint64_t> latest_;
+    std::vector<std::optional<bool>> answers_;
+};
+
+}  // namespace hatchlex
