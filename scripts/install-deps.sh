@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian/Ubuntu packages that are missing for building the
-# program (install-deps.sh run) or for building and testing everything
+# program (install-deps.sh run), for building Qt for Windows
+# (install-deps.sh qt-windows) or for building and testing everything
 # (install-deps.sh test, the default).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
-if [ "${1:-test}" = test ]; then
-  packages+=(
-    libgtest-dev libgmock-dev libbenchmark-dev
-    googletest g++-mingw-w64-x86-64-posix wine64  # the file logic built for Windows, run under wine
-  )
-fi
+windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev)
+case "${1:-test}" in
+  qt-windows) packages+=("${windows[@]}") ;;
+  test)
+    packages+=(
+      "${windows[@]}" libgtest-dev libgmock-dev libbenchmark-dev googletest
+      wine64 xvfb xdotool  # the Windows program and its tests, run under wine
+    ) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

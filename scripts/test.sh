@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: under AddressSanitizer and
-# UndefinedBehaviorSanitizer, where any report fails the run; the file logic
-# built for Windows and run under wine; then everything as shipped.
+# UndefinedBehaviorSanitizer, where any report fails the run; the Windows
+# program and its tests, built with mingw-w64 and run under wine, ending with
+# the Windows ZIP; then everything as shipped.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" test
@@ -20,10 +21,9 @@ configure_and_build() {
 configure_and_build "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DHATCHLEX_SANITIZE=ON -DHATCHLEX_BUILD_BENCH=OFF
 ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$(nproc)"
 
+"$top/scripts/build-windows.sh"
 # Wine's own start fails now and then for no visible reason, so this suite
 # alone may try a failed test once more. Its tests share one wine session.
-configure_and_build "$top/build-windows" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DHATCHLEX_BUILD_UI=OFF -DHATCHLEX_BUILD_BENCH=OFF
 WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure --repeat until-pass:2
 
 configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -33,6 +33,13 @@ struct ReadyWindow : WindowFixture {
         WaitForFileChecks();
     }
 
+    // Sparse, so a huge mother costs no disk.
+    bool GrowMother(qint64 size) const
+    {
+        QFile mother(Path(QStringLiteral("moms.gen")));
+        return mother.open(QIODevice::ReadWrite) && mother.resize(size);
+    }
+
     // Presses Make Egg and saves to `name`, answering the quit question with `answer`.
     QString MakeEgg(const QString& name, QMessageBox::StandardButton answer = QMessageBox::No)
     {
@@ -166,11 +173,8 @@ private slots:
     void aFailureWhileCopyingReachesTheGeneralErrorReport()
     {
         ReadyWindow f;
-        // Too large for an egg's size field, yet a genetics file; sparse, so it costs no disk.
-        QFile huge(f.Path(QStringLiteral("moms.gen")));
-        QVERIFY(huge.open(QIODevice::ReadWrite));
-        QVERIFY(huge.resize(qint64{1} << 32));
-        huge.close();
+        // Too large for an egg's size field, yet a genetics file.
+        QVERIFY(f.GrowMother(qint64{1} << 32));
         // Setting the same text again would not re-run the rule: change it and back.
         f.controls.motherFile->setText(f.Path(QStringLiteral("moms.gen")) + QStringLiteral(" "));
         f.controls.motherFile->setText(f.Path(QStringLiteral("moms.gen")));
@@ -191,11 +195,8 @@ private slots:
     void aLongWriteShowsProgressAndCancelLeavesNoTrace()
     {
         ReadyWindow f;
-        // A sparse mother of 3.5 GiB takes seconds to copy and no disk to keep.
-        QFile huge(f.Path(QStringLiteral("moms.gen")));
-        QVERIFY(huge.open(QIODevice::ReadWrite));
-        QVERIFY(huge.resize(qint64{7} << 29));
-        huge.close();
+        // A mother of 3.5 GiB takes seconds to copy.
+        QVERIFY(f.GrowMother(qint64{7} << 29));
         const QString output = f.Make(QStringLiteral("out.egg"), "precious old egg");
         bool progressShown = false;
         bool windowTookClicks = true;
