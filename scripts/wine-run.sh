@@ -2,6 +2,8 @@
 # Runs one Windows program under wine in the build's own prefix.
 # Wine's helper processes outlive the program and keep its output open, so the
 # output goes to a file and is printed once the program has ended.
+#   wine-run.sh [--log FILE] PROGRAM ARGS...: FILE is printed afterwards too,
+#   for programs whose output under wine reaches only a file (Qt Test's -o).
 set -u
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 export WINEPREFIX=${WINEPREFIX:-${TMPDIR:-/tmp}/hatchlex-wine}
@@ -17,11 +19,18 @@ case "${1:-}" in
     "$server" -k >/dev/null 2>&1
     exit 0 ;;
 esac
+log=
+if [ "${1:-}" = --log ]; then
+  log=$2
+  shift 2
+  rm -f "$log"
+fi
 output=$(mktemp)
 errors=$(mktemp)
 "$wine" "$@" >"$output" 2>"$errors" </dev/null
 status=$?
 cat "$output"
 cat "$errors" >&2
+[ -n "$log" ] && [ -f "$log" ] && cat "$log"
 rm -f "$output" "$errors"
 exit $status

@@ -280,7 +280,7 @@ void EggWindow::openGeneticsInto(QLineEdit* field)
     CheckGeneticsFileWhileHeld(toPath(*chosen), [&](GeneticsCheck check) {
         switch (check) {
         case GeneticsCheck::Genetics:
-            field->setText(*chosen);
+            field->setText(QDir::toNativeSeparators(*chosen));
             break;
         case GeneticsCheck::NotGenetics:
             dialogs_->show(notGeneticsMessage());

@@ -3,6 +3,7 @@
 #ifdef _WIN32
 
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -68,30 +69,35 @@ TEST_F(WindowsSemanticsTest, AnEggHeldByAnotherProgramCannotBeCreatedAndIsNotTru
     EXPECT_EQ(Read(output), "old egg");
 }
 
-TEST_F(WindowsSemanticsTest, APartialEggIsDeletedAfterAMotherHeldElsewhere)
+TEST_F(WindowsSemanticsTest, AMotherHeldElsewhereKeepsTheOldEgg)
 {
     const auto mother = Make("mom.gen", "dna2");
+    const auto output = Make("out.egg", "old egg");
     HeldFile held(mother);
     ASSERT_TRUE(held.Held());
-    const auto output = Path("out.egg");
-    bool onDiskDuringReport = false;
-    EXPECT_EQ(WriteEggFile({output, 0, 0, mother},
-                           [&](EggOutcome) { onDiskDuringReport = std::filesystem::exists(output); }),
+    std::string duringReport;
+    EXPECT_EQ(WriteEggFile({output, 0, 0, mother}, [&](EggOutcome) { duringReport = Read(output); }),
               EggOutcome::CannotOpenMother);
-    EXPECT_TRUE(onDiskDuringReport);
-    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_EQ(duringReport, "old egg");
+    EXPECT_EQ(Read(output), "old egg");
+    EXPECT_EQ(Unfinished(), std::vector<std::string>{});
 }
 
-TEST_F(WindowsSemanticsTest, TheEggHoldsItsOutputWithoutSharing)
+TEST_F(WindowsSemanticsTest, TheEggBeingWrittenIsHeldWithoutSharing)
 {
-    // While the writer reports, its egg is open without sharing: nobody else can open it.
     const auto output = Path("out.egg");
-    bool othersLockedOut = false;
-    WriteEggFile({output, 0, 0, Path("missing.gen")}, [&](EggOutcome) {
-        HeldFile other(output);
-        othersLockedOut = !other.Held();
-    });
-    EXPECT_TRUE(othersLockedOut);
+    std::vector<bool> othersLockedOut;
+    const auto outcome = WriteEggFile({output, 0, 0, Make("mom.gen", "dna2")}, [](EggOutcome) {},
+                                      [&](std::uint64_t, std::uint64_t) {
+                                          for (const auto& name : Unfinished()) {
+                                              HeldFile other(folder_ / name);
+                                              othersLockedOut.push_back(!other.Held());
+                                          }
+                                          return true;
+                                      });
+    EXPECT_EQ(outcome, EggOutcome::Created);
+    EXPECT_FALSE(othersLockedOut.empty());
+    EXPECT_EQ(othersLockedOut, std::vector<bool>(othersLockedOut.size(), true));
 }
 
 TEST(WindowsNameField, TakesTheNameAfterTheLastBackslashSlashOrColon)

@@ -77,8 +77,8 @@ private slots:
             static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
         });
         f.controls.openMotherButton->click();
-        QCOMPARE(f.dialogs.choices.back(), std::optional<QString>(chosen));
-        QCOMPARE(f.controls.motherFile->text(), chosen);
+        QCOMPARE(f.dialogs.choices.back(), std::optional<QString>(QDir::fromNativeSeparators(chosen)));
+        QCOMPARE(f.controls.motherFile->text(), chosen);  // as the system writes paths
 
         QStringList startsAt;
         OnNextModal([&](QWidget* modal) {

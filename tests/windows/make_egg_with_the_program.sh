@@ -24,34 +24,45 @@ for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$display_file")
 
 windows_path() { echo "Z:${1//\//\\}"; }
+shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+# Waits for a shown window named like $1 that is not in $before, and prints its id.
+before=
+new_window() {
+  for _ in $(seq 600); do
+    comm -13 <(echo "$before") <(xdotool search --onlyvisible --name "$1" 2>/dev/null | sort) | head -n 1 | grep . && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 printf 'dna2 mother genes \x00\xff' >"$work/mom.gen"
+before=$(shown_windows)
 /usr/lib/wine/wine64 "$exe" >"$work/wine.log" 2>&1 &
 program=$!
 pids+=($program)
 
-# Waits for a top-level window whose name matches, and prints its id.
-window_named() {
-  timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
-main=$(window_named '^Ovarox$') || fail "the main window did not come up"
+# A new wine prefix takes a while to set up on the first start.
+main=$(new_window '^Ovarox$') || fail "the main window did not come up"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH" = 243 ] && [ "$HEIGHT" = 281 ] || fail "the main window is ${WIDTH}x${HEIGHT}, not 243x281"
 
 # The mother field lies at (80, 184) in the window, Make Egg at (168, 256).
 xdotool mousemove --window "$main" 140 194 click 1
-xdotool key --window "$main" ctrl+a
+xdotool key ctrl+a
 xdotool type --delay 20 "$(windows_path "$work/mom.gen")"
-sleep 0.5
+sleep 1
+# Wine's own save dialog, which has no title; its name field has the focus.
+before=$(shown_windows)
 xdotool mousemove --window "$main" 205 268 click 1
-
-save=$(window_named '^Save') || fail "Make Egg did not bring up the save dialog"
-sleep 0.5
+new_window '' >/dev/null || fail "Make Egg did not bring up the save dialog"
+sleep 1
 xdotool type --delay 20 "$(windows_path "$work/first")"
+before=$(shown_windows)
 xdotool key Return
 
-question=$(timeout 60 bash -c 'until xdotool search --onlyvisible --name "^Ovarox$" | grep -vx '"$main"'; do sleep 0.2; done' |
-  head -n 1) || fail "no quit question after the egg was written"
-xdotool key --window "$question" Return
+new_window '^Ovarox$' >/dev/null || fail "no quit question after the egg was written"
+sleep 0.5
+xdotool key Return
 timeout 30 tail --pid="$program" -f /dev/null || fail "Yes did not end the program"
 
 mother_size=$(stat -c %s "$work/mom.gen")

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the Windows program (one self-contained hatchlex.exe), its tests and
+# the ZIP a player downloads, with mingw-w64 and a static Qt built once from
+# Debian's source (scripts/build-qt-windows.sh). Everything lands in build-windows/.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+qt=$("$top/scripts/build-qt-windows.sh")
+build="$top/build-windows"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DHATCHLEX_QT_PREFIX="$qt" \
+  -DHATCHLEX_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build"
+(cd "$build" && cpack -G ZIP >/dev/null)
+echo "Windows program: $build/hatchlex.exe; ZIP: $(ls "$build"/Hatchlex-*-win64.zip)"
