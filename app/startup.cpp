@@ -31,7 +31,12 @@ void prepareApplication()
 
 int runHatchlex(int argc, char** argv)
 {
-#ifndef _WIN32
+#ifdef _WIN32
+    // DirectWrite passes over the window font, whose glyphs are bitmaps;
+    // FreeType draws them as they are drawn on Linux.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#else
     // Past a file size limit a write then fails and is reported, where the
     // signal would end the program in the middle of an egg.
     std::signal(SIGXFSZ, SIG_IGN);
