@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace hatchlex {
 // each malformed sequence, becomes one '?'.
 std::string ToAnsi(std::string_view utf8);
 
-// What ends the folder part of a path on this system.
-extern const std::u8string_view kPathSeparators;
+// The name part of a path (the folder never counts) in that code page.
+std::string AnsiFileName(const std::filesystem::path& path);
 
 }  // namespace hatchlex

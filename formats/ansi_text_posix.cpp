@@ -60,8 +60,6 @@ std::optional<char32_t> DecodeOne(std::string_view& text)
 
 }  // namespace
 
-const std::u8string_view kPathSeparators = u8"/";
-
 std::string ToAnsi(std::string_view utf8)
 {
     std::string bytes;
@@ -71,6 +69,17 @@ std::string ToAnsi(std::string_view utf8)
         bytes.push_back(c ? ToWindows1252(*c) : '?');
     }
     return bytes;
+}
+
+}  // namespace hatchlex
+
+namespace hatchlex {
+
+std::string AnsiFileName(const std::filesystem::path& path)
+{
+    const std::string& whole = path.native();
+    const auto cut = whole.find_last_of('/');
+    return ToAnsi(cut == std::string::npos ? whole : whole.substr(cut + 1));
 }
 
 }  // namespace hatchlex

@@ -4,16 +4,10 @@
 
 namespace hatchlex {
 
-const std::u8string_view kPathSeparators = u8"\\/:";
+namespace {
 
-std::string ToAnsi(std::string_view utf8)
+std::string WideToAnsi(std::wstring_view wide)
 {
-    if (utf8.empty())
-        return {};
-    const int size = static_cast<int>(utf8.size());
-    const int wideLength = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), wideLength);
     // One '?' per character: a character beyond the 16-bit range takes two units.
     std::wstring units;
     for (std::size_t i = 0; i < wide.size(); ++i) {
@@ -30,6 +24,28 @@ std::string ToAnsi(std::string_view utf8)
     std::string bytes(static_cast<std::size_t>(length), '\0');
     ::WideCharToMultiByte(CP_ACP, flags, units.data(), unitCount, bytes.data(), length, fallback, nullptr);
     return bytes;
+}
+
+}  // namespace
+
+std::string ToAnsi(std::string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int size = static_cast<int>(utf8.size());
+    const int wideLength = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), wideLength);
+    return WideToAnsi(wide);
+}
+
+// Taken from the wide name as the system holds it, so a name that is not
+// valid UTF-16 (an unpaired surrogate, which NTFS allows) still converts.
+std::string AnsiFileName(const std::filesystem::path& path)
+{
+    const std::wstring& whole = path.native();
+    const auto cut = whole.find_last_of(L"\\/:");
+    return WideToAnsi(cut == std::wstring::npos ? std::wstring_view(whole) : std::wstring_view(whole).substr(cut + 1));
 }
 
 }  // namespace hatchlex

@@ -28,10 +28,7 @@ std::size_t EggDescriptionLength(std::string_view utf8)
 
 std::array<char, 4> EggNameField(const std::filesystem::path& path)
 {
-    const std::u8string whole = path.u8string();
-    const auto cut = whole.find_last_of(kPathSeparators);
-    const std::u8string name = cut == std::u8string::npos ? whole : whole.substr(cut + 1);
-    const std::string bytes = ToAnsi(std::string(name.begin(), name.end()));
+    const std::string bytes = AnsiFileName(path);
     std::array<char, 4> field{};
     std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), field.size()), field.begin());
     return field;

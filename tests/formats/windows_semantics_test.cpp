@@ -100,6 +100,12 @@ TEST_F(WindowsSemanticsTest, TheEggBeingWrittenIsHeldWithoutSharing)
     EXPECT_EQ(othersLockedOut, std::vector<bool>(othersLockedOut.size(), true));
 }
 
+TEST(WindowsNameField, ANameThatIsNotValidUtf16StillGivesItsField)
+{
+    // NTFS allows an unpaired surrogate in a name; it is no character, so '?'.
+    EXPECT_EQ(Field(std::wstring(L"C:\\Eggs\\a") + wchar_t{0xD800} + L"bc.gen"), "a?bc");
+}
+
 TEST(WindowsNameField, TakesTheNameAfterTheLastBackslashSlashOrColon)
 {
     EXPECT_EQ(Field(L"C:\\Eggs\\abcd.gen"), "abcd");
