@@ -7,11 +7,14 @@
 set -euo pipefail
 exe=$1
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
-export WINEPREFIX=${WINEPREFIX:-${TMPDIR:-/tmp}/hatchlex-wine}
+# A prefix of its own: wine draws on the display its first process found, and
+# the other tests' session has none.
+export WINEPREFIX=${WINEPREFIX:-${TMPDIR:-/tmp}/hatchlex-wine}-display
 work=$(mktemp -d)
 display_file=$work/display
 pids=()
 finish() {
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
