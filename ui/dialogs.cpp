@@ -16,6 +16,8 @@ QMessageBox::StandardButton QtDialogs::show(const Message& message)
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(message.icon, message.caption, text, message.buttons, owner_);
+    // File names are shown as they are: a name like "<h1>" is no markup.
+    box.setTextFormat(Qt::PlainText);
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

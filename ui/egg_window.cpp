@@ -189,6 +189,7 @@ void EggWindow::setTabOrder()
                                    eggSelector_,     description_,     descriptionWanted_};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    order.front()->setFocus();  // the window opens on its first tab stop
 }
 
 // A file dialog costs more to create than the rest of the window, and many

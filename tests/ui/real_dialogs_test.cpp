@@ -49,6 +49,7 @@ private slots:
         QString text, title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool yesIsDefault = false;
+        bool plainText = false;
         OnNextModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
@@ -56,6 +57,7 @@ private slots:
             title = box->windowTitle();
             icon = box->icon();
             yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+            plainText = box->textFormat() == Qt::PlainText;
             box->button(QMessageBox::No)->click();
         });
         QCOMPARE(dialogs.show(quitQuestion()), QMessageBox::No);
@@ -63,6 +65,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Ovarox"));
         QCOMPARE(icon, QMessageBox::Question);
         QVERIFY(yesIsDefault);
+        QVERIFY(plainText);  // a file name such as "<h1>x" is shown as it is
     }
 
     void openDialogReturnsTheChoiceAndStartsThereNextTime()

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStyle>
@@ -99,6 +100,14 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(box->text()) <= room.width(), qPrintable(box->text()));
             QVERIFY2(metrics.height() <= room.height(), qPrintable(box->text()));
         }
+    }
+
+    void opensOnItsFirstTabStop()
+    {
+        WindowFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QCOMPARE(QApplication::focusWidget(), f.controls.gender->item(0));
     }
 
     void tabsThroughTheControlsInOrder()
@@ -297,6 +306,13 @@ private slots:
         QApplication::clipboard()->setText(egg.repeated(120));
         memo.paste();
         QCOMPARE(memo.toPlainText(), egg.repeated(100));
+
+        // An input method commits its text without a key press.
+        memo.clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(300, QLatin1Char('w')));
+        QApplication::sendEvent(&memo, &commit);
+        QCOMPARE(memo.toPlainText(), QString(100, QLatin1Char('w')));
 
         // Typing over a selection may use the room it frees.
         memo.selectAll();

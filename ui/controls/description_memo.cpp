@@ -31,6 +31,20 @@ DescriptionMemo::DescriptionMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, &DescriptionMemo::keepToLimit);
+}
+
+void DescriptionMemo::keepToLimit()
+{
+    const QString text = toPlainText();
+    if (eggLength(text) <= kMaxLength)
+        return;
+    const QString kept = cutToRoom(text, kMaxLength);
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(kept.size()));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    QApplication::beep();
 }
 
 int DescriptionMemo::eggLength(const QString& text)

@@ -23,6 +23,9 @@ protected:
 private:
     // Bytes that may still be added in place of the selection.
     int room() const;
+    // Cuts the text back to the limit, whichever way it arrived (an input
+    // method commits text without key presses).
+    void keepToLimit();
 };
 
 }  // namespace hatchlex
