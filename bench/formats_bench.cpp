@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -56,6 +57,10 @@ void BM_WriteEggFile(benchmark::State& state)
     const auto& in = TheInputs();
     const hatchlex::EggSettings settings{in.output, 1, 5, in.mother, in.father, "a description"};
     for (auto _ : state) {
+        // As for cat below: the last round's egg is not freed on the clock.
+        state.PauseTiming();
+        std::filesystem::remove(in.output);
+        state.ResumeTiming();
         if (hatchlex::WriteEggFile(settings, [](hatchlex::EggOutcome) {}) != hatchlex::EggOutcome::Created)
             state.SkipWithError("egg not created");
     }
@@ -64,17 +69,21 @@ void BM_WriteEggFile(benchmark::State& state)
 }
 
 // What `cat mother father > egg` does (Debian's cat copies with
-// copy_file_range), then, when the argument is 1, `sync egg`. Each round
-// writes a new file, as the egg writer does, rather than over the last one.
+// copy_file_range), then with sync:1 `sync egg`. With head:1 the file starts
+// with an egg's 45 bytes of head first (`cat head mother father`), so the
+// genetics land at the same unaligned offsets as in an egg. Each round writes
+// a new file, as the egg writer does, rather than over the last one.
 void BM_Cat(benchmark::State& state)
 {
     const auto& in = TheInputs();
     const bool sync = state.range(0) != 0;
+    const std::string head = state.range(1) != 0 ? std::string(45, 'h') : std::string();
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove(in.output);
         state.ResumeTiming();
         const int out = ::open(in.output.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        benchmark::DoNotOptimize(::write(out, head.data(), head.size()));
         for (const auto& path : {in.mother, in.father}) {
             const int from = ::open(path.c_str(), O_RDONLY);
             while (::copy_file_range(from, nullptr, out, nullptr, std::size_t{1} << 30, 0) > 0) {
@@ -110,6 +119,6 @@ void BM_RawOpenRead4Close(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_WriteEggFile)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_Cat)->Arg(0)->Arg(1)->ArgName("sync")->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_Cat)->Args({0, 0})->Args({1, 0})->Args({1, 1})->ArgNames({"sync", "head"})->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_IsGeneticsFile);
 BENCHMARK(BM_RawOpenRead4Close);
