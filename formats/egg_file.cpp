@@ -168,7 +168,7 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
     const Genetics mother{&*motherFile, settings.mother, SizeForEgg(*motherFile, settings.mother)};
     auto fatherFile = settings.father && !fatherIsMother ? InputFile::Open(*settings.father) : std::nullopt;
     std::optional<Genetics> father;
-    if (settings.father && fatherIsMother) {
+    if (fatherIsMother) {
         father = mother;
     } else if (settings.father) {
         if (!fatherFile)

@@ -83,7 +83,7 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings,
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
     dialog.setMinimumDuration(kProgressAfterMs);
-    QObject::connect(&dialog, &QProgressDialog::canceled, [&] { cancelled = true; });
+    // Cancel may come from the button, Escape or closing the dialog; each ends in wasCanceled.
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         if (dialog.wasCanceled())
