@@ -11,6 +11,9 @@ namespace hatchlex {
 // each malformed sequence, becomes one '?'.
 std::string ToAnsi(std::string_view utf8);
 
+// Bytes in that code page as UTF-8 text.
+std::string FromAnsi(std::string_view bytes);
+
 // The name part of a path (the folder never counts) in that code page.
 std::string AnsiFileName(const std::filesystem::path& path);
 

@@ -27,6 +27,20 @@ char ToWindows1252(char32_t c)
     return '?';
 }
 
+void AppendUtf8(std::string& text, char32_t c)
+{
+    if (c < 0x80) {
+        text.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        text.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        text.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
 // Decodes one UTF-8 sequence at the front of text; empty for a malformed one.
 std::optional<char32_t> DecodeOne(std::string_view& text)
 {
@@ -71,9 +85,16 @@ std::string ToAnsi(std::string_view utf8)
     return bytes;
 }
 
-}  // namespace hatchlex
-
-namespace hatchlex {
+std::string FromAnsi(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        AppendUtf8(text, b >= 0x80 && b < 0xA0 ? kWindows1252From0x80To0x9F[b - 0x80] : char32_t{b});
+    }
+    return text;
+}
 
 std::string AnsiFileName(const std::filesystem::path& path)
 {

@@ -39,6 +39,20 @@ std::string ToAnsi(std::string_view utf8)
     return WideToAnsi(wide);
 }
 
+std::string FromAnsi(std::string_view bytes)
+{
+    if (bytes.empty())
+        return {};
+    const int size = static_cast<int>(bytes.size());
+    const int wideLength = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), wideLength);
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, text.data(), length, nullptr, nullptr);
+    return text;
+}
+
 // Taken from the wide name as the system holds it, so a name that is not
 // valid UTF-16 (an unpaired surrogate, which NTFS allows) still converts.
 std::string AnsiFileName(const std::filesystem::path& path)

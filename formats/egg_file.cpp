@@ -1,6 +1,5 @@
 #include "formats/egg_file.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <span>
@@ -8,21 +7,16 @@
 #include <system_error>
 #include <vector>
 
+#include "formats/byte_copy.h"
 #include "formats/egg_text.h"
 #include "formats/file_access.h"
+#include "formats/little_endian.h"
+#include "formats/quoted_path.h"
 
 namespace hatchlex {
 namespace {
 
 constexpr std::size_t kCopyBufferSize = 1 << 20;
-// How much is copied between two looks at the progress.
-constexpr std::uint64_t kCopyStep = 8 << 20;
-
-std::string Quoted(const std::filesystem::path& path)
-{
-    const std::u8string utf8 = path.u8string();
-    return "\"" + std::string(utf8.begin(), utf8.end()) + "\"";
-}
 
 // Compares by identity, so another spelling or a hard link counts.
 bool NamesSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
@@ -30,14 +24,6 @@ bool NamesSameFile(const std::filesystem::path& a, const std::filesystem::path& 
     std::error_code error;
     const bool same = std::filesystem::equivalent(a, b, error);
     return !error && same;
-}
-
-std::string LittleEndian32(std::uint32_t value)
-{
-    std::string bytes;
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
-    return bytes;
 }
 
 std::string EggHead(const EggSettings& settings)
@@ -100,22 +86,17 @@ public:
     {
         if (!Write(LittleEndian32(genetics.size)))
             return false;
-        std::uint64_t remaining = genetics.size;
-        while (remaining > 0) {
-            std::uint64_t copied = 0;
-            try {
-                copied = egg_.AppendFrom(*genetics.file, std::min(remaining, kCopyStep), buffer_);
-            } catch (const std::system_error& error) {
-                throw EggWriteError("Unable to copy the genetics file " + Quoted(genetics.path) + " into the egg file "
-                                    + Quoted(eggPath_) + ": " + error.code().message());
-            }
-            if (copied == 0)
-                throw EggWriteError("The genetics file " + Quoted(genetics.path) + " became shorter while it was copied");
-            remaining -= copied;
-            if (!Advance(copied))
-                return false;
+        CopyEnd end = CopyEnd::Copied;
+        try {
+            end = CopyBytes(*genetics.file, egg_, genetics.size, buffer_,
+                            [this](std::uint64_t copied) { return Advance(copied); });
+        } catch (const std::system_error& error) {
+            throw EggWriteError("Unable to copy the genetics file " + Quoted(genetics.path) + " into the egg file "
+                                + Quoted(eggPath_) + ": " + error.code().message());
         }
-        return true;
+        if (end == CopyEnd::InputEnded)
+            throw EggWriteError("The genetics file " + Quoted(genetics.path) + " became shorter while it was copied");
+        return end == CopyEnd::Copied;
     }
 
 private:
@@ -183,7 +164,7 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
     if (father) {
         if (fatherIsMother) {
             try {
-                motherFile->Rewind();
+                motherFile->Seek(0);
             } catch (const std::system_error& error) {
                 throw EggWriteError("Unable to read the genetics file " + Quoted(mother.path) + ": "
                                     + error.code().message());

@@ -31,8 +31,8 @@ public:
     // Fills as much of buffer as the file still holds; returns 0 only at its end.
     // Throws std::system_error when reading fails.
     std::size_t Read(std::span<std::byte> buffer);
-    // Back to the first byte; throws std::system_error.
-    void Rewind();
+    // Moves to the byte at offset; throws std::system_error.
+    void Seek(std::uint64_t offset);
 
 private:
     friend class OutputFile;
@@ -63,6 +63,9 @@ public:
     // Renames the finished file over target, durably; false when the rename
     // is refused (the file is then deleted as usual).
     bool RenameOver(const std::filesystem::path& target);
+    // The same where nothing is at target yet; false when something is, or
+    // the rename is refused. Never replaces, not even a file made meanwhile.
+    bool RenameNew(const std::filesystem::path& target);
 
 private:
     OutputFile(NativeFile file, std::filesystem::path path) : file_(file), path_(std::move(path)) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <system_error>
@@ -96,9 +97,9 @@ std::size_t InputFile::Read(std::span<std::byte> buffer)
     return done;
 }
 
-void InputFile::Rewind()
+void InputFile::Seek(std::uint64_t offset)
 {
-    if (::lseek(file_, 0, SEEK_SET) != 0)
+    if (::lseek(file_, static_cast<off_t>(offset), SEEK_SET) < 0)
         ThrowErrno();
 }
 
@@ -187,6 +188,27 @@ bool OutputFile::RenameOver(const std::filesystem::path& target)
 {
     if (::rename(path_.c_str(), target.c_str()) != 0)
         return false;
+    kept_ = true;
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool OutputFile::RenameNew(const std::filesystem::path& target)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        kept_ = true;
+        SyncFolder(target.parent_path());
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // Where the file system cannot rename without replacing, a new link
+    // refuses an existing name just as well.
+    if (::link(path_.c_str(), target.c_str()) != 0)
+        return false;
+    ::unlink(path_.c_str());
     kept_ = true;
     SyncFolder(target.parent_path());
     return true;

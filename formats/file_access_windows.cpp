@@ -87,9 +87,11 @@ std::size_t InputFile::Read(std::span<std::byte> buffer)
     return done;
 }
 
-void InputFile::Rewind()
+void InputFile::Seek(std::uint64_t offset)
 {
-    if (!::SetFilePointerEx(file_, LARGE_INTEGER{}, nullptr, FILE_BEGIN))
+    LARGE_INTEGER position{};
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(file_, position, nullptr, FILE_BEGIN))
         ThrowLastError();
 }
 
@@ -159,6 +161,14 @@ void OutputFile::Finish(const std::filesystem::path&)
 bool OutputFile::RenameOver(const std::filesystem::path& target)
 {
     if (!::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return false;
+    kept_ = true;
+    return true;
+}
+
+bool OutputFile::RenameNew(const std::filesystem::path& target)
+{
+    if (!::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
         return false;
     kept_ = true;
     return true;

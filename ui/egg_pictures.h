@@ -4,9 +4,9 @@
 
 #include <QImage>
 
-namespace hatchlex {
+#include "formats/egg_pictures.h"
 
-inline constexpr int kEggPictureCount = 17;
+namespace hatchlex {
 
 // The egg pictures by the index the egg stores; picture i is the file
 // eggs/Image(i + 1).bmp.

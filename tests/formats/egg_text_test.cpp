@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/ansi_text.h"
+
 namespace hatchlex {
 namespace {
 
@@ -67,6 +69,16 @@ TEST(EggDescriptionBytes, UsesTheGameCodePageAndCrLfLineBreaks)
         SCOPED_TRACE(c.utf8);
         EXPECT_EQ(EggDescriptionBytes(c.utf8), c.expected);
     }
+}
+
+TEST(FromAnsi, ReadsBackWhatTheGameCodePageHolds)
+{
+    const std::string text = "plain \xC3\xA9\xE2\x82\xAC\xE2\x80\x9C\xC3\xBF";  // é € “ ÿ
+    EXPECT_EQ(FromAnsi(ToAnsi(text)), text);
+#ifndef _WIN32
+    // Windows-1252's holes stay the control characters Windows gives them.
+    EXPECT_EQ(FromAnsi("\x81\x9D"), "\xC2\x81\xC2\x9D");
+#endif
 }
 
 }  // namespace

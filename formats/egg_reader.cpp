@@ -1,0 +1,216 @@
+#include "formats/egg_reader.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "formats/byte_copy.h"
+#include "formats/egg_file.h"
+#include "formats/egg_pictures.h"
+#include "formats/file_access.h"
+#include "formats/little_endian.h"
+#include "formats/quoted_path.h"
+
+namespace hatchlex {
+namespace {
+
+constexpr std::string_view kEggMagic = "eggf";
+constexpr std::string_view kGeneticsMagic = "dna2";
+constexpr std::size_t kHeadSize = 26;
+// The window's description holds at most this many bytes.
+constexpr std::uint32_t kWindowDescriptionLimit = 100;
+// Far past any egg's description; it keeps a hostile length from taking memory.
+constexpr std::uint32_t kLongestDescription = 1 << 20;
+constexpr std::size_t kCopyBufferSize = 1 << 20;
+
+std::string Bytes(std::uint64_t count)
+{
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
+// Reads one egg from a file held open, so nothing can change it meanwhile.
+class EggParser {
+public:
+    EggParser(InputFile& file, const std::filesystem::path& path) : file_(file), path_(path) {}
+
+    EggContents Parse()
+    {
+        EggContents egg;
+        egg.fileSize = Guard([this] { return file_.Size(); });
+        const std::string head = ReadAt(0, kHeadSize);
+        if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
+            Fail("it is not an egg file: it does not start with \"eggf\"");
+        if (head.size() < kHeadSize)
+            Fail("its head is cut short: the file has " + Bytes(egg.fileSize) + ", an egg's head takes 26");
+        egg.gender = static_cast<unsigned char>(head[4]);
+        egg.eggPicture = static_cast<unsigned char>(head[5]);
+        std::copy_n(head.begin() + 6, 8, egg.reserved.begin());
+        std::copy_n(head.begin() + 14, 4, egg.motherName.begin());
+        std::copy_n(head.begin() + 18, 4, egg.fatherName.begin());
+
+        std::uint64_t position = kHeadSize;
+        const std::uint32_t descriptionSize = FromLittleEndian32(std::string_view(head).substr(22));
+        if (descriptionSize > egg.fileSize - position)
+            Fail("its description of " + Bytes(descriptionSize) + " runs past the end of the file");
+        if (descriptionSize > kLongestDescription)
+            Fail("its description of " + Bytes(descriptionSize) + " is longer than any egg's (1 MiB at most)");
+        egg.description = ReadAt(position, descriptionSize);
+        position += descriptionSize;
+
+        if (egg.fileSize - position < 4)
+            Fail("it ends before the size of the mother's genetics");
+        egg.mother = Block(position, "mother's", egg.fileSize);
+        position = egg.mother.offset + egg.mother.size;
+
+        const bool fatherNamed = egg.fatherName != std::array<char, 4>{};
+        const std::uint64_t left = egg.fileSize - position;
+        if (fatherNamed && left == 0)
+            Fail("it names a father but holds no father's genetics");
+        if (!fatherNamed && left > 0 && (left < 4 || SizeAt(position) != left - 4))
+            Fail(Bytes(left) + " after the mother's genetics belong to no field");
+        if (left > 0) {
+            if (left < 4)
+                Fail("it ends inside the size of the father's genetics");
+            egg.father = Block(position, "father's", egg.fileSize);
+            const std::uint64_t end = egg.father->offset + egg.father->size;
+            if (end < egg.fileSize)
+                Fail(Bytes(egg.fileSize - end) + " after the father's genetics belong to no field");
+            if (!fatherNamed)
+                egg.warnings.push_back("the father's name is empty, so the game may not see the father");
+        }
+        Warn(egg);
+        return egg;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const
+    {
+        throw EggReadError("The egg file " + Quoted(path_) + " is damaged: " + what);
+    }
+
+    template <typename Action>
+    auto Guard(Action action) const -> decltype(action())
+    {
+        try {
+            return action();
+        } catch (const std::system_error& error) {
+            throw EggReadError("Unable to read the egg file " + Quoted(path_) + ": " + error.code().message());
+        }
+    }
+
+    // At most count bytes from offset on; fewer only at the file's end.
+    std::string ReadAt(std::uint64_t offset, std::size_t count) const
+    {
+        return Guard([&] {
+            std::string bytes(count, '\0');
+            file_.Seek(offset);
+            bytes.resize(file_.Read(std::as_writable_bytes(std::span(bytes.data(), bytes.size()))));
+            return bytes;
+        });
+    }
+
+    std::uint32_t SizeAt(std::uint64_t offset) const { return FromLittleEndian32(ReadAt(offset, 4)); }
+
+    // A size and the genetics after it, which must end within the file.
+    GeneticsBlock Block(std::uint64_t position, const std::string& whose, std::uint64_t fileSize) const
+    {
+        const GeneticsBlock block{position + 4, SizeAt(position)};
+        if (block.size > fileSize - block.offset)
+            Fail("the " + whose + " genetics of " + Bytes(block.size) + " run past the end of the file");
+        return block;
+    }
+
+    void Warn(EggContents& egg) const
+    {
+        auto& warnings = egg.warnings;
+        if (egg.gender > 2)
+            warnings.push_back("gender " + std::to_string(egg.gender) + " is none of random (0), male (1), female (2)");
+        if (egg.eggPicture >= kEggPictureCount)
+            warnings.push_back("egg picture " + std::to_string(egg.eggPicture) + " is past the last one (16)");
+        if (egg.reserved != std::array<char, 8>{})
+            warnings.push_back("the reserved bytes 6 to 13 are not zero");
+        if (egg.description.size() > kWindowDescriptionLimit)
+            warnings.push_back("the description of " + Bytes(egg.description.size())
+                               + " is longer than the window writes (100)");
+        if (ReadAt(egg.mother.offset, std::min<std::size_t>(egg.mother.size, 4)) != kGeneticsMagic)
+            warnings.push_back("the mother's genetics do not start with \"dna2\"");
+        if (egg.father && ReadAt(egg.father->offset, std::min<std::size_t>(egg.father->size, 4)) != kGeneticsMagic)
+            warnings.push_back("the father's genetics do not start with \"dna2\"");
+    }
+
+    InputFile& file_;
+    const std::filesystem::path& path_;
+};
+
+InputFile OpenEgg(const std::filesystem::path& path)
+{
+    auto file = InputFile::Open(path);
+    if (!file)
+        throw EggReadError("Unable to open the egg file " + Quoted(path));
+    return std::move(*file);
+}
+
+struct Unpacked {
+    const GeneticsBlock& block;
+    std::filesystem::path target;
+};
+
+}  // namespace
+
+EggContents ReadEggFile(const std::filesystem::path& egg)
+{
+    InputFile file = OpenEgg(egg);
+    return EggParser(file, egg).Parse();
+}
+
+UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
+                            const UnpackProgress& progress)
+{
+    InputFile file = OpenEgg(egg);
+    const EggContents contents = EggParser(file, egg).Parse();
+    std::vector<Unpacked> files{{contents.mother, folder / kUnpackedMotherName}};
+    if (contents.father)
+        files.push_back({*contents.father, folder / kUnpackedFatherName});
+
+    // Refused before anything is written, so a refusal leaves all as it was.
+    std::uint64_t total = 0;
+    for (const auto& [block, target] : files) {
+        std::error_code error;
+        if (!replace && std::filesystem::symlink_status(target, error).type() != std::filesystem::file_type::not_found)
+            throw EggWriteError("The file " + Quoted(target) + " is already there");
+        if (replace && !MayReplace(ReplaceTarget(target)))
+            throw EggWriteError("The file " + Quoted(target) + " cannot be replaced");
+        total += block.size;
+    }
+
+    std::vector<std::byte> buffer(kCopyBufferSize);
+    std::uint64_t written = 0;
+    const auto advance = [&](std::uint64_t bytes) {
+        written += bytes;
+        return !progress || progress(written, total);
+    };
+    for (const auto& [block, chosen] : files) {
+        const std::filesystem::path target = replace ? ReplaceTarget(chosen) : chosen;
+        auto output = OutputFile::CreateBeside(target);
+        if (!output)
+            throw EggWriteError("Unable to create the file " + Quoted(target));
+        try {
+            file.Seek(block.offset);
+            const CopyEnd end = CopyBytes(file, *output, block.size, buffer, advance);
+            if (end == CopyEnd::Stopped)
+                return UnpackOutcome::Cancelled;
+            if (end == CopyEnd::InputEnded)
+                throw EggWriteError("The egg file " + Quoted(egg) + " became shorter while it was unpacked");
+            output->Finish(target);
+            if (!(replace ? output->RenameOver(target) : output->RenameNew(target)))
+                throw EggWriteError("Unable to put the file " + Quoted(target) + " in place");
+        } catch (const std::system_error& error) {
+            throw EggWriteError("Unable to write the file " + Quoted(target) + ": " + error.code().message());
+        }
+    }
+    return UnpackOutcome::Unpacked;
+}
+
+}  // namespace hatchlex

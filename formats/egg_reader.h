@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace hatchlex {
+
+// Where one genetics file lies inside an egg.
+struct GeneticsBlock {
+    std::uint64_t offset = 0;
+    std::uint32_t size = 0;
+};
+
+// What an egg holds, as it stores it. The genetics stay in the file.
+struct EggContents {
+    std::uint64_t fileSize = 0;
+    int gender = 0;      // 0 random, 1 male, 2 female
+    int eggPicture = 0;  // 0 to 16
+    std::array<char, 8> reserved{};
+    std::array<char, 4> motherName{};
+    std::array<char, 4> fatherName{};
+    std::string description;  // in the code page the game reads, line breaks CR LF
+    GeneticsBlock mother;
+    std::optional<GeneticsBlock> father;
+    // What the window never writes but the game may still take.
+    std::vector<std::string> warnings;
+};
+
+// The egg cannot be read, or is malformed; the text says which and where.
+class EggReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads an egg's head and finds its genetics without reading them; malformed
+// eggs raise EggReadError.
+EggContents ReadEggFile(const std::filesystem::path& egg);
+
+// The names unpacked genetics get, whatever the egg says.
+inline constexpr const char* kUnpackedMotherName = "mother.gen";
+inline constexpr const char* kUnpackedFatherName = "father.gen";
+
+// Told how many genetics bytes are written, of how many; returning false
+// cancels the unpacking, which then leaves no unfinished file.
+using UnpackProgress = std::function<bool(std::uint64_t written, std::uint64_t total)>;
+
+enum class UnpackOutcome { Unpacked, Cancelled };
+
+// Writes the egg's genetics into folder as kUnpackedMotherName and, when the
+// egg has a father, kUnpackedFatherName; each like an egg, through a new file
+// made durable and then renamed. Without replace, a file already there is
+// refused before anything is written. Raises EggReadError for a malformed
+// egg, and EggWriteError when a genetics file cannot be written.
+UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
+                            const UnpackProgress& progress = {});
+
+}  // namespace hatchlex

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace hatchlex {
+
+// A path as error texts show it: UTF-8, in double quotes.
+inline std::string Quoted(const std::filesystem::path& path)
+{
+    const std::u8string utf8 = path.u8string();
+    return "\"" + std::string(utf8.begin(), utf8.end()) + "\"";
+}
+
+}  // namespace hatchlex

@@ -1,0 +1,204 @@
+#include "formats/egg_reader.h"
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "formats/egg_file.h"
+#include "formats/egg_text.h"
+#include "tests/formats/egg_bytes.h"
+#include "tests/formats/scratch_folder.h"
+
+namespace hatchlex {
+namespace {
+
+using testing::Le32;
+using testing::Zeros;
+
+class EggReaderTest : public testing::ScratchFolder {
+protected:
+    static void Created(const EggSettings& settings)
+    {
+        ASSERT_EQ(WriteEggFile(settings, [](EggOutcome outcome) { FAIL() << static_cast<int>(outcome); }),
+                  EggOutcome::Created);
+    }
+
+    std::string RandomBytes(std::size_t count)
+    {
+        std::string bytes(count, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(random_() & 0xFF);
+        return bytes;
+    }
+
+    // A file in a folder of its own whose name fills 1 to 4 bytes of its
+    // field. No file's name fills none; that case is among the warnings.
+    std::filesystem::path RandomGenetics(const std::string& folder, const std::string& bytes)
+    {
+        std::filesystem::create_directories(Path(folder));
+        const std::string names[] = {"m", "fa", "b.g", "abcd", "mother.gen"};
+        return Make(folder + "/" + names[random_() % 5], bytes);
+    }
+
+    std::mt19937 random_{20261216};
+};
+
+TEST_F(EggReaderTest, ReadingGivesBackWhatWasWritten)
+{
+    const std::string letters = "abc XYZ \n\xC3\xA9\xE2\x82\xAC!";  // with é and € in UTF-8
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        const std::string mother = "dna2" + RandomBytes(random_() % 70000);
+        const bool withFather = random_() % 2;
+        const std::string father = "dna2" + RandomBytes(random_() % 3000);
+        EggSettings settings{Path("egg" + std::to_string(round) + ".egg"), static_cast<int>(random_() % 3),
+                             static_cast<int>(random_() % 17), RandomGenetics("m" + std::to_string(round), mother)};
+        if (withFather)
+            settings.father = RandomGenetics("f" + std::to_string(round), father);
+        if (random_() % 2) {
+            std::string description;
+            for (auto n = random_() % 40; n > 0; --n)
+                description += letters[random_() % letters.size()];
+            settings.description = description;
+        }
+        Created(settings);
+
+        const EggContents egg = ReadEggFile(settings.output);
+        EXPECT_EQ(egg.gender, settings.gender);
+        EXPECT_EQ(egg.eggPicture, settings.eggPicture);
+        EXPECT_EQ(egg.motherName, EggNameField(settings.mother));
+        const std::array<char, 4> noName{};
+        EXPECT_EQ(egg.fatherName, withFather ? EggNameField(*settings.father) : noName);
+        EXPECT_EQ(egg.description, EggDescriptionBytes(settings.description.value_or("")));
+        EXPECT_EQ(egg.father.has_value(), withFather);
+        EXPECT_TRUE(egg.warnings.empty());
+
+        const auto folder = Path("unpacked" + std::to_string(round));
+        std::filesystem::create_directory(folder);
+        EXPECT_EQ(UnpackEggFile(settings.output, folder, false), UnpackOutcome::Unpacked);
+        EXPECT_EQ(Read(folder / kUnpackedMotherName), mother);
+        EXPECT_EQ(std::filesystem::exists(folder / kUnpackedFatherName), withFather);
+        if (withFather) {
+            EXPECT_EQ(Read(folder / kUnpackedFatherName), father);
+        }
+    }
+}
+
+TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
+{
+    const std::string head = "eggf" + Zeros(10) + "mom." + Zeros(4);
+    const std::string named = "eggf" + Zeros(10) + "mom." + "dad.";
+    struct Case {
+        std::string bytes;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"", "it is not an egg file: it does not start with \"eggf\""},
+        {"egg", "it is not an egg file"},
+        {"EGGF" + Zeros(30), "it is not an egg file"},
+        {"eggf\x01\x02", "its head is cut short: the file has 6 bytes, an egg's head takes 26"},
+        {head + Le32(5) + "abc", "its description of 5 bytes runs past the end of the file"},
+        {head + Le32(0xFFFFFFFF), "its description of 4294967295 bytes runs past the end of the file"},
+        {head + Le32(0) + "dn", "it ends before the size of the mother's genetics"},
+        {head + Le32(0) + Le32(9) + "dna2", "the mother's genetics of 9 bytes run past the end of the file"},
+        {head + Le32(0) + Le32(0xFFFFFFFF) + "dna2", "the mother's genetics of 4294967295 bytes run past"},
+        {head + Le32(0) + Le32(4) + "dna2" + "xyz", "3 bytes after the mother's genetics belong to no field"},
+        {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2", "8 bytes after the mother's genetics belong to no field"},
+        {named + Le32(0) + Le32(4) + "dna2", "it names a father but holds no father's genetics"},
+        {named + Le32(0) + Le32(4) + "dna2" + "\x04", "it ends inside the size of the father's genetics"},
+        {named + Le32(0) + Le32(4) + "dna2" + Le32(5) + "dna2", "the father's genetics of 5 bytes run past the end"},
+        {named + Le32(0) + Le32(4) + "dna2" + Le32(4) + "dna2" + "!", "1 byte after the father's genetics belong to no field"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].error);
+        const auto egg = Make("bad" + std::to_string(i) + ".egg", cases[i].bytes);
+        try {
+            ReadEggFile(egg);
+            ADD_FAILURE() << "read without an error";
+        } catch (const EggReadError& error) {
+            EXPECT_NE(std::string(error.what()).find("is damaged: " + cases[i].error), std::string::npos)
+                << error.what();
+        }
+        EXPECT_THROW(UnpackEggFile(egg, folder_, false), EggReadError);
+    }
+    EXPECT_THROW(ReadEggFile(Path("missing.egg")), EggReadError);
+    EXPECT_THROW(ReadEggFile(folder_), EggReadError);
+    EXPECT_FALSE(std::filesystem::exists(Path(kUnpackedMotherName)));
+}
+
+TEST_F(EggReaderTest, WhatTheWindowNeverWritesIsAWarning)
+{
+    const std::string tail = Le32(4) + "dna2";
+    struct Case {
+        std::string bytes;
+        std::string warning;
+    };
+    const std::vector<Case> cases = {
+        {"eggf\x03" + Zeros(9) + "mom." + Zeros(8) + tail, "gender 3 is none of random (0), male (1), female (2)"},
+        {"eggf" + Zeros(1) + "\x11" + Zeros(8) + "mom." + Zeros(8) + tail, "egg picture 17 is past the last one (16)"},
+        {"eggf" + Zeros(9) + "\x01" + "mom." + Zeros(8) + tail, "the reserved bytes 6 to 13 are not zero"},
+        {"eggf" + Zeros(10) + "mom." + Zeros(4) + Le32(101) + std::string(101, 'd') + tail,
+         "the description of 101 bytes is longer than the window writes (100)"},
+        {"eggf" + Zeros(10) + "mom." + Zeros(8) + Le32(3) + "DNA", "the mother's genetics do not start with \"dna2\""},
+        {"eggf" + Zeros(10) + "mom." + "dad." + Zeros(4) + tail + Le32(0),
+         "the father's genetics do not start with \"dna2\""},
+        {"eggf" + Zeros(10) + "mom." + Zeros(8) + tail + tail, "the father's name is empty, so the game may not see the father"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].warning);
+        const EggContents egg = ReadEggFile(Make("odd" + std::to_string(i) + ".egg", cases[i].bytes));
+        EXPECT_EQ(egg.warnings, std::vector<std::string>{cases[i].warning});
+    }
+}
+
+class UnpackTest : public EggReaderTest {
+protected:
+    void SetUp() override
+    {
+        EggReaderTest::SetUp();
+        egg_ = Path("both.egg");
+        out_ = Path("out");
+        Created({egg_, 0, 0, Make("mom.gen", "dna2mother"), Make("dad.gen", "dna2father")});
+        std::filesystem::create_directory(out_);
+    }
+
+    std::filesystem::path egg_;
+    std::filesystem::path out_;
+};
+
+TEST_F(UnpackTest, LeavesFilesAlreadyThereUnlessTheyMayBeReplaced)
+{
+    std::ofstream(out_ / kUnpackedFatherName) << "keep me";
+    EXPECT_THROW(UnpackEggFile(egg_, out_, false), EggWriteError);
+    EXPECT_FALSE(std::filesystem::exists(out_ / kUnpackedMotherName));
+    EXPECT_EQ(Read(out_ / kUnpackedFatherName), "keep me");
+
+    EXPECT_EQ(UnpackEggFile(egg_, out_, true), UnpackOutcome::Unpacked);
+    EXPECT_EQ(Read(out_ / kUnpackedMotherName), "dna2mother");
+    EXPECT_EQ(Read(out_ / kUnpackedFatherName), "dna2father");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_), {}), 2);
+}
+
+TEST_F(UnpackTest, CancelledOrFailedLeavesNoUnfinishedFile)
+{
+    EXPECT_EQ(UnpackEggFile(egg_, out_, false, [](std::uint64_t, std::uint64_t) { return false; }),
+              UnpackOutcome::Cancelled);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_), {}), 0);
+
+    std::uint64_t lastWritten = 0, lastTotal = 0;
+    EXPECT_EQ(UnpackEggFile(egg_, out_, false,
+                            [&](std::uint64_t written, std::uint64_t total) {
+                                lastWritten = written;
+                                lastTotal = total;
+                                return true;
+                            }),
+              UnpackOutcome::Unpacked);
+    EXPECT_EQ(lastWritten, 20u);
+    EXPECT_EQ(lastTotal, 20u);
+
+    EXPECT_THROW(UnpackEggFile(egg_, Path("no such folder"), false), EggWriteError);
+    EXPECT_FALSE(std::filesystem::exists(Path("no such folder")));
+}
+
+}  // namespace
+}  // namespace hatchlex
