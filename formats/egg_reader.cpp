@@ -30,6 +30,11 @@ std::string Bytes(std::uint64_t count)
     return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
+std::string BytesBelongToNoField(std::uint64_t count, const std::string& after)
+{
+    return Bytes(count) + " after the " + after + (count == 1 ? " belongs" : " belong") + " to no field";
+}
+
 // Reads one egg from a file held open, so nothing can change it meanwhile.
 class EggParser {
 public:
@@ -41,7 +46,7 @@ public:
         egg.fileSize = Guard([this] { return file_.Size(); });
         const std::string head = ReadAt(0, kHeadSize);
         if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
-            Fail("it is not an egg file: it does not start with \"eggf\"");
+            throw EggReadError("The file " + Quoted(path_) + " is not an egg file: it does not start with \"eggf\"");
         if (head.size() < kHeadSize)
             Fail("its head is cut short: the file has " + Bytes(egg.fileSize) + ", an egg's head takes 26");
         egg.gender = static_cast<unsigned char>(head[4]);
@@ -69,14 +74,14 @@ public:
         if (fatherNamed && left == 0)
             Fail("it names a father but holds no father's genetics");
         if (!fatherNamed && left > 0 && (left < 4 || SizeAt(position) != left - 4))
-            Fail(Bytes(left) + " after the mother's genetics belong to no field");
+            Fail(BytesBelongToNoField(left, "mother's genetics"));
         if (left > 0) {
             if (left < 4)
                 Fail("it ends inside the size of the father's genetics");
             egg.father = Block(position, "father's", egg.fileSize);
             const std::uint64_t end = egg.father->offset + egg.father->size;
             if (end < egg.fileSize)
-                Fail(Bytes(egg.fileSize - end) + " after the father's genetics belong to no field");
+                Fail(BytesBelongToNoField(egg.fileSize - end, "father's genetics"));
             if (!fatherNamed)
                 egg.warnings.push_back("the father's name is empty, so the game may not see the father");
         }
@@ -179,7 +184,7 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
     for (const auto& [block, target] : files) {
         std::error_code error;
         if (!replace && std::filesystem::symlink_status(target, error).type() != std::filesystem::file_type::not_found)
-            throw EggWriteError("The file " + Quoted(target) + " is already there");
+            return UnpackOutcome::AlreadyThere;
         if (replace && !MayReplace(ReplaceTarget(target)))
             throw EggWriteError("The file " + Quoted(target) + " cannot be replaced");
         total += block.size;
@@ -204,8 +209,12 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
             if (end == CopyEnd::InputEnded)
                 throw EggWriteError("The egg file " + Quoted(egg) + " became shorter while it was unpacked");
             output->Finish(target);
-            if (!(replace ? output->RenameOver(target) : output->RenameNew(target)))
+            if (!(replace ? output->RenameOver(target) : output->RenameNew(target))) {
+                std::error_code error;
+                if (!replace && std::filesystem::exists(target, error))  // made meanwhile
+                    return UnpackOutcome::AlreadyThere;
                 throw EggWriteError("Unable to put the file " + Quoted(target) + " in place");
+            }
         } catch (const std::system_error& error) {
             throw EggWriteError("Unable to write the file " + Quoted(target) + ": " + error.code().message());
         }

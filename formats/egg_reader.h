@@ -50,12 +50,12 @@ inline constexpr const char* kUnpackedFatherName = "father.gen";
 // cancels the unpacking, which then leaves no unfinished file.
 using UnpackProgress = std::function<bool(std::uint64_t written, std::uint64_t total)>;
 
-enum class UnpackOutcome { Unpacked, Cancelled };
+enum class UnpackOutcome { Unpacked, AlreadyThere, Cancelled };
 
 // Writes the egg's genetics into folder as kUnpackedMotherName and, when the
 // egg has a father, kUnpackedFatherName; each like an egg, through a new file
-// made durable and then renamed. Without replace, a file already there is
-// refused before anything is written. Raises EggReadError for a malformed
+// made durable and then renamed. Without replace, a file already there gives
+// AlreadyThere before anything is written. Raises EggReadError for a malformed
 // egg, and EggWriteError when a genetics file cannot be written.
 UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
                             const UnpackProgress& progress = {});

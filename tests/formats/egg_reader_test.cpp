@@ -93,21 +93,21 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
         std::string error;
     };
     const std::vector<Case> cases = {
-        {"", "it is not an egg file: it does not start with \"eggf\""},
-        {"egg", "it is not an egg file"},
-        {"EGGF" + Zeros(30), "it is not an egg file"},
-        {"eggf\x01\x02", "its head is cut short: the file has 6 bytes, an egg's head takes 26"},
-        {head + Le32(5) + "abc", "its description of 5 bytes runs past the end of the file"},
-        {head + Le32(0xFFFFFFFF), "its description of 4294967295 bytes runs past the end of the file"},
-        {head + Le32(0) + "dn", "it ends before the size of the mother's genetics"},
-        {head + Le32(0) + Le32(9) + "dna2", "the mother's genetics of 9 bytes run past the end of the file"},
-        {head + Le32(0) + Le32(0xFFFFFFFF) + "dna2", "the mother's genetics of 4294967295 bytes run past"},
-        {head + Le32(0) + Le32(4) + "dna2" + "xyz", "3 bytes after the mother's genetics belong to no field"},
-        {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2", "8 bytes after the mother's genetics belong to no field"},
-        {named + Le32(0) + Le32(4) + "dna2", "it names a father but holds no father's genetics"},
-        {named + Le32(0) + Le32(4) + "dna2" + "\x04", "it ends inside the size of the father's genetics"},
-        {named + Le32(0) + Le32(4) + "dna2" + Le32(5) + "dna2", "the father's genetics of 5 bytes run past the end"},
-        {named + Le32(0) + Le32(4) + "dna2" + Le32(4) + "dna2" + "!", "1 byte after the father's genetics belong to no field"},
+        {"", "is not an egg file: it does not start with \"eggf\""},
+        {"egg", "is not an egg file"},
+        {"EGGF" + Zeros(30), "is not an egg file"},
+        {"eggf\x01\x02", "is damaged: its head is cut short: the file has 6 bytes, an egg's head takes 26"},
+        {head + Le32(5) + "abc", "is damaged: its description of 5 bytes runs past the end of the file"},
+        {head + Le32(0xFFFFFFFF), "is damaged: its description of 4294967295 bytes runs past the end of the file"},
+        {head + Le32(0) + "dn", "is damaged: it ends before the size of the mother's genetics"},
+        {head + Le32(0) + Le32(9) + "dna2", "is damaged: the mother's genetics of 9 bytes run past the end of the file"},
+        {head + Le32(0) + Le32(0xFFFFFFFF) + "dna2", "is damaged: the mother's genetics of 4294967295 bytes run past"},
+        {head + Le32(0) + Le32(4) + "dna2" + "xyz", "is damaged: 3 bytes after the mother's genetics belong to no field"},
+        {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2", "is damaged: 8 bytes after the mother's genetics belong to no field"},
+        {named + Le32(0) + Le32(4) + "dna2", "is damaged: it names a father but holds no father's genetics"},
+        {named + Le32(0) + Le32(4) + "dna2" + "\x04", "is damaged: it ends inside the size of the father's genetics"},
+        {named + Le32(0) + Le32(4) + "dna2" + Le32(5) + "dna2", "is damaged: the father's genetics of 5 bytes run past the end"},
+        {named + Le32(0) + Le32(4) + "dna2" + Le32(4) + "dna2" + "!", "is damaged: 1 byte after the father's genetics belongs to no field"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].error);
@@ -116,7 +116,7 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
             ReadEggFile(egg);
             ADD_FAILURE() << "read without an error";
         } catch (const EggReadError& error) {
-            EXPECT_NE(std::string(error.what()).find("is damaged: " + cases[i].error), std::string::npos)
+            EXPECT_NE(std::string(error.what()).find(cases[i].error), std::string::npos)
                 << error.what();
         }
         EXPECT_THROW(UnpackEggFile(egg, folder_, false), EggReadError);
@@ -169,7 +169,7 @@ protected:
 TEST_F(UnpackTest, LeavesFilesAlreadyThereUnlessTheyMayBeReplaced)
 {
     std::ofstream(out_ / kUnpackedFatherName) << "keep me";
-    EXPECT_THROW(UnpackEggFile(egg_, out_, false), EggWriteError);
+    EXPECT_EQ(UnpackEggFile(egg_, out_, false), UnpackOutcome::AlreadyThere);
     EXPECT_FALSE(std::filesystem::exists(out_ / kUnpackedMotherName));
     EXPECT_EQ(Read(out_ / kUnpackedFatherName), "keep me");
 

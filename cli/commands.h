@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace hatchlex {
+
+// Each command takes its arguments as typed and returns the exit status.
+
+struct MakeOptions {
+    std::string mother;
+    std::optional<std::string> father;
+    int gender = 0;
+    int eggPicture = 0;
+    std::optional<std::string> description;
+    std::string output;
+    bool force = false;
+};
+int MakeEgg(const MakeOptions& options, std::ostream& err);
+
+int ShowEggInfo(const std::vector<std::string>& eggs, bool json, std::ostream& out, std::ostream& err);
+
+struct UnpackOptions {
+    std::string egg;
+    std::string folder;
+    bool force = false;
+};
+int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err);
+
+int CheckEggs(const std::vector<std::string>& eggs, std::ostream& out, std::ostream& err);
+
+// How an error reaches the terminal: after the program's name.
+void PrintError(std::ostream& err, const std::string& text);
+
+// An argument as error texts show it.
+std::string Quoted(const std::string& argument);
+
+}  // namespace hatchlex

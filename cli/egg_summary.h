@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "formats/egg_reader.h"
+
+namespace hatchlex {
+
+// What an egg holds, for a person: aligned fields, sizes in readable units.
+void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg);
+
+// The same for scripts: one JSON object on one line, sizes as exact integers.
+void WriteEggJson(std::ostream& out, const std::string& file, const EggContents& egg);
+void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error);
+
+// "1.5 KiB (1536 bytes)"; below 1 KiB only the bytes.
+std::string ReadableSize(std::uint64_t bytes);
+
+}  // namespace hatchlex

@@ -1,0 +1,31 @@
+#include "cli/commands.h"
+#include "cli/egg_summary.h"
+#include "cli/egg_tool.h"
+#include "cli/program_arguments.h"
+#include "formats/egg_reader.h"
+
+namespace hatchlex {
+
+int ShowEggInfo(const std::vector<std::string>& eggs, bool json, std::ostream& out, std::ostream& err)
+{
+    int status = kSucceeded;
+    for (std::size_t i = 0; i < eggs.size(); ++i) {
+        try {
+            const EggContents egg = ReadEggFile(PathFromArgument(eggs[i]));
+            if (json) {
+                WriteEggJson(out, eggs[i], egg);
+            } else {
+                out << (i > 0 ? "\n" : "");
+                WriteEggText(out, eggs[i], egg);
+            }
+        } catch (const EggReadError& error) {
+            if (json)
+                WriteEggJsonError(out, eggs[i], error.what());
+            PrintError(err, error.what());
+            status = kFailed;
+        }
+    }
+    return status;
+}
+
+}  // namespace hatchlex

@@ -1,0 +1,82 @@
+#include <filesystem>
+
+#include "cli/commands.h"
+#include "cli/egg_tool.h"
+#include "cli/interruption.h"
+#include "cli/program_arguments.h"
+#include "formats/egg_file.h"
+#include "formats/genetics_file.h"
+
+namespace hatchlex {
+namespace {
+
+// The same test the window makes before it lets an egg be made.
+std::optional<std::string> GeneticsProblem(const std::string& whose, const std::string& argument)
+{
+    switch (IsGeneticsFile(PathFromArgument(argument))) {
+    case GeneticsCheck::Genetics:
+        return std::nullopt;
+    case GeneticsCheck::NotGenetics:
+        return "The " + whose + " file " + Quoted(argument)
+               + " is not a Vivlings 2 genetics file: it does not start with \"dna2\"";
+    case GeneticsCheck::Unreadable:
+        break;
+    }
+    return "Unable to read the " + whose + " file " + Quoted(argument);
+}
+
+std::string FailureText(EggOutcome outcome, const MakeOptions& options)
+{
+    switch (outcome) {
+    case EggOutcome::CannotCreate:
+        return "Unable to create the egg file " + Quoted(options.output) + " there";
+    case EggOutcome::CannotOpenMother:
+        return "Unable to open the mother file " + Quoted(options.mother) + "; no egg was made";
+    case EggOutcome::CannotOpenFather:
+        return "Unable to open the father file " + Quoted(options.father.value_or("")) + "; no egg was made";
+    case EggOutcome::OutputIsInput:
+        return "The egg file " + Quoted(options.output) + " would be written over one of its own genetics files";
+    case EggOutcome::Cancelled:
+        return "Interrupted; no egg was made";
+    case EggOutcome::Created:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
+int MakeEgg(const MakeOptions& options, std::ostream& err)
+{
+    for (const auto& problem :
+         {GeneticsProblem("mother", options.mother),
+          options.father ? GeneticsProblem("father", *options.father) : std::nullopt}) {
+        if (problem) {
+            PrintError(err, *problem);
+            return kFailed;
+        }
+    }
+    const std::filesystem::path output = PathFromArgument(options.output);
+    std::error_code error;
+    if (!options.force && std::filesystem::symlink_status(output, error).type() != std::filesystem::file_type::not_found) {
+        PrintError(err, "The egg file " + Quoted(options.output) + " is already there; --force replaces it");
+        return kFailed;
+    }
+
+    EggSettings settings{output, options.gender, options.eggPicture, PathFromArgument(options.mother)};
+    if (options.father)
+        settings.father = PathFromArgument(*options.father);
+    settings.description = options.description;
+    try {
+        const EggOutcome outcome = WriteEggFile(
+            settings, [](EggOutcome) {}, [](std::uint64_t, std::uint64_t) { return !WasInterrupted(); });
+        if (outcome == EggOutcome::Created)
+            return kSucceeded;
+        PrintError(err, FailureText(outcome, options));
+    } catch (const EggWriteError& failure) {
+        PrintError(err, failure.what());
+    }
+    return kFailed;
+}
+
+}  // namespace hatchlex

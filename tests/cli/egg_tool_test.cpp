@@ -1,0 +1,176 @@
+#include "cli/egg_tool.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/formats/scratch_folder.h"
+
+namespace hatchlex {
+namespace {
+
+class EggToolTest : public testing::ScratchFolder {
+protected:
+    void SetUp() override
+    {
+        ScratchFolder::SetUp();
+        mother_ = P(Make("mom.gen", "dna2mother"));
+        father_ = P(Make("dad.gen", "dna2dad"));
+        egg_ = P(Path("first.egg"));
+    }
+
+    // Runs the program; what it printed is in out_ and err_.
+    int Run(std::vector<std::string> arguments)
+    {
+        out_.str({});
+        err_.str({});
+        arguments.insert(arguments.begin(), "hatchlex-egg");
+        return RunEggTool(arguments, out_, err_);
+    }
+
+    static std::string P(const std::filesystem::path& path)
+    {
+        const std::u8string utf8 = path.u8string();
+        return {utf8.begin(), utf8.end()};
+    }
+
+    std::string mother_, father_, egg_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(EggToolTest, MakesAnEggAndShowsItForPeopleAndScripts)
+{
+    ASSERT_EQ(Run({"make", "--mother", mother_, "--father", father_, "--gender", "Female", "--picture", "16",
+                   "--description", "Hi\nthere", "-o", egg_}),
+              kSucceeded)
+        << err_.str();
+    EXPECT_EQ(out_.str() + err_.str(), "");
+
+    EXPECT_EQ(Run({"info", egg_}), kSucceeded);
+    EXPECT_EQ(out_.str(), egg_ + "\n"
+                          "  Gender:      female (2)\n"
+                          "  Picture:     16, blue egg paling to white at the top\n"
+                          "  Description: Hi\n"
+                          "               there\n"
+                          "  Mother:      10 bytes; its file's name begins \"mom.\"\n"
+                          "  Father:      7 bytes; its file's name begins \"dad.\"\n"
+                          "  Egg size:    60 bytes\n");
+
+    EXPECT_EQ(Run({"info", "--json", egg_}), kSucceeded);
+    EXPECT_EQ(out_.str(), "{\"file\":\"" + egg_ + "\",\"ok\":true,\"gender\":2,\"genderName\":\"female\",\"picture\":16,"
+                          "\"pictureName\":\"blue egg paling to white at the top\",\"description\":\"Hi\\r\\nthere\","
+                          "\"descriptionBytes\":9,\"mother\":{\"name\":\"mom.\",\"size\":10},"
+                          "\"father\":{\"name\":\"dad.\",\"size\":7},\"fileSize\":60,\"warnings\":[]}\n");
+}
+
+TEST_F(EggToolTest, ADamagedEggFailsButTheOthersAreStillShown)
+{
+    ASSERT_EQ(Run({"make", "--mother", mother_, "-o", egg_}), kSucceeded);
+    const std::string damaged = P(Make("damaged.egg", "eggf"));
+
+    EXPECT_EQ(Run({"info", damaged, egg_}), kFailed);
+    EXPECT_NE(out_.str().find("  Father:      none\n"), std::string::npos);
+    EXPECT_EQ(err_.str(), "hatchlex-egg: The egg file \"" + damaged
+                              + "\" is damaged: its head is cut short: the file has 4 bytes, an egg's head takes 26\n");
+
+    EXPECT_EQ(Run({"info", "--json", damaged, egg_}), kFailed);
+    EXPECT_EQ(out_.str().substr(0, out_.str().find('\n')),
+              "{\"file\":\"" + damaged + "\",\"ok\":false,\"error\":\"The egg file \\\"" + damaged
+                  + "\\\" is damaged: its head is cut short: the file has 4 bytes, an egg's head takes 26\"}");
+    EXPECT_NE(out_.str().find("\"ok\":true"), std::string::npos);
+
+    EXPECT_EQ(Run({"check", egg_, damaged}), kFailed);
+    EXPECT_EQ(out_.str(), egg_ + ": ok\n");
+    EXPECT_EQ(Run({"check", egg_}), kSucceeded);
+}
+
+TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
+{
+    const std::string notGenetics = P(Make("notes.gen", "DNA2 but upper case"));
+    const std::string kept = P(Make("kept.egg", "an egg of before"));
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"make", "--mother", notGenetics, "-o", egg_},
+         "The mother file \"" + notGenetics + "\" is not a Vivlings 2 genetics file: it does not start with \"dna2\""},
+        {{"make", "--mother", mother_, "--father", P(Path("none.gen")), "-o", egg_},
+         "Unable to read the father file \"" + P(Path("none.gen")) + "\""},
+        {{"make", "--mother", mother_, "-o", kept},
+         "The egg file \"" + kept + "\" is already there; --force replaces it"},
+        {{"make", "--mother", mother_, "-o", mother_, "--force"},
+         "The egg file \"" + mother_ + "\" would be written over one of its own genetics files"},
+        {{"make", "--mother", mother_, "-o", P(Path("no folder/x.egg"))},
+         "Unable to create the egg file \"" + P(Path("no folder/x.egg")) + "\" there"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(Run(c.arguments), kFailed);
+        EXPECT_EQ(err_.str(), "hatchlex-egg: " + c.error + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(egg_));
+    EXPECT_EQ(Read(kept), "an egg of before");
+    EXPECT_EQ(Read(mother_), "dna2mother");
+
+    EXPECT_EQ(Run({"make", "--mother", mother_, "-o", kept, "--force"}), kSucceeded);
+    EXPECT_EQ(Read(kept).substr(0, 4), "eggf");
+}
+
+TEST_F(EggToolTest, BadUsageExitsWithTwoAndHelpWithZero)
+{
+    const std::vector<std::vector<std::string>> badUsage = {
+        {},
+        {"hatch"},
+        {"make", "-o", egg_},
+        {"make", "--mother", mother_, "-o", egg_, "--picture", "17"},
+        {"make", "--mother", mother_, "-o", egg_, "--gender", "other"},
+        {"make", "--mother", mother_, "-o", egg_, "--description", std::string(101, 'x')},
+        {"info"},
+        {"unpack", egg_},
+    };
+    for (const auto& arguments : badUsage) {
+        EXPECT_EQ(Run(arguments), kBadUsage);
+        EXPECT_NE(err_.str().find("Run with --help for more information."), std::string::npos) << err_.str();
+    }
+    EXPECT_FALSE(std::filesystem::exists(egg_));
+    // The limit counts what the egg holds: a line break takes two.
+    EXPECT_EQ(Run({"make", "--mother", mother_, "-o", egg_, "--description", std::string(99, 'x') + "\n"}),
+              kBadUsage);
+
+    EXPECT_EQ(Run({"--version"}), kSucceeded);
+    EXPECT_EQ(out_.str(), "hatchlex-egg (Hatchlex) 1.0.0\n");
+    for (const std::string command : {"make", "info", "unpack", "check"}) {
+        EXPECT_EQ(Run({command, "--help"}), kSucceeded);
+        EXPECT_NE(out_.str().find("Usage: hatchlex-egg " + command), std::string::npos) << out_.str();
+    }
+    EXPECT_EQ(Run({"make", "--help"}), kSucceeded);
+    EXPECT_NE(out_.str().find("   0  pale green-white egg"), std::string::npos);
+    EXPECT_NE(out_.str().find("  16  blue egg paling"), std::string::npos);
+}
+
+TEST_F(EggToolTest, UnpacksIntoAFolderOnlyOnceUnlessForced)
+{
+    ASSERT_EQ(Run({"make", "--mother", mother_, "--father", father_, "-o", egg_}), kSucceeded);
+    const auto folder = Path("genetics/of first");
+    const std::string mother = P(folder / "mother.gen"), father = P(folder / "father.gen");
+
+    EXPECT_EQ(Run({"unpack", egg_, "-o", P(folder)}), kSucceeded);
+    EXPECT_EQ(out_.str(), mother + "\n" + father + "\n");
+    EXPECT_EQ(Read(mother), "dna2mother");
+    EXPECT_EQ(Read(father), "dna2dad");
+
+    std::ofstream(father, std::ios::trunc) << "changed";
+    EXPECT_EQ(Run({"unpack", egg_, "-o", P(folder)}), kFailed);
+    EXPECT_EQ(err_.str(), "hatchlex-egg: The folder \"" + P(folder)
+                              + "\" already holds a mother.gen or father.gen; --force replaces them\n");
+    EXPECT_EQ(Read(father), "changed");
+    EXPECT_EQ(Run({"unpack", egg_, "-o", P(folder), "--force"}), kSucceeded);
+    EXPECT_EQ(Read(father), "dna2dad");
+
+    EXPECT_EQ(Run({"unpack", mother_, "-o", P(Path("other"))}), kFailed);
+    EXPECT_NE(err_.str().find("is not an egg file"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hatchlex
