@@ -1,10 +1,13 @@
 // Egg writing against `cat mother father > egg` of the same bytes, with and
-// without the sync that makes them durable, and the genetics test against a
-// bare open, read and close. Run: build-release/bench/formats_bench
+// without the sync that makes them durable; unpacking an egg against copying
+// its two genetics out of it with the same system calls as cat, synced; reading
+// an egg's head; and the genetics test against a bare open, read and close.
+// Run: build/bench/formats_bench
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 #include <unistd.h>
 
 #include "formats/egg_file.h"
+#include "formats/egg_reader.h"
 #include "formats/genetics_file.h"
 
 namespace {
@@ -43,6 +47,18 @@ const Inputs& TheInputs()
 {
     static const Inputs inputs;
     return inputs;
+}
+
+// An egg of both genetics files, made once.
+const std::filesystem::path& TheEgg()
+{
+    static const std::filesystem::path egg = [] {
+        const auto& in = TheInputs();
+        const auto path = in.folder / "both.egg";
+        hatchlex::WriteEggFile({path, 1, 5, in.mother, in.father, "a description"}, [](hatchlex::EggOutcome) {});
+        return path;
+    }();
+    return egg;
 }
 
 void ReportPeakMemory(benchmark::State& state)
@@ -98,6 +114,59 @@ void BM_Cat(benchmark::State& state)
     ReportPeakMemory(state);
 }
 
+void BM_UnpackEggFile(benchmark::State& state)
+{
+    const auto& egg = TheEgg();
+    const auto folder = TheInputs().folder / "unpacked";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        state.ResumeTiming();
+        if (hatchlex::UnpackEggFile(egg, folder, false) != hatchlex::UnpackOutcome::Unpacked)
+            state.SkipWithError("egg not unpacked");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * kGeneticsSize));
+    ReportPeakMemory(state);
+}
+
+// What `tail -c +OFFSET egg | head -c SIZE > mother.gen` and the same for
+// the father would copy, with cat's copy_file_range, then each file synced.
+void BM_CatEggParts(benchmark::State& state)
+{
+    const auto& egg = TheEgg();
+    const auto contents = hatchlex::ReadEggFile(egg);
+    const auto folder = TheInputs().folder / "unpacked";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        state.ResumeTiming();
+        const int from = ::open(egg.c_str(), O_RDONLY);
+        for (const auto& [block, name] : {std::pair{contents.mother, "mother.gen"}, std::pair{*contents.father, "father.gen"}}) {
+            const int out = ::open((folder / name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            auto offset = static_cast<off_t>(block.offset);
+            for (std::size_t left = block.size; left > 0;) {
+                const ssize_t copied = ::copy_file_range(from, &offset, out, nullptr, left, 0);
+                if (copied <= 0)
+                    break;
+                left -= static_cast<std::size_t>(copied);
+            }
+            ::fsync(out);
+            ::close(out);
+        }
+        ::close(from);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * kGeneticsSize));
+}
+
+void BM_ReadEggFile(benchmark::State& state)
+{
+    const auto& egg = TheEgg();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hatchlex::ReadEggFile(egg));
+}
+
 void BM_IsGeneticsFile(benchmark::State& state)
 {
     const auto& in = TheInputs();
@@ -120,5 +189,8 @@ void BM_RawOpenRead4Close(benchmark::State& state)
 
 BENCHMARK(BM_WriteEggFile)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_Cat)->Args({0, 0})->Args({1, 0})->Args({1, 1})->ArgNames({"sync", "head"})->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_UnpackEggFile)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_CatEggParts)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_ReadEggFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IsGeneticsFile);
 BENCHMARK(BM_RawOpenRead4Close);

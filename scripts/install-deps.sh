@@ -5,7 +5,7 @@
 # (install-deps.sh test, the default).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libcli11-dev help2man)
 windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev)
 case "${1:-test}" in
   qt-windows) packages+=("${windows[@]}") ;;
@@ -13,6 +13,7 @@ case "${1:-test}" in
     packages+=(
       "${windows[@]}" libgtest-dev libgmock-dev libbenchmark-dev googletest
       wine64 xvfb xdotool  # the Windows program and its tests, run under wine
+      clang libfuzzer-14-dev  # the egg reader's fuzz target
     ) ;;
 esac
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: under AddressSanitizer and
-# UndefinedBehaviorSanitizer, where any report fails the run; the Windows
+# UndefinedBehaviorSanitizer, where any report fails the run; the egg reader
+# under libFuzzer for a minute, from the eggs in fuzz/corpus; the Windows
 # program and its tests, built with mingw-w64 and run under wine, ending with
 # the Windows ZIP; then everything as shipped.
 set -euo pipefail
@@ -11,15 +12,29 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-configure_and_build() {
-  local build=$1
+configure_and_build() {  # configure_and_build BUILD CMAKE-OPTIONS... [--target TARGET]
+  local build=$1 options=() target=()
   shift
-  cmake -S "$top" -B "$build" -G Ninja "$@" >/dev/null
-  cmake --build "$build"
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --target) target=(--target "$2"); shift 2 ;;
+      *) options+=("$1"); shift ;;
+    esac
+  done
+  cmake -S "$top" -B "$build" -G Ninja "${options[@]}" >/dev/null
+  cmake --build "$build" "${target[@]}"
 }
 
 configure_and_build "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DHATCHLEX_SANITIZE=ON -DHATCHLEX_BUILD_BENCH=OFF
 ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$(nproc)"
+
+CC=clang CXX=clang++ configure_and_build "$top/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHLEX_FUZZ=ON \
+  -DHATCHLEX_BUILD_UI=OFF -DHATCHLEX_BUILD_TESTS=OFF -DHATCHLEX_BUILD_BENCH=OFF --target egg_reader_fuzz
+findings=$(mktemp -d)
+# New inputs go to a scratch folder: the committed corpus stays as it is.
+(cd "$findings" && TMPDIR=/dev/shm "$top/build-fuzz/fuzz/egg_reader_fuzz" -max_total_time=60 -timeout=10 \
+  -print_final_stats=1 "$findings" "$top/fuzz/corpus" 2>&1 | tail -n 12)
+rm -rf "$findings"
 
 "$top/scripts/build-windows.sh"
 # Wine's own start fails now and then for no visible reason, so this suite

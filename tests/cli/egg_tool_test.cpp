@@ -1,9 +1,11 @@
 #include "cli/egg_tool.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/current_folder.h"
 #include "tests/formats/scratch_folder.h"
 
 namespace hatchlex {
@@ -14,9 +16,22 @@ protected:
     void SetUp() override
     {
         ScratchFolder::SetUp();
-        mother_ = P(Make("mom.gen", "dna2mother"));
-        father_ = P(Make("dad.gen", "dna2dad"));
-        egg_ = P(Path("first.egg"));
+        here_.emplace(folder_);
+        mother_ = MakeHere("mom.gen", "dna2mother");
+        father_ = MakeHere("dad.gen", "dna2dad");
+    }
+
+    void TearDown() override
+    {
+        here_.reset();
+        ScratchFolder::TearDown();
+    }
+
+    // Files are named as typed in the scratch folder, the current one.
+    std::string MakeHere(const std::string& name, const std::string& bytes) const
+    {
+        Make(name, bytes);
+        return name;
     }
 
     // Runs the program; what it printed is in out_ and err_.
@@ -28,13 +43,8 @@ protected:
         return RunEggTool(arguments, out_, err_);
     }
 
-    static std::string P(const std::filesystem::path& path)
-    {
-        const std::u8string utf8 = path.u8string();
-        return {utf8.begin(), utf8.end()};
-    }
-
-    std::string mother_, father_, egg_;
+    std::optional<testing::CurrentFolder> here_;
+    std::string mother_, father_, egg_ = "first.egg";
     std::ostringstream out_, err_;
 };
 
@@ -66,7 +76,7 @@ TEST_F(EggToolTest, MakesAnEggAndShowsItForPeopleAndScripts)
 TEST_F(EggToolTest, ADamagedEggFailsButTheOthersAreStillShown)
 {
     ASSERT_EQ(Run({"make", "--mother", mother_, "-o", egg_}), kSucceeded);
-    const std::string damaged = P(Make("damaged.egg", "eggf"));
+    const std::string damaged = MakeHere("damaged.egg", "eggf");
 
     EXPECT_EQ(Run({"info", damaged, egg_}), kFailed);
     EXPECT_NE(out_.str().find("  Father:      none\n"), std::string::npos);
@@ -86,8 +96,8 @@ TEST_F(EggToolTest, ADamagedEggFailsButTheOthersAreStillShown)
 
 TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
 {
-    const std::string notGenetics = P(Make("notes.gen", "DNA2 but upper case"));
-    const std::string kept = P(Make("kept.egg", "an egg of before"));
+    const std::string notGenetics = MakeHere("notes.gen", "DNA2 but upper case");
+    const std::string kept = MakeHere("kept.egg", "an egg of before");
     struct Case {
         std::vector<std::string> arguments;
         std::string error;
@@ -95,14 +105,14 @@ TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
     const std::vector<Case> cases = {
         {{"make", "--mother", notGenetics, "-o", egg_},
          "The mother file \"" + notGenetics + "\" is not a Vivlings 2 genetics file: it does not start with \"dna2\""},
-        {{"make", "--mother", mother_, "--father", P(Path("none.gen")), "-o", egg_},
-         "Unable to read the father file \"" + P(Path("none.gen")) + "\""},
+        {{"make", "--mother", mother_, "--father", std::string("none.gen"), "-o", egg_},
+         "Unable to read the father file \"" + std::string("none.gen") + "\""},
         {{"make", "--mother", mother_, "-o", kept},
          "The egg file \"" + kept + "\" is already there; --force replaces it"},
         {{"make", "--mother", mother_, "-o", mother_, "--force"},
          "The egg file \"" + mother_ + "\" would be written over one of its own genetics files"},
-        {{"make", "--mother", mother_, "-o", P(Path("no folder/x.egg"))},
-         "Unable to create the egg file \"" + P(Path("no folder/x.egg")) + "\" there"},
+        {{"make", "--mother", mother_, "-o", std::string("no folder/x.egg")},
+         "Unable to create the egg file \"" + std::string("no folder/x.egg") + "\" there"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
@@ -152,23 +162,24 @@ TEST_F(EggToolTest, BadUsageExitsWithTwoAndHelpWithZero)
 TEST_F(EggToolTest, UnpacksIntoAFolderOnlyOnceUnlessForced)
 {
     ASSERT_EQ(Run({"make", "--mother", mother_, "--father", father_, "-o", egg_}), kSucceeded);
-    const auto folder = Path("genetics/of first");
-    const std::string mother = P(folder / "mother.gen"), father = P(folder / "father.gen");
+    const std::string folder = "genetics/of first";
+    const std::string mother = (std::filesystem::path(folder) / "mother.gen").string();
+    const std::string father = (std::filesystem::path(folder) / "father.gen").string();
 
-    EXPECT_EQ(Run({"unpack", egg_, "-o", P(folder)}), kSucceeded);
+    EXPECT_EQ(Run({"unpack", egg_, "-o", folder}), kSucceeded);
     EXPECT_EQ(out_.str(), mother + "\n" + father + "\n");
     EXPECT_EQ(Read(mother), "dna2mother");
     EXPECT_EQ(Read(father), "dna2dad");
 
     std::ofstream(father, std::ios::trunc) << "changed";
-    EXPECT_EQ(Run({"unpack", egg_, "-o", P(folder)}), kFailed);
-    EXPECT_EQ(err_.str(), "hatchlex-egg: The folder \"" + P(folder)
+    EXPECT_EQ(Run({"unpack", egg_, "-o", folder}), kFailed);
+    EXPECT_EQ(err_.str(), "hatchlex-egg: The folder \"" + folder
                               + "\" already holds a mother.gen or father.gen; --force replaces them\n");
     EXPECT_EQ(Read(father), "changed");
-    EXPECT_EQ(Run({"unpack", egg_, "-o", P(folder), "--force"}), kSucceeded);
+    EXPECT_EQ(Run({"unpack", egg_, "-o", folder, "--force"}), kSucceeded);
     EXPECT_EQ(Read(father), "dna2dad");
 
-    EXPECT_EQ(Run({"unpack", mother_, "-o", P(Path("other"))}), kFailed);
+    EXPECT_EQ(Run({"unpack", mother_, "-o", std::string("other")}), kFailed);
     EXPECT_NE(err_.str().find("is not an egg file"), std::string::npos);
 }
 
