@@ -114,15 +114,20 @@ void BM_Cat(benchmark::State& state)
     ReportPeakMemory(state);
 }
 
+void EmptyFolderOffTheClock(benchmark::State& state, const std::filesystem::path& folder)
+{
+    state.PauseTiming();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    state.ResumeTiming();
+}
+
 void BM_UnpackEggFile(benchmark::State& state)
 {
     const auto& egg = TheEgg();
     const auto folder = TheInputs().folder / "unpacked";
     for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directory(folder);
-        state.ResumeTiming();
+        EmptyFolderOffTheClock(state, folder);
         if (hatchlex::UnpackEggFile(egg, folder, false) != hatchlex::UnpackOutcome::Unpacked)
             state.SkipWithError("egg not unpacked");
     }
@@ -138,10 +143,7 @@ void BM_CatEggParts(benchmark::State& state)
     const auto contents = hatchlex::ReadEggFile(egg);
     const auto folder = TheInputs().folder / "unpacked";
     for (auto _ : state) {
-        state.PauseTiming();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directory(folder);
-        state.ResumeTiming();
+        EmptyFolderOffTheClock(state, folder);
         const int from = ::open(egg.c_str(), O_RDONLY);
         for (const auto& [block, name] : {std::pair{contents.mother, "mother.gen"}, std::pair{*contents.father, "father.gen"}}) {
             const int out = ::open((folder / name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);

@@ -26,27 +26,30 @@ std::string WideToAnsi(std::wstring_view wide)
     return bytes;
 }
 
-}  // namespace
-
-std::string ToAnsi(std::string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int size = static_cast<int>(utf8.size());
-    const int wideLength = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), wideLength);
-    return WideToAnsi(wide);
-}
-
-std::string FromAnsi(std::string_view bytes)
+std::wstring ToWide(UINT codePage, std::string_view bytes)
 {
     if (bytes.empty())
         return {};
     const int size = static_cast<int>(bytes.size());
-    const int wideLength = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, wide.data(), wideLength);
+    const int length = ::MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
+    return wide;
+}
+
+}  // namespace
+
+std::string ToAnsi(std::string_view utf8)
+{
+    return WideToAnsi(ToWide(CP_UTF8, utf8));
+}
+
+std::string FromAnsi(std::string_view bytes)
+{
+    const std::wstring wide = ToWide(CP_ACP, bytes);
+    const int wideLength = static_cast<int>(wide.size());
+    if (wideLength == 0)
+        return {};
     const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<std::size_t>(length), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, text.data(), length, nullptr, nullptr);
