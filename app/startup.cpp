@@ -25,7 +25,7 @@ QIcon applicationIcon()
 void prepareApplication()
 {
     QApplication::setApplicationName(kApplicationTitle);
-    QApplication::setDesktopFileName(QStringLiteral("hatchlex"));
+    QApplication::setDesktopFileName(QStringLiteral(HATCHLEX_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
 }
 

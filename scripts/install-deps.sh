@@ -14,6 +14,7 @@ case "${1:-test}" in
       "${windows[@]}" libgtest-dev libgmock-dev libbenchmark-dev googletest
       wine64 xvfb xdotool  # the Windows program and its tests, run under wine
       clang libfuzzer-14-dev  # the egg reader's fuzz target
+      desktop-file-utils appstream  # validators of the desktop entry and metainfo
     ) ;;
 esac
 

@@ -1,12 +1,19 @@
 #include "ui/dialogs.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 
 namespace hatchlex {
 
 std::optional<QString> QtDialogs::chooseFile(QFileDialog& dialog)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int result = dialog.exec();
+    // A Return that accepts the dialog while the name's completer is up
+    // leaves the completer's popup open, unseen, to swallow the next click.
+    for (auto* completer : dialog.findChildren<QCompleter*>())
+        completer->popup()->hide();
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

@@ -28,6 +28,7 @@
 #include "ui/error_report.h"
 #include "ui/genetics_checks.h"
 #include "ui/messages.h"
+#include "ui/save_file_dialog.h"
 
 namespace hatchlex {
 namespace {
@@ -43,15 +44,19 @@ void setEditableColour(QWidget* field, bool editable)
 
 enum FileField { kMotherField, kFatherField, kFileFieldCount };
 
-// An open dialog wants an existing file; a save dialog asks before overwriting.
-QFileDialog* makeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode, const QString& filter,
-                            const QString& suffix)
+// Named for tests; a save dialog also asks before overwriting.
+QFileDialog* nameFileDialog(QFileDialog* dialog, const char* name, const QString& suffix)
+{
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setDefaultSuffix(suffix);
+    return dialog;
+}
+
+QFileDialog* makeOpenDialog(QWidget* parent, const QString& filter)
 {
     auto* dialog = new QFileDialog(parent, QString(), QString(), filter);
-    dialog->setObjectName(QString::fromLatin1(name));
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(suffix);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
     return dialog;
 }
 
@@ -197,16 +202,16 @@ void EggWindow::setTabOrder()
 QFileDialog& EggWindow::openDialog()
 {
     if (!openDialog_)
-        openDialog_ = makeFileDialog(this, "openGeneticsDialog", QFileDialog::AcceptOpen,
-                                     QStringLiteral("Genetics Files (*.gen)"), QStringLiteral("gen"));
+        openDialog_ = nameFileDialog(makeOpenDialog(this, QStringLiteral("Genetics Files (*.gen)")),
+                                     "openGeneticsDialog", QStringLiteral("gen"));
     return *openDialog_;
 }
 
 QFileDialog& EggWindow::saveDialog()
 {
     if (!saveDialog_)
-        saveDialog_ = makeFileDialog(this, "saveEggDialog", QFileDialog::AcceptSave,
-                                     QStringLiteral("Vivlings 2 Egg Files (*.egg)"), QStringLiteral("egg"));
+        saveDialog_ = nameFileDialog(new SaveFileDialog(this, QStringLiteral("Vivlings 2 Egg Files (*.egg)")),
+                                     "saveEggDialog", QStringLiteral("egg"));
     return *saveDialog_;
 }
 

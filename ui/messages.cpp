@@ -82,4 +82,11 @@ Message generalErrorMessage(const QString& errorText)
     return {kApplicationTitle, text, QMessageBox::Critical};
 }
 
+QString missingFolderText(const QString& folder)
+{
+    return QStringLiteral("The folder %1 does not exist.\nChoose a folder that exists, or make one with the "
+                          "New Folder button.")
+        .arg(folder);
+}
+
 }  // namespace hatchlex

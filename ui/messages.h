@@ -30,4 +30,7 @@ Message tooManyWarning(const QString& mother, const QString& father);
 // An error that no command deals with itself.
 Message generalErrorMessage(const QString& errorText);
 
+// Told inside the save dialog, as its own questions are.
+QString missingFolderText(const QString& folder);
+
 }  // namespace hatchlex

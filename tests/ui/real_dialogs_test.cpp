@@ -2,7 +2,9 @@
 #include <functional>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -125,6 +127,56 @@ private slots:
         QVERIFY(question.contains(QStringLiteral("egg1.egg")));
         QCOMPARE(f.Read(existing), QByteArray("precious"));
         QCOMPARE(f.dialogs.lastFileDialog->nameFilters(), QStringList{"Vivlings 2 Egg Files (*.egg)"});
+    }
+
+    void saveDialogRefusesANameInAFolderThatDoesNotExist()
+    {
+        WindowFixture f;
+        f.controls.motherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2"));
+        QVERIFY(f.MakeEggEnabled());
+        f.dialogs.UseRealFileDialogs(f.window.get());
+        const QString missing = QDir(f.folder.path()).filePath(QStringLiteral("no such folder"));
+        QString refusal;
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            TypeFileName(*dialog, missing + QStringLiteral("/egg1"));
+            OnNextModal(
+                [&](QWidget* box) {
+                    refusal = qobject_cast<QMessageBox*>(box)->text();
+                    qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+                },
+                dialog);
+            static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+            QVERIFY(dialog->isVisible());  // still choosing
+            dialog->reject();
+        });
+        f.controls.makeEggButton->click();
+        QCOMPARE(f.dialogs.choices, std::vector<std::optional<QString>>{std::nullopt});
+        QCOMPARE(refusal, missingFolderText(QDir::toNativeSeparators(missing)));
+        QVERIFY(f.dialogs.shown.empty());  // no egg was attempted
+    }
+
+    // A Return that ends the dialog while the name's completer is up used
+    // to leave the completer's popup open, unseen, to take the next click.
+    void aCompleterUpWhenTheDialogEndsLeavesTheNextClickToTheWindow()
+    {
+        WindowFixture f;
+        f.dialogs.UseRealFileDialogs(f.window.get());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QWidget* popup = nullptr;
+        OnNextModal([&](QWidget* modal) {
+            popup = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->completer()->popup();
+            popup->show();
+            static_cast<QDialog*>(modal)->done(QDialog::Rejected);
+        });
+        f.controls.openMotherButton->click();
+        QVERIFY(popup && !popup->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+        QTest::mouseClick(f.controls.fatherWanted, Qt::LeftButton);
+        QVERIFY(f.controls.fatherWanted->isChecked());
     }
 };
 
