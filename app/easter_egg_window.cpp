@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/controls/classic_look.h"
+#include "ui/controls/fine_picture.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/placement.h"
 
@@ -19,7 +20,7 @@ EasterEggWindow::EasterEggWindow(QWidget* parent)
     setFixedSize(210, 174);
 
     auto* picture = place(new PictureBox(this, PictureBox::Ground::Kept), "picture", {8, 8, 97, 129});
-    picture->setPicture(QImage(QStringLiteral(":/pimmet.bmp")));
+    picture->setPicture(loadPicture(QStringLiteral(":/pimmet.bmp")));
 
     auto* frame = place(new QFrame(this), "pictureFrame", {8, 8, 97, 129});
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -268,14 +268,17 @@ def flatten(rgba, ground=BLACK):
     return image
 
 
-def draw_eggs():
+def draw_eggs(scale=1):
+    """The eggs at 96 dpi, or at scale times that for screens of finer pixels (name@2x.bmp)."""
     folder = HERE / "eggs"
     folder.mkdir(exist_ok=True)
+    suffix = "" if scale == 1 else f"@{scale}x"
     pictures = []
-    for index, ((width, height), pattern, options) in enumerate(egg_patterns()):
+    for index, ((width, height), pattern, options) in enumerate(egg_patterns(scale)):
+        width, height = width * scale, height * scale
         egg = flatten(render_egg(width, height, pattern, **options))
         palette, indices = indexed(egg)
-        (folder / f"Image{index + 1}.bmp").write_bytes(bmp_bytes(width, height, 8, indices, palette))
+        (folder / f"Image{index + 1}{suffix}.bmp").write_bytes(bmp_bytes(width, height, 8, indices, palette))
         pictures.append(egg)
     return pictures
 
@@ -333,6 +336,9 @@ def draw_open_glyph():
                     and pixels[(y + 1) * 32 + 16 + x + 1] == olive:
                 pixels[(y + 1) * 32 + 16 + x + 1] = white
     (HERE / "open_glyph.bmp").write_bytes(bmp_bytes(32, 16, 4, pixels, VGA))
+    # At twice the size each pixel becomes four: the glyph is pixel art.
+    doubled = [pixels[(y // 2) * 32 + x // 2] for y in range(32) for x in range(64)]
+    (HERE / "open_glyph@2x.bmp").write_bytes(bmp_bytes(64, 32, 4, doubled, VGA))
 
 
 # ---------------------------------------------------------------- application icon
@@ -412,13 +418,16 @@ def draw_pimmet():
     image.paste(egg, (int(w / 2 - egg.width / 2), 310), egg)
     for side in (-1, 1):                   # paws hugging the egg
         oval(w / 2 + side * 70, 400, 30, 22, fur)
-    image = image.filter(ImageFilter.SMOOTH).resize((97, 129), Image.LANCZOS)
-    (HERE / "pimmet.bmp").write_bytes(bmp_bytes(97, 129, 24, list(image.getdata())))
+    image = image.filter(ImageFilter.SMOOTH)
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        picture = image.resize((97 * scale, 129 * scale), Image.LANCZOS)
+        (HERE / f"pimmet{suffix}.bmp").write_bytes(bmp_bytes(97 * scale, 129 * scale, 24, list(picture.getdata())))
 
 
 if __name__ == "__main__":
     (HERE.parent / "docs").mkdir(exist_ok=True)
     contact_sheet(draw_eggs())
+    draw_eggs(scale=2)
     draw_open_glyph()
     draw_icon()
     draw_pimmet()

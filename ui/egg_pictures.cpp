@@ -2,13 +2,15 @@
 
 #include <QString>
 
+#include "ui/controls/fine_picture.h"
+
 namespace hatchlex {
 
 std::array<QImage, kEggPictureCount> loadEggPictures()
 {
     std::array<QImage, kEggPictureCount> pictures;
     for (int i = 0; i < kEggPictureCount; ++i)
-        pictures[static_cast<std::size_t>(i)] = QImage(QStringLiteral(":/eggs/Image%1.bmp").arg(i + 1));
+        pictures[static_cast<std::size_t>(i)] = loadPicture(QStringLiteral(":/eggs/Image%1.bmp").arg(i + 1));
     return pictures;
 }
 

@@ -9,7 +9,7 @@
 namespace hatchlex {
 
 // The egg pictures by the index the egg stores; picture i is the file
-// eggs/Image(i + 1).bmp.
+// eggs/Image(i + 1).bmp, or Image(i + 1)@2x.bmp on finer screens.
 std::array<QImage, kEggPictureCount> loadEggPictures();
 
 }  // namespace hatchlex

@@ -1,7 +1,11 @@
 #include "ui/controls/classic_look.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProxyStyle>
 
 namespace hatchlex {
@@ -26,10 +30,34 @@ public:
     }
 };
 
-QString LoadFontFamily()
+constexpr int kPointSize = 8;
+
+QString LoadFontFamily(const QString& file, const QString& family)
 {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
-    return QFontDatabase::applicationFontFamilies(id).value(0, QStringLiteral("MS Sans Serif"));
+    const int id = QFontDatabase::addApplicationFont(file);
+    return QFontDatabase::applicationFontFamilies(id).value(0, family);
+}
+
+// The largest point size at which the outline face sets none of the
+// window's captions wider than the bitmap face does at 8 points, so none is cut.
+qreal MatchingPointSize(const QString& bitmapFamily, const QString& outlineFamily)
+{
+    const QStringList captions = {QStringLiteral("Gender of creature"), QStringLiteral("Random"),
+                                  QStringLiteral("Female"), QStringLiteral("Egg Description:"),
+                                  QStringLiteral("Genetics Data"), QStringLiteral("Mother File:"),
+                                  QStringLiteral("Father file:"), QStringLiteral("Make Egg")};
+    const QImage atNinetySixDpi(1, 1, QImage::Format_ARGB32);
+    const auto metrics = [&](const QString& family) {
+        QFont font(family);
+        font.setPointSize(kPointSize);
+        return QFontMetricsF(font, &atNinetySixDpi);
+    };
+    const QFontMetricsF bitmap = metrics(bitmapFamily);
+    const QFontMetricsF outline = metrics(outlineFamily);
+    qreal ratio = 2;
+    for (const QString& caption : captions)
+        ratio = std::min(ratio, bitmap.horizontalAdvance(caption) / outline.horizontalAdvance(caption));
+    return kPointSize * ratio;
 }
 
 }  // namespace
@@ -43,15 +71,29 @@ ClassicLook& ClassicLook::instance()
 }
 
 ClassicLook::ClassicLook(QObject* application)
-    : QObject(application), fontFamily_(LoadFontFamily()), indicatorStyle_(new ClassicIndicators)
+    : QObject(application),
+      bitmapFamily_(LoadFontFamily(QStringLiteral(":/fonts/ms_sans_serif.ttf"), QStringLiteral("MS Sans Serif"))),
+      outlineFamily_(LoadFontFamily(QStringLiteral(":/fonts/tahoma.ttf"), QStringLiteral("Tahoma"))),
+      outlinePointSize_(MatchingPointSize(bitmapFamily_, outlineFamily_)),
+      indicatorStyle_(new ClassicIndicators)
 {
     indicatorStyle_->setParent(this);
 }
 
 QFont ClassicLook::font() const
 {
-    QFont font(fontFamily_);
-    font.setPointSize(8);
+    return fontFor(qGuiApp->devicePixelRatio());
+}
+
+QFont ClassicLook::fontFor(qreal devicePixelRatio) const
+{
+    if (devicePixelRatio == 1) {
+        QFont font(bitmapFamily_);
+        font.setPointSize(kPointSize);
+        return font;
+    }
+    QFont font(outlineFamily_);
+    font.setPointSizeF(outlinePointSize_);
     return font;
 }
 

@@ -11,19 +11,28 @@ namespace hatchlex {
 // with the program, so captions measure the same on every system, and check
 // boxes and radio buttons with the classic 13-pixel mark and a small gap
 // before the caption. One per application, owned by it.
+//
+// That font's glyphs are bitmaps drawn for 96 dpi, and fall apart at any other
+// scale. On finer screens the windows use the outline Tahoma shipped beside
+// it instead, at the size that gives captions the same width.
 class ClassicLook : public QObject {
     Q_OBJECT
 public:
     // The application's look, made on first use; needs the QApplication.
     static ClassicLook& instance();
 
+    // The font for the screens of this run.
     QFont font() const;
+    // The font for a screen of this many device pixels to a 96-dpi pixel.
+    QFont fontFor(qreal devicePixelRatio) const;
     QStyle* indicatorStyle() const { return indicatorStyle_; }
 
 private:
     explicit ClassicLook(QObject* application);
 
-    QString fontFamily_;
+    QString bitmapFamily_;
+    QString outlineFamily_;
+    qreal outlinePointSize_;
     QStyle* indicatorStyle_;
 };
 

@@ -1,20 +1,31 @@
 #include "ui/controls/open_button.h"
 
+#include <utility>
+
 #include <QIcon>
 #include <QPixmap>
 #include <QToolButton>
 
+#include "ui/controls/fine_picture.h"
 #include "ui/controls/picture_box.h"
 
 namespace hatchlex {
 
 QIcon openGlyph()
 {
-    // One bitmap, two 16 x 16 looks side by side: normal, then disabled.
-    const QImage glyph = withTransparentGround(QImage(QStringLiteral(":/open_glyph.bmp")));
+    // One bitmap, two square looks side by side: normal, then disabled. The
+    // icon holds it at 96 dpi and at twice that, and picks what the screen needs.
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(glyph.copy(0, 0, 16, 16)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(glyph.copy(16, 0, 16, 16)), QIcon::Disabled);
+    const QString path = QStringLiteral(":/open_glyph.bmp");
+    for (const auto& [file, ratio] : {std::pair{path, 1}, std::pair{twiceAsFinePath(path), 2}}) {
+        const QImage glyph = withTransparentGround(QImage(file));
+        const int side = glyph.height();
+        for (const auto& [left, mode] : {std::pair{0, QIcon::Normal}, std::pair{side, QIcon::Disabled}}) {
+            QPixmap look = QPixmap::fromImage(glyph.copy(left, 0, side, side));
+            look.setDevicePixelRatio(ratio);
+            icon.addPixmap(look, mode);
+        }
+    }
     return icon;
 }
 

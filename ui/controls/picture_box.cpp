@@ -12,6 +12,7 @@ QImage withTransparentGround(const QImage& picture)
     QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return image;
+    image.setDevicePixelRatio(picture.devicePixelRatio());
     const QRgb ground = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -35,13 +36,16 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull())
         return;
+    // The picture takes the same room on every screen: its own size at 96 dpi.
     const qreal ratio = devicePixelRatioF();
-    const int factor = std::max(1, static_cast<int>(std::floor(ratio)));
-    QImage shown = factor == 1 ? picture_ : picture_.scaled(picture_.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    // Drawn pixel for pixel: on a screen of 1.5 the picture is slightly
-    // smaller rather than blurred.
+    const QSizeF size = QSizeF(picture_.size()) / picture_.devicePixelRatio();
+    const QSize pixels = (size * ratio).toSize();
+    // Whole multiples keep pixel art crisp; other scales are smoothed.
+    const bool whole = pixels.width() % picture_.width() == 0 && pixels.height() % picture_.height() == 0;
+    QImage shown = pixels == picture_.size()
+        ? picture_
+        : picture_.scaled(pixels, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
     shown.setDevicePixelRatio(ratio);
-    const QSizeF size = QSizeF(shown.size()) / ratio;
     const QPointF topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
     QPainter painter(this);
     painter.drawImage(QPointF(std::round(topLeft.x()), std::round(topLeft.y())), shown);

@@ -5,9 +5,10 @@
 
 namespace hatchlex {
 
-// An image control: shows its picture centred and scales it only by whole
-// factors without smoothing, so pixel art stays crisp. A transparent one
-// leaves the colour of the picture's bottom-left pixel undrawn.
+// An image control: shows its picture centred, as large as at 96 dpi on any
+// screen; whole factors are scaled without smoothing, so pixel art stays
+// crisp. A transparent one leaves the colour of the picture's bottom-left
+// pixel undrawn.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:

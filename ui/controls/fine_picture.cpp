@@ -1,0 +1,25 @@
+#include "ui/controls/fine_picture.h"
+
+#include <QGuiApplication>
+
+namespace hatchlex {
+
+QString twiceAsFinePath(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+QImage loadPicture(const QString& path)
+{
+    if (qGuiApp->devicePixelRatio() > 1) {
+        QImage fine(twiceAsFinePath(path));
+        if (!fine.isNull()) {
+            fine.setDevicePixelRatio(2);
+            return fine;
+        }
+    }
+    return QImage(path);
+}
+
+}  // namespace hatchlex
