@@ -1,7 +1,9 @@
-// Renews the README's pictures of the windows: window_shots <folder>
+// Renews the README's pictures of the windows: window_shots <folder> [2]
+// With 2 the windows are drawn for a screen of twice 96 dpi (name@2x.png).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -18,8 +20,13 @@ void Save(QWidget& window, const QDir& folder, const QString& name)
     window.show();
     QApplication::processEvents();
     const QPixmap shot = window.grab();
-    // Twice the size without smoothing, so the pixels stay as they are on screen.
-    shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(folder.filePath(name));
+    if (shot.devicePixelRatio() > 1) {
+        shot.save(folder.filePath(name + QStringLiteral("@2x.png")));
+    } else {
+        // Twice the size without smoothing, so the pixels stay as they are on screen.
+        shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .save(folder.filePath(name + QStringLiteral(".png")));
+    }
     window.hide();
 }
 
@@ -28,6 +35,8 @@ void Save(QWidget& window, const QDir& folder, const QString& name)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 2 && QByteArray(argv[2]) == "2")
+        qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
@@ -49,7 +58,12 @@ int main(int argc, char** argv)
     auto* selector = qobject_cast<hatchlex::UpDown*>(control("eggSelector"));
     for (int i = 0; i < 10; ++i)
         selector->press(hatchlex::UpDown::Button::Next);
-    Save(window, folder, QStringLiteral("main-window.png"));
-    Save(shell.easterEggWindow(), folder, QStringLiteral("easter-egg-window.png"));
+    // The files are checked in the background; the shot waits for the verdict.
+    QElapsedTimer waited;
+    waited.start();
+    while (!control("makeEggButton")->isEnabled() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    Save(window, folder, QStringLiteral("main-window"));
+    Save(shell.easterEggWindow(), folder, QStringLiteral("easter-egg-window"));
     return 0;
 }
