@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "app/shell.h"
+#include "ui/controls/classic_look.h"
 #include "ui/messages.h"
 
 namespace hatchlex {
@@ -27,6 +28,8 @@ void prepareApplication()
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setDesktopFileName(QStringLiteral(HATCHLEX_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
+    // File dialogs and message boxes in the windows' own font, not a larger one.
+    QApplication::setFont(ClassicLook::instance().font());
 }
 
 int runHatchlex(int argc, char** argv)

@@ -26,6 +26,7 @@
 #include "ui/controls/placement.h"
 #include "ui/controls/radio_group.h"
 #include "ui/error_report.h"
+#include "ui/file_type_names.h"
 #include "ui/genetics_checks.h"
 #include "ui/messages.h"
 #include "ui/save_file_dialog.h"
@@ -49,6 +50,8 @@ QFileDialog* nameFileDialog(QFileDialog* dialog, const char* name, const QString
 {
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setDefaultSuffix(suffix);
+    dialog->setIconProvider(FileTypeNames::shared());
+    FileTypeNames::widenTypeColumn(*dialog);
     return dialog;
 }
 

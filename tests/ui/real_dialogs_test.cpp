@@ -5,7 +5,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "ui/messages.h"
@@ -95,6 +97,9 @@ private slots:
         QCOMPARE(f.dialogs.choices.back(), std::nullopt);
         QCOMPARE(startsAt, QStringList{QDir::fromNativeSeparators(chosen)});
         QCOMPARE(f.dialogs.lastFileDialog->nameFilters(), QStringList{"Genetics Files (*.gen)"});
+        const QAbstractFileIconProvider* types = f.dialogs.lastFileDialog->iconProvider();
+        QCOMPARE(types->type(QFileInfo(chosen)), QStringLiteral("Vivlings 2 genetics file"));
+        QCOMPARE(types->type(QFileInfo(f.Make(QStringLiteral("x.EGG"), "eggf"))), QStringLiteral("Vivlings 2 egg"));
     }
 
     void saveDialogAddsTheSuffixBeforeAskingToOverwrite()
