@@ -284,6 +284,10 @@ void EggWindow::openGeneticsInto(QLineEdit* field)
     const auto chosen = dialogs_->chooseFile(openDialog());
     if (!chosen)
         return;
+    if (nameIsNotText(*chosen)) {
+        dialogs_->show(nameNotTextWarning(QDir::toNativeSeparators(*chosen)));
+        return;
+    }
     openingGeneticsFile_ = true;
     // The chosen file stays open, unshared, until its path is in the field.
     CheckGeneticsFileWhileHeld(toPath(*chosen), [&](GeneticsCheck check) {
@@ -382,6 +386,10 @@ void EggWindow::filesDropped(const QStringList& paths, QPoint point)
     QStringList accepted;
     for (const QString& path : paths) {
         const auto file = toPath(path);
+        if (nameIsNotText(path)) {
+            dialogs_->show(nameNotTextWarning(path));
+            continue;
+        }
         if (!HasGeneticsExtension(file)) {
             dialogs_->show(extensionWarning(path));
             continue;

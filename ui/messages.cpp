@@ -61,6 +61,12 @@ Message contentWarning(const QString& path)
     return dropWarning(QStringLiteral("Unable to use file ") + path + QStringLiteral(" it is not a Vivlings 2 .gen file"));
 }
 
+Message nameNotTextWarning(const QString& path)
+{
+    return dropWarning(QStringLiteral("Unable to use file ") + path
+                       + QStringLiteral(" its name is not UTF-8 text; please rename the file and try again"));
+}
+
 Message vicinityWarning()
 {
     return dropWarning(

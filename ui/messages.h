@@ -25,6 +25,7 @@ Message quitQuestion();
 Message extensionWarning(const QString& path);
 Message contentWarning(const QString& path);
 Message vicinityWarning();
+Message nameNotTextWarning(const QString& path);
 Message tooManyWarning(const QString& mother, const QString& father);
 
 // An error that no command deals with itself.

@@ -1,4 +1,7 @@
 // Files dragged from a file manager and dropped on the main window.
+#include <filesystem>
+#include <fstream>
+
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QToolButton>
@@ -182,6 +185,20 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.dialogs.shown, std::vector<Message>{extensionWarning(text)});
     }
+
+#ifndef Q_OS_WIN
+    // Names there are bytes; one from an old Latin-1 disk is no UTF-8 text.
+    void aFileWhoseNameIsNotTextIsWarnedOfNotSkipped()
+    {
+        WindowFixture f;
+        const QByteArray folder = QFile::encodeName(f.folder.path());
+        std::ofstream(std::filesystem::path((folder + "/m\xE9re.gen").toStdString())) << "dna2";
+        const QUrl url = QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "/m%E9re.gen");
+        QVERIFY(Drop(*f.window, {url}, QPoint(120, 190)));
+        QCOMPARE(f.dialogs.shown, std::vector<Message>{nameNotTextWarning(url.toLocalFile())});
+        QCOMPARE(f.controls.motherFile->text(), kNoFile);
+    }
+#endif
 
     void onlyLocalFilesCanBeDropped()
     {

@@ -1,6 +1,7 @@
 #include "ui/controls/path_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace hatchlex {
 
@@ -10,6 +11,16 @@ std::filesystem::path toPath(const QString& text)
     return std::filesystem::path(text.toStdWString());
 #else
     return std::filesystem::path(QFile::encodeName(text).toStdString());
+#endif
+}
+
+bool nameIsNotText(const QString& path)
+{
+#ifdef _WIN32
+    Q_UNUSED(path);
+    return false;  // names are UTF-16 text there
+#else
+    return path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path);
 #endif
 }
 
