@@ -24,6 +24,21 @@ class WindowRulesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Read-only it has no caret, so without a mark the focus would vanish there.
+    void theReadOnlyDescriptionShowsWhenItHasTheFocus()
+    {
+        WindowFixture f;
+        f.window->show();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.window->setAttribute(Qt::WA_KeyboardFocusChange);  // as after a Tab
+        const QImage without = f.controls.description->grab().toImage();
+        f.controls.description->setFocus(Qt::TabFocusReason);
+        QVERIFY(f.controls.description->hasFocus());
+        QVERIFY(f.controls.description->isReadOnly());
+        QVERIFY(f.controls.description->grab().toImage() != without);
+    }
+
     void startsReadyForAMother()
     {
         WindowFixture f;
