@@ -57,9 +57,11 @@ private slots:
         const QRect twice = inkBounds(caption.grab().toImage());
         QVERIFY2(!once.isEmpty() && !twice.isEmpty(), "no caption drawn");
         // Twice as wide, never wider (a wider caption would be cut); the
-        // outline face's capitals stand a little lower than the bitmap's.
+        // outline face's capitals stand a little lower than the bitmap's
+        // (15 or 14 pixels where the bitmap's doubled take 18). The fault
+        // this guards against draws them at half that.
         const bool width = twice.width() <= 2 * once.width() + 2 && twice.width() >= 2 * once.width() * 0.9;
-        const bool height = twice.height() <= 2 * once.height() + 2 && twice.height() >= 2 * once.height() * 0.8;
+        const bool height = twice.height() <= 2 * once.height() + 2 && twice.height() >= 2 * once.height() * 0.75;
         QVERIFY2(width && height,
                  qPrintable(QStringLiteral("ink %1 x %2 at 96 dpi, %3 x %4 at twice that")
                                 .arg(once.width()).arg(once.height()).arg(twice.width()).arg(twice.height())));
