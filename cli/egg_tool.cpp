@@ -58,6 +58,31 @@ void AddMake(CLI::App& app, MakeOptions& make)
     command->footer(PictureList());
 }
 
+CLI::App* AddInfo(CLI::App& app, std::vector<std::string>& eggs, bool& json)
+{
+    auto* command = app.add_subcommand("info", "Show what eggs hold");
+    command->add_option("eggs", eggs, "Egg files")->required()->option_text("EGG...");
+    command->add_flag("--json", json, "One JSON object per egg and line, for scripts");
+    return command;
+}
+
+CLI::App* AddUnpack(CLI::App& app, UnpackOptions& unpack)
+{
+    auto* command = app.add_subcommand("unpack", std::string("Write an egg's genetics into a folder as ")
+                                                     + kUnpackedMotherName + " and " + kUnpackedFatherName);
+    command->add_option("egg", unpack.egg, "The egg file")->required()->option_text("EGG");
+    command->add_option("-o,--output", unpack.folder, "The folder, made if need be")->required()->option_text("FOLDER");
+    command->add_flag("--force", unpack.force, "Replace genetics files already in the folder");
+    return command;
+}
+
+CLI::App* AddCheck(CLI::App& app, std::vector<std::string>& eggs)
+{
+    auto* command = app.add_subcommand("check", "Say whether eggs are whole; the exit status tells");
+    command->add_option("eggs", eggs, "Egg files")->required()->option_text("EGG...");
+    return command;
+}
+
 }  // namespace
 
 void PrintError(std::ostream& err, const std::string& text)
@@ -83,23 +108,11 @@ int RunEggTool(const std::vector<std::string>& arguments, std::ostream& out, std
 
     std::vector<std::string> infoEggs;
     bool json = false;
-    auto* info = app.add_subcommand("info", "Show what eggs hold");
-    info->add_option("eggs", infoEggs, "Egg files")->required()->option_text("EGG...");
-    info->add_flag("--json", json, "One JSON object per egg and line, for scripts");
-
+    const CLI::App* info = AddInfo(app, infoEggs, json);
     UnpackOptions unpack;
-    auto* unpackCommand = app.add_subcommand(
-        "unpack", std::string("Write an egg's genetics into a folder as ") + kUnpackedMotherName + " and "
-                      + kUnpackedFatherName);
-    unpackCommand->add_option("egg", unpack.egg, "The egg file")->required()->option_text("EGG");
-    unpackCommand->add_option("-o,--output", unpack.folder, "The folder, made if need be")
-        ->required()
-        ->option_text("FOLDER");
-    unpackCommand->add_flag("--force", unpack.force, "Replace genetics files already in the folder");
-
+    const CLI::App* unpackCommand = AddUnpack(app, unpack);
     std::vector<std::string> checkEggs;
-    auto* check = app.add_subcommand("check", "Say whether eggs are whole; the exit status tells");
-    check->add_option("eggs", checkEggs, "Egg files")->required()->option_text("EGG...");
+    const CLI::App* check = AddCheck(app, checkEggs);
 
     std::vector<const char*> argv;
     for (const auto& argument : arguments)

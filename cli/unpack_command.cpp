@@ -23,8 +23,8 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
         const UnpackOutcome outcome = UnpackEggFile(PathFromArgument(options.egg), folder, options.force,
                                                     [](std::uint64_t, std::uint64_t) { return !WasInterrupted(); });
         if (outcome == UnpackOutcome::AlreadyThere) {
-            PrintError(err, "The folder " + Quoted(options.folder) + " already holds a " + std::string(kUnpackedMotherName) + " or " + kUnpackedFatherName
-                                 + "; --force replaces them");
+            PrintError(err, "The folder " + Quoted(options.folder) + " already holds a " + kUnpackedMotherName + " or "
+                                + kUnpackedFatherName + "; --force replaces them");
             return kFailed;
         }
         if (outcome == UnpackOutcome::Cancelled) {

@@ -66,24 +66,28 @@ public:
 
         if (egg.fileSize - position < 4)
             Fail("it ends before the size of the mother's genetics");
-        egg.mother = Block(position, "mother's", egg.fileSize);
+        egg.mother = {position + 4, SizeAt(position)};
+        EndsWithin(egg.mother, "mother's", egg.fileSize);
         position = egg.mother.offset + egg.mother.size;
 
         const bool fatherNamed = egg.fatherName != std::array<char, 4>{};
         const std::uint64_t left = egg.fileSize - position;
-        if (fatherNamed && left == 0)
+        if (left == 0 && fatherNamed)
             Fail("it names a father but holds no father's genetics");
-        if (!fatherNamed && left > 0 && (left < 4 || SizeAt(position) != left - 4))
-            Fail(BytesBelongToNoField(left, "mother's genetics"));
+        if (left > 0 && left < 4)
+            Fail(fatherNamed ? "it ends inside the size of the father's genetics"
+                             : BytesBelongToNoField(left, "mother's genetics"));
         if (left > 0) {
-            if (left < 4)
-                Fail("it ends inside the size of the father's genetics");
-            egg.father = Block(position, "father's", egg.fileSize);
-            const std::uint64_t end = egg.father->offset + egg.father->size;
-            if (end < egg.fileSize)
-                Fail(BytesBelongToNoField(egg.fileSize - end, "father's genetics"));
+            const GeneticsBlock father{position + 4, SizeAt(position)};
+            // Unnamed, the bytes left count as a father only when they are exactly one.
+            if (!fatherNamed && father.size != left - 4)
+                Fail(BytesBelongToNoField(left, "mother's genetics"));
+            EndsWithin(father, "father's", egg.fileSize);
+            if (father.size < left - 4)
+                Fail(BytesBelongToNoField(left - 4 - father.size, "father's genetics"));
             if (!fatherNamed)
                 egg.warnings.push_back("the father's name is empty, so the game may not see the father");
+            egg.father = father;
         }
         Warn(egg);
         return egg;
@@ -118,13 +122,10 @@ private:
 
     std::uint32_t SizeAt(std::uint64_t offset) const { return FromLittleEndian32(ReadAt(offset, 4)); }
 
-    // A size and the genetics after it, which must end within the file.
-    GeneticsBlock Block(std::uint64_t position, const std::string& whose, std::uint64_t fileSize) const
+    void EndsWithin(const GeneticsBlock& block, const std::string& whose, std::uint64_t fileSize) const
     {
-        const GeneticsBlock block{position + 4, SizeAt(position)};
         if (block.size > fileSize - block.offset)
             Fail("the " + whose + " genetics of " + Bytes(block.size) + " run past the end of the file");
-        return block;
     }
 
     void Warn(EggContents& egg) const
@@ -175,9 +176,11 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
 {
     InputFile file = OpenEgg(egg);
     const EggContents contents = EggParser(file, egg).Parse();
-    std::vector<Unpacked> files{{contents.mother, folder / kUnpackedMotherName}};
+    // Replacing goes through a symbolic link to the file it names, as for eggs.
+    const auto target = [&](const char* name) { return replace ? ReplaceTarget(folder / name) : folder / name; };
+    std::vector<Unpacked> files{{contents.mother, target(kUnpackedMotherName)}};
     if (contents.father)
-        files.push_back({*contents.father, folder / kUnpackedFatherName});
+        files.push_back({*contents.father, target(kUnpackedFatherName)});
 
     // Refused before anything is written, so a refusal leaves all as it was.
     std::uint64_t total = 0;
@@ -185,7 +188,7 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
         std::error_code error;
         if (!replace && std::filesystem::symlink_status(target, error).type() != std::filesystem::file_type::not_found)
             return UnpackOutcome::AlreadyThere;
-        if (replace && !MayReplace(ReplaceTarget(target)))
+        if (replace && !MayReplace(target))
             throw EggWriteError("The file " + Quoted(target) + " cannot be replaced");
         total += block.size;
     }
@@ -196,8 +199,7 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
         written += bytes;
         return !progress || progress(written, total);
     };
-    for (const auto& [block, chosen] : files) {
-        const std::filesystem::path target = replace ? ReplaceTarget(chosen) : chosen;
+    for (const auto& [block, target] : files) {
         auto output = OutputFile::CreateBeside(target);
         if (!output)
             throw EggWriteError("Unable to create the file " + Quoted(target));

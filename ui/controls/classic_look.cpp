@@ -32,28 +32,25 @@ public:
 
 constexpr int kPointSize = 8;
 
-QString LoadFontFamily(const QString& file, const QString& family)
+QFont LoadFont(const QString& file, const QString& family)
 {
     const int id = QFontDatabase::addApplicationFont(file);
-    return QFontDatabase::applicationFontFamilies(id).value(0, family);
+    QFont font(QFontDatabase::applicationFontFamilies(id).value(0, family));
+    font.setPointSize(kPointSize);
+    return font;
 }
 
 // The largest point size at which the outline face sets none of the
 // window's captions wider than the bitmap face does at 8 points, so none is cut.
-qreal MatchingPointSize(const QString& bitmapFamily, const QString& outlineFamily)
+qreal MatchingPointSize(const QFont& bitmapFont, const QFont& outlineFont)
 {
     const QStringList captions = {QStringLiteral("Gender of creature"), QStringLiteral("Random"),
                                   QStringLiteral("Female"), QStringLiteral("Egg Description:"),
                                   QStringLiteral("Genetics Data"), QStringLiteral("Mother File:"),
                                   QStringLiteral("Father file:"), QStringLiteral("Make Egg")};
     const QImage atNinetySixDpi(1, 1, QImage::Format_ARGB32);
-    const auto metrics = [&](const QString& family) {
-        QFont font(family);
-        font.setPointSize(kPointSize);
-        return QFontMetricsF(font, &atNinetySixDpi);
-    };
-    const QFontMetricsF bitmap = metrics(bitmapFamily);
-    const QFontMetricsF outline = metrics(outlineFamily);
+    const QFontMetricsF bitmap(bitmapFont, &atNinetySixDpi);
+    const QFontMetricsF outline(outlineFont, &atNinetySixDpi);
     qreal ratio = 2;
     for (const QString& caption : captions)
         ratio = std::min(ratio, bitmap.horizontalAdvance(caption) / outline.horizontalAdvance(caption));
@@ -72,9 +69,7 @@ ClassicLook& ClassicLook::instance()
 
 ClassicLook::ClassicLook(QObject* application)
     : QObject(application),
-      bitmapFamily_(LoadFontFamily(QStringLiteral(":/fonts/ms_sans_serif.ttf"), QStringLiteral("MS Sans Serif"))),
-      outlineFamily_(LoadFontFamily(QStringLiteral(":/fonts/tahoma.ttf"), QStringLiteral("Tahoma"))),
-      outlinePointSize_(MatchingPointSize(bitmapFamily_, outlineFamily_)),
+      bitmapFont_(LoadFont(QStringLiteral(":/fonts/ms_sans_serif.ttf"), QStringLiteral("MS Sans Serif"))),
       indicatorStyle_(new ClassicIndicators)
 {
     indicatorStyle_->setParent(this);
@@ -87,14 +82,14 @@ QFont ClassicLook::font() const
 
 QFont ClassicLook::fontFor(qreal devicePixelRatio) const
 {
-    if (devicePixelRatio == 1) {
-        QFont font(bitmapFamily_);
-        font.setPointSize(kPointSize);
-        return font;
+    if (devicePixelRatio == 1)
+        return bitmapFont_;
+    if (!outlineFont_) {
+        QFont outline = LoadFont(QStringLiteral(":/fonts/tahoma.ttf"), QStringLiteral("Tahoma"));
+        outline.setPointSizeF(MatchingPointSize(bitmapFont_, outline));
+        outlineFont_ = outline;
     }
-    QFont font(outlineFamily_);
-    font.setPointSizeF(outlinePointSize_);
-    return font;
+    return *outlineFont_;
 }
 
 }  // namespace hatchlex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QFont>
 #include <QObject>
 
@@ -30,9 +32,9 @@ public:
 private:
     explicit ClassicLook(QObject* application);
 
-    QString bitmapFamily_;
-    QString outlineFamily_;
-    qreal outlinePointSize_;
+    QFont bitmapFont_;
+    // Loaded and measured only when a screen needs it: most runs never do.
+    mutable std::optional<QFont> outlineFont_;
     QStyle* indicatorStyle_;
 };
 
