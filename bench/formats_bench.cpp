@@ -55,7 +55,7 @@ const std::filesystem::path& TheEgg()
     static const std::filesystem::path egg = [] {
         const auto& in = TheInputs();
         const auto path = in.folder / "both.egg";
-        hatchlex::WriteEggFile({path, 1, 5, in.mother, in.father, "a description"}, [](hatchlex::EggOutcome) {});
+        hatchlex::WriteEggFile({path, 1, 5, in.mother, in.father, "a description"}, [](hatchlex::EggOutcome, const std::error_code&) {});
         return path;
     }();
     return egg;
@@ -77,7 +77,7 @@ void BM_WriteEggFile(benchmark::State& state)
         state.PauseTiming();
         std::filesystem::remove(in.output);
         state.ResumeTiming();
-        if (hatchlex::WriteEggFile(settings, [](hatchlex::EggOutcome) {}) != hatchlex::EggOutcome::Created)
+        if (hatchlex::WriteEggFile(settings, [](hatchlex::EggOutcome, const std::error_code&) {}) != hatchlex::EggOutcome::Created)
             state.SkipWithError("egg not created");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * kGeneticsSize));

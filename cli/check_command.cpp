@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 #include "cli/egg_tool.h"
 #include "cli/program_arguments.h"
+#include "cli/utf8_text.h"
 #include "formats/egg_reader.h"
 
 namespace hatchlex {
@@ -11,7 +12,7 @@ int CheckEggs(const std::vector<std::string>& eggs, std::ostream& out, std::ostr
     for (const auto& egg : eggs) {
         try {
             const EggContents contents = ReadEggFile(PathFromArgument(egg));
-            out << egg << ": ok";
+            out << TerminalText(egg) << ": ok";
             for (const auto& warning : contents.warnings)
                 out << "; warning: " << warning;
             out << '\n';

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/json_text.h"
+#include "cli/utf8_text.h"
 #include "formats/ansi_text.h"
 #include "formats/egg_pictures.h"
 
@@ -37,15 +38,13 @@ constexpr std::size_t kLabelWidth = 13;
 // Its lines one below the other, in the column of the values.
 std::string DescriptionText(const std::string& bytes)
 {
-    std::string text;
-    for (const char c : FromAnsi(bytes)) {
-        if (c == '\r')
-            continue;
-        text += c;
-        if (c == '\n')
-            text += std::string(kIndent.size() + kLabelWidth, ' ');
-    }
-    return text;
+    const std::string text = FromAnsi(bytes);
+    std::string shown;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != text.npos; start = end + 2)
+        shown += TerminalText(std::string_view(text).substr(start, end - start)) + "\n"
+                 + std::string(kIndent.size() + kLabelWidth, ' ');
+    return shown + TerminalText(std::string_view(text).substr(start));
 }
 
 void Field(std::ostream& out, std::string_view label, const std::string& value)
@@ -55,7 +54,7 @@ void Field(std::ostream& out, std::string_view label, const std::string& value)
 
 std::string GeneticsText(const std::array<char, 4>& name, const GeneticsBlock& block)
 {
-    return ReadableSize(block.size) + "; its file's name begins \"" + NameText(name) + "\"";
+    return ReadableSize(block.size) + "; its file's name begins \"" + TerminalText(NameText(name)) + "\"";
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ std::string ReadableSize(std::uint64_t bytes)
 
 void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg)
 {
-    out << file << '\n';
+    out << TerminalText(file) << '\n';
     Field(out, "Gender:", GenderName(egg.gender) + " (" + std::to_string(egg.gender) + ")");
     Field(out, "Picture:", std::to_string(egg.eggPicture) + ", " + PictureName(egg.eggPicture));
     Field(out, "Description:", egg.description.empty() ? "none" : DescriptionText(egg.description));

@@ -1,10 +1,13 @@
 #include "cli/egg_tool.h"
 
+#include <cerrno>
 #include <map>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/commands.h"
+#include "cli/utf8_text.h"
 #include "formats/egg_pictures.h"
 #include "formats/egg_reader.h"
 #include "formats/egg_text.h"
@@ -87,7 +90,7 @@ CLI::App* AddCheck(CLI::App& app, std::vector<std::string>& eggs)
 
 void PrintError(std::ostream& err, const std::string& text)
 {
-    err << kProgramName << ": " << text << '\n';
+    err << kProgramName << ": " << TerminalText(text) << '\n';
 }
 
 std::string Quoted(const std::string& argument)
@@ -124,13 +127,18 @@ int RunEggTool(const std::vector<std::string>& arguments, std::ostream& out, std
         return error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success) ? kSucceeded : kBadUsage;
     }
 
-    if (*info)
-        return ShowEggInfo(infoEggs, json, out, err);
-    if (*unpackCommand)
-        return UnpackEgg(unpack, out, err);
-    if (*check)
-        return CheckEggs(checkEggs, out, err);
-    return MakeEgg(make, err);
+    const int status = *info            ? ShowEggInfo(infoEggs, json, out, err)
+                       : *unpackCommand ? UnpackEgg(unpack, out, err)
+                       : *check         ? CheckEggs(checkEggs, out, err)
+                                        : MakeEgg(make, err);
+    // What was printed is the command's result: losing it is a failure.
+    errno = 0;
+    if (!out.flush()) {
+        PrintError(err, "Unable to write the output: "
+                            + (errno ? std::generic_category().message(errno) : std::string("the stream failed")));
+        return status == kSucceeded ? kFailed : status;
+    }
+    return status;
 }
 
 }  // namespace hatchlex

@@ -6,23 +6,40 @@
 namespace hatchlex {
 namespace {
 
-std::atomic<bool> interrupted{false};
+std::atomic<int> interruption{0};
 
-extern "C" void OnInterrupt(int)
+extern "C" void OnInterrupt(int signal)
 {
-    interrupted = true;
+    interruption = signal;
 }
 
 }  // namespace
 
 void CatchInterruption()
 {
+#ifdef _WIN32
     std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    std::signal(SIGBREAK, OnInterrupt);
+#else
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 bool WasInterrupted()
 {
-    return interrupted;
+    return interruption != 0;
+}
+
+int InterruptedExitStatus()
+{
+    return 128 + interruption;
 }
 
 }  // namespace hatchlex

@@ -2,9 +2,13 @@
 
 namespace hatchlex {
 
-// Ctrl+C asks the work under way to stop, so that it can clean up after
-// itself instead of the program dying with a half-written file.
+// Ctrl+C, SIGTERM and SIGHUP ask the work under way to stop, so that it can
+// clean up after itself instead of the program dying with a half-written
+// file; a file size limit fails a write, which is reported, where its signal
+// would end the program.
 void CatchInterruption();
 bool WasInterrupted();
+// The exit status after an interruption, as shells give it: 128 + the signal.
+int InterruptedExitStatus();
 
 }  // namespace hatchlex

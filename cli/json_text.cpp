@@ -2,14 +2,25 @@
 
 #include <cstdio>
 
+#include "cli/utf8_text.h"
+
 namespace hatchlex {
 
 std::string JsonString(std::string_view text)
 {
     std::string json = "\"";
-    for (const char c : text) {
+    while (!text.empty()) {
+        const std::size_t length = Utf8CharacterLength(text);
+        const char c = text[0];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (length == 0) {
+            json += "\\ufffd";  // not text: JSON strings are Unicode
+            text.remove_prefix(1);
+            continue;
+        }
+        if (length > 1) {
+            json.append(text.substr(0, length));
+        } else if (c == '"' || c == '\\') {
             json += '\\';
             json += c;
         } else if (c == '\n') {
@@ -25,6 +36,7 @@ std::string JsonString(std::string_view text)
         } else {
             json += c;
         }
+        text.remove_prefix(length);
     }
     return json + "\"";
 }

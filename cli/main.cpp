@@ -1,11 +1,9 @@
 #include <iostream>
 
 #include "cli/egg_tool.h"
-#include "cli/interruption.h"
 #include "cli/program_arguments.h"
 
 int main(int argc, char** argv)
 {
-    hatchlex::CatchInterruption();
     return hatchlex::RunEggTool(hatchlex::ProgramArguments(argc, argv), std::cout, std::cerr);
 }

@@ -10,10 +10,16 @@
 namespace hatchlex {
 namespace {
 
+std::string WithReason(const std::string& text, const std::error_code& reason)
+{
+    return reason ? text + ": " + reason.message() : text;
+}
+
 // The same test the window makes before it lets an egg be made.
 std::optional<std::string> GeneticsProblem(const std::string& whose, const std::string& argument)
 {
-    switch (IsGeneticsFile(PathFromArgument(argument))) {
+    std::error_code why;
+    switch (IsGeneticsFile(PathFromArgument(argument), why)) {
     case GeneticsCheck::Genetics:
         return std::nullopt;
     case GeneticsCheck::NotGenetics:
@@ -22,20 +28,28 @@ std::optional<std::string> GeneticsProblem(const std::string& whose, const std::
     case GeneticsCheck::Unreadable:
         break;
     }
-    return "Unable to read the " + whose + " file " + Quoted(argument);
+    return WithReason("Unable to read the " + whose + " file " + Quoted(argument), why);
 }
 
-std::string FailureText(EggOutcome outcome, const MakeOptions& options)
+std::string AlreadyThereText(const MakeOptions& options)
+{
+    return "The egg file " + Quoted(options.output) + " is already there; --force replaces it";
+}
+
+std::string FailureText(EggOutcome outcome, const std::error_code& reason, const MakeOptions& options)
 {
     switch (outcome) {
     case EggOutcome::CannotCreate:
-        return "Unable to create the egg file " + Quoted(options.output) + " there";
+        return WithReason("Unable to create the egg file " + Quoted(options.output) + " there", reason);
     case EggOutcome::CannotOpenMother:
-        return "Unable to open the mother file " + Quoted(options.mother) + "; no egg was made";
+        return WithReason("Unable to open the mother file " + Quoted(options.mother), reason) + "; no egg was made";
     case EggOutcome::CannotOpenFather:
-        return "Unable to open the father file " + Quoted(options.father.value_or("")) + "; no egg was made";
+        return WithReason("Unable to open the father file " + Quoted(options.father.value_or("")), reason)
+               + "; no egg was made";
     case EggOutcome::OutputIsInput:
         return "The egg file " + Quoted(options.output) + " would be written over one of its own genetics files";
+    case EggOutcome::AlreadyThere:
+        return AlreadyThereText(options);
     case EggOutcome::Cancelled:
         return "Interrupted; no egg was made";
     case EggOutcome::Created:
@@ -48,6 +62,7 @@ std::string FailureText(EggOutcome outcome, const MakeOptions& options)
 
 int MakeEgg(const MakeOptions& options, std::ostream& err)
 {
+    CatchInterruption();
     for (const auto& problem :
          {GeneticsProblem("mother", options.mother),
           options.father ? GeneticsProblem("father", *options.father) : std::nullopt}) {
@@ -59,7 +74,7 @@ int MakeEgg(const MakeOptions& options, std::ostream& err)
     const std::filesystem::path output = PathFromArgument(options.output);
     std::error_code error;
     if (!options.force && std::filesystem::symlink_status(output, error).type() != std::filesystem::file_type::not_found) {
-        PrintError(err, "The egg file " + Quoted(options.output) + " is already there; --force replaces it");
+        PrintError(err, AlreadyThereText(options));
         return kFailed;
     }
 
@@ -67,12 +82,18 @@ int MakeEgg(const MakeOptions& options, std::ostream& err)
     if (options.father)
         settings.father = PathFromArgument(*options.father);
     settings.description = options.description;
+    settings.replace = options.force;
     try {
+        std::error_code reason;
         const EggOutcome outcome = WriteEggFile(
-            settings, [](EggOutcome) {}, [](std::uint64_t, std::uint64_t) { return !WasInterrupted(); });
+            settings, [&reason](EggOutcome, const std::error_code& why) { reason = why; },
+            [](std::uint64_t, std::uint64_t) { return !WasInterrupted(); },
+            [&err](const std::string& notice) { PrintError(err, "warning: " + notice); });
         if (outcome == EggOutcome::Created)
             return kSucceeded;
-        PrintError(err, FailureText(outcome, options));
+        PrintError(err, FailureText(outcome, reason, options));
+        if (outcome == EggOutcome::Cancelled)
+            return InterruptedExitStatus();
     } catch (const EggWriteError& failure) {
         PrintError(err, failure.what());
     }

@@ -4,6 +4,7 @@
 #include "cli/egg_tool.h"
 #include "cli/interruption.h"
 #include "cli/program_arguments.h"
+#include "cli/utf8_text.h"
 #include "formats/egg_file.h"
 #include "formats/egg_reader.h"
 
@@ -11,29 +12,45 @@ namespace hatchlex {
 
 int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err)
 {
+    CatchInterruption();
     const std::filesystem::path folder = PathFromArgument(options.folder);
     try {
         const EggContents egg = ReadEggFile(PathFromArgument(options.egg));
         std::error_code error;
-        std::filesystem::create_directories(folder, error);
+        const bool folderMade = std::filesystem::create_directories(folder, error);
         if (error) {
             PrintError(err, "Unable to create the folder " + Quoted(options.folder) + ": " + error.message());
             return kFailed;
         }
-        const UnpackOutcome outcome = UnpackEggFile(PathFromArgument(options.egg), folder, options.force,
-                                                    [](std::uint64_t, std::uint64_t) { return !WasInterrupted(); });
+        // A folder made for files that never came goes again.
+        struct FolderCleanup {
+            const std::filesystem::path& folder;
+            bool made;
+            bool keep = false;
+            ~FolderCleanup()
+            {
+                std::error_code ignored;
+                if (made && !keep)
+                    std::filesystem::remove(folder, ignored);  // only while empty
+            }
+        } cleanup{folder, folderMade};
+        const UnpackOutcome outcome = UnpackEggFile(
+            PathFromArgument(options.egg), folder, options.force,
+            [](std::uint64_t, std::uint64_t) { return !WasInterrupted(); },
+            [&err](const std::string& notice) { PrintError(err, "warning: " + notice); });
         if (outcome == UnpackOutcome::AlreadyThere) {
             PrintError(err, "The folder " + Quoted(options.folder) + " already holds a " + kUnpackedMotherName + " or "
                                 + kUnpackedFatherName + "; --force replaces them");
             return kFailed;
         }
         if (outcome == UnpackOutcome::Cancelled) {
-            PrintError(err, "Interrupted; what was not unpacked yet was left out");
-            return kFailed;
+            PrintError(err, "Interrupted; nothing was unpacked");
+            return InterruptedExitStatus();
         }
-        out << ArgumentFromPath(folder / kUnpackedMotherName) << '\n';
+        cleanup.keep = true;
+        out << TerminalText(ArgumentFromPath(folder / kUnpackedMotherName)) << '\n';
         if (egg.father)
-            out << ArgumentFromPath(folder / kUnpackedFatherName) << '\n';
+            out << TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) << '\n';
         return kSucceeded;
     } catch (const EggReadError& error) {
         PrintError(err, error.what());

@@ -12,6 +12,7 @@
 #include "formats/file_access.h"
 #include "formats/little_endian.h"
 #include "formats/quoted_path.h"
+#include "formats/unconfirmed_text.h"
 
 namespace hatchlex {
 namespace {
@@ -116,10 +117,11 @@ private:
 
 }  // namespace
 
-EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, const EggProgress& progress)
+EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, const EggProgress& progress,
+                        const WriteNotice& notice)
 {
-    const auto fail = [&report](EggOutcome outcome) {
-        report(outcome);
+    const auto fail = [&report](EggOutcome outcome, const std::error_code& reason = {}) {
+        report(outcome, reason);
         return outcome;
     };
     // Writing the egg over one of its own inputs would destroy that input.
@@ -132,28 +134,29 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
     const std::string head = EggHead(settings);
 
     const std::filesystem::path target = ReplaceTarget(settings.output);
-    if (!MayReplace(target))
-        return fail(EggOutcome::CannotCreate);
-    auto egg = OutputFile::CreateBeside(target);
+    std::error_code why;
+    if (!MayReplace(target, why))
+        return fail(EggOutcome::CannotCreate, why);
+    auto egg = OutputFile::CreateBeside(target, why);
     if (!egg)
-        return fail(EggOutcome::CannotCreate);
+        return fail(EggOutcome::CannotCreate, why);
 
     // Nothing of the new egg stays on disk while a failure is reported.
-    const auto discardAndFail = [&egg, &fail](EggOutcome outcome) {
+    const auto discardAndFail = [&egg, &fail](EggOutcome outcome, const std::error_code& reason) {
         egg.reset();
-        return fail(outcome);
+        return fail(outcome, reason);
     };
-    auto motherFile = InputFile::Open(settings.mother);
+    auto motherFile = InputFile::Open(settings.mother, why);
     if (!motherFile)
-        return discardAndFail(EggOutcome::CannotOpenMother);
+        return discardAndFail(EggOutcome::CannotOpenMother, why);
     const Genetics mother{&*motherFile, settings.mother, SizeForEgg(*motherFile, settings.mother)};
-    auto fatherFile = settings.father && !fatherIsMother ? InputFile::Open(*settings.father) : std::nullopt;
+    auto fatherFile = settings.father && !fatherIsMother ? InputFile::Open(*settings.father, why) : std::nullopt;
     std::optional<Genetics> father;
     if (fatherIsMother) {
         father = mother;
     } else if (settings.father) {
         if (!fatherFile)
-            return discardAndFail(EggOutcome::CannotOpenFather);
+            return discardAndFail(EggOutcome::CannotOpenFather, why);
         father = Genetics{&*fatherFile, *settings.father, SizeForEgg(*fatherFile, *settings.father)};
     }
 
@@ -176,11 +179,19 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
 
     try {
         egg->Finish(target);
-        if (!egg->RenameOver(target))
-            return discardAndFail(EggOutcome::CannotCreate);
     } catch (const std::system_error& error) {
         throw EggWriteError("Unable to finish the egg file " + Quoted(target) + ": " + error.code().message());
     }
+    // A cancel that came while the egg was synced still keeps the old egg.
+    if (progress && !progress(total, total))
+        return EggOutcome::Cancelled;
+    const Placement placement = settings.replace ? egg->RenameOver(target) : egg->RenameNew(target);
+    if (!placement.placed) {
+        const bool alreadyThere = !settings.replace && placement.refused == std::errc::file_exists;
+        return discardAndFail(alreadyThere ? EggOutcome::AlreadyThere : EggOutcome::CannotCreate, placement.refused);
+    }
+    if (placement.unconfirmed && notice)
+        notice(UnconfirmedText(target, placement.unconfirmed));
     return EggOutcome::Created;
 }
 

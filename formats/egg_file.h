@@ -6,10 +6,19 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace hatchlex {
 
-enum class EggOutcome { Created, CannotCreate, CannotOpenMother, CannotOpenFather, OutputIsInput, Cancelled };
+enum class EggOutcome {
+    Created,
+    CannotCreate,
+    CannotOpenMother,
+    CannotOpenFather,
+    OutputIsInput,
+    AlreadyThere,  // and not to be replaced
+    Cancelled,
+};
 
 struct EggSettings {
     std::filesystem::path output;
@@ -18,19 +27,25 @@ struct EggSettings {
     std::filesystem::path mother;
     std::optional<std::filesystem::path> father;
     std::optional<std::string> description;  // UTF-8
+    // When false, an egg already at the output, or one made there meanwhile,
+    // is kept and the outcome is AlreadyThere.
+    bool replace = true;
 };
 
-// Told of a failing outcome at the moment it happens. Whatever was at the
-// output before is untouched meanwhile, and no egg is under its name.
-using EggReport = std::function<void(EggOutcome)>;
+// Told of a failing outcome at the moment it happens, with the system's
+// reason where there is one. Whatever was at the output before is untouched
+// meanwhile, and no egg is under its name.
+using EggReport = std::function<void(EggOutcome, const std::error_code& reason)>;
+
+// Told, once a new file is in place, what could not be confirmed of it.
+using WriteNotice = std::function<void(const std::string& text)>;
 
 // Told how many of the egg's bytes are written, of how many; returning false
 // cancels the egg, which then leaves no trace.
 using EggProgress = std::function<bool(std::uint64_t written, std::uint64_t total)>;
 
-// A failure while writing the egg or copying genetics into it. The file that
-// was at the output before is untouched and the new egg discarded by the time
-// this reaches the caller.
+// A failure while writing a file. The file that was at its name before is
+// untouched and the new one discarded by the time this reaches the caller.
 class EggWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -39,7 +54,9 @@ public:
 // Writes one egg file: into a new file beside the output, made durable, then
 // renamed over the output, so the output holds either its old bytes or the
 // whole new egg. Every failing outcome is also reported; failures while
-// writing raise EggWriteError.
-EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, const EggProgress& progress = {});
+// writing raise EggWriteError. Once the egg is in place the outcome is
+// Created, and notice is told what the system would not confirm.
+EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, const EggProgress& progress = {},
+                        const WriteNotice& notice = {});
 
 }  // namespace hatchlex

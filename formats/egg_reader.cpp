@@ -12,6 +12,7 @@
 #include "formats/file_access.h"
 #include "formats/little_endian.h"
 #include "formats/quoted_path.h"
+#include "formats/unconfirmed_text.h"
 
 namespace hatchlex {
 namespace {
@@ -152,16 +153,24 @@ private:
 
 InputFile OpenEgg(const std::filesystem::path& path)
 {
-    auto file = InputFile::Open(path);
+    std::error_code why;
+    auto file = InputFile::Open(path, why);
     if (!file)
-        throw EggReadError("Unable to open the egg file " + Quoted(path));
+        throw EggReadError("Unable to open the egg file " + Quoted(path) + ": " + why.message());
     return std::move(*file);
 }
 
+// One genetics block on its way to its file.
 struct Unpacked {
     const GeneticsBlock& block;
     std::filesystem::path target;
+    std::optional<OutputFile> output;
 };
+
+std::string CannotWrite(const std::filesystem::path& target, const std::error_code& why)
+{
+    return "Unable to write the file " + Quoted(target) + ": " + why.message();
+}
 
 }  // namespace
 
@@ -172,37 +181,49 @@ EggContents ReadEggFile(const std::filesystem::path& egg)
 }
 
 UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
-                            const UnpackProgress& progress)
+                            const UnpackProgress& progress, const WriteNotice& notice)
 {
     InputFile file = OpenEgg(egg);
     const EggContents contents = EggParser(file, egg).Parse();
-    // Replacing goes through a symbolic link to the file it names, as for eggs.
-    const auto target = [&](const char* name) { return replace ? ReplaceTarget(folder / name) : folder / name; };
-    std::vector<Unpacked> files{{contents.mother, target(kUnpackedMotherName)}};
+    // The names are ours: a link planted at one is replaced, never followed.
+    std::vector<Unpacked> files;
+    files.push_back({contents.mother, folder / kUnpackedMotherName});
     if (contents.father)
-        files.push_back({*contents.father, target(kUnpackedFatherName)});
+        files.push_back({*contents.father, folder / kUnpackedFatherName});
+    // A father left from another egg must not pass for this egg's.
+    const std::optional<std::filesystem::path> staleFather
+        = contents.father ? std::nullopt : std::optional(folder / kUnpackedFatherName);
 
     // Refused before anything is written, so a refusal leaves all as it was.
-    std::uint64_t total = 0;
-    for (const auto& [block, target] : files) {
-        std::error_code error;
-        if (!replace && std::filesystem::symlink_status(target, error).type() != std::filesystem::file_type::not_found)
+    std::vector<std::filesystem::path> names;
+    for (const auto& unpacked : files)
+        names.push_back(unpacked.target);
+    if (staleFather)
+        names.push_back(*staleFather);
+    for (const auto& name : names) {
+        std::error_code why;
+        if (!replace && std::filesystem::symlink_status(name, why).type() != std::filesystem::file_type::not_found)
             return UnpackOutcome::AlreadyThere;
-        if (replace && !MayReplace(target))
-            throw EggWriteError("The file " + Quoted(target) + " cannot be replaced");
-        total += block.size;
+        if (replace && !MayReplaceName(name, why))
+            throw EggWriteError("The file " + Quoted(name) + " cannot be replaced: " + why.message());
     }
 
+    std::uint64_t total = 0;
+    for (const auto& unpacked : files)
+        total += unpacked.block.size;
     std::vector<std::byte> buffer(kCopyBufferSize);
     std::uint64_t written = 0;
     const auto advance = [&](std::uint64_t bytes) {
         written += bytes;
         return !progress || progress(written, total);
     };
-    for (const auto& [block, target] : files) {
-        auto output = OutputFile::CreateBeside(target);
-        if (!output)
-            throw EggWriteError("Unable to create the file " + Quoted(target));
+    // Both files whole and durable before either takes its name.
+    for (auto& [block, target, output] : files) {
+        std::error_code why;
+        auto created = OutputFile::CreateBeside(target, why);
+        if (!created)
+            throw EggWriteError("Unable to create the file " + Quoted(target) + ": " + why.message());
+        output.emplace(std::move(*created));
         try {
             file.Seek(block.offset);
             const CopyEnd end = CopyBytes(file, *output, block.size, buffer, advance);
@@ -211,15 +232,31 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
             if (end == CopyEnd::InputEnded)
                 throw EggWriteError("The egg file " + Quoted(egg) + " became shorter while it was unpacked");
             output->Finish(target);
-            if (!(replace ? output->RenameOver(target) : output->RenameNew(target))) {
-                std::error_code error;
-                if (!replace && std::filesystem::exists(target, error))  // made meanwhile
-                    return UnpackOutcome::AlreadyThere;
-                throw EggWriteError("Unable to put the file " + Quoted(target) + " in place");
-            }
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to write the file " + Quoted(target) + ": " + error.code().message());
+            throw EggWriteError(CannotWrite(target, error.code()));
         }
+    }
+    if (progress && !progress(total, total))
+        return UnpackOutcome::Cancelled;
+
+    std::vector<std::string> placed;
+    for (auto& [block, target, output] : files) {
+        const Placement placement = replace ? output->RenameOver(target) : output->RenameNew(target);
+        if (!placement.placed) {
+            if (placed.empty() && !replace && placement.refused == std::errc::file_exists)
+                return UnpackOutcome::AlreadyThere;  // made meanwhile
+            std::string text = "Unable to put the file " + Quoted(target) + " in place: " + placement.refused.message();
+            for (const auto& name : placed)
+                text += "; " + name + " is already in place";
+            throw EggWriteError(text);
+        }
+        if (placement.unconfirmed && notice)
+            notice(UnconfirmedText(target, placement.unconfirmed));
+        placed.push_back(Quoted(target));
+    }
+    if (staleFather) {
+        if (const std::error_code why = RemoveName(*staleFather); why && notice)
+            notice("The file " + Quoted(*staleFather) + " of an earlier egg could not be removed: " + why.message());
     }
     return UnpackOutcome::Unpacked;
 }

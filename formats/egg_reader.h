@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/egg_file.h"
+
 namespace hatchlex {
 
 // Where one genetics file lies inside an egg.
@@ -54,10 +56,14 @@ enum class UnpackOutcome { Unpacked, AlreadyThere, Cancelled };
 
 // Writes the egg's genetics into folder as kUnpackedMotherName and, when the
 // egg has a father, kUnpackedFatherName; each like an egg, through a new file
-// made durable and then renamed. Without replace, a file already there gives
-// AlreadyThere before anything is written. Raises EggReadError for a malformed
-// egg, and EggWriteError when a genetics file cannot be written.
+// made durable, and only once both are renamed into place. With replace, a
+// kUnpackedFatherName of an earlier egg is removed when this egg has none;
+// without, any of the names already there gives AlreadyThere before anything
+// is written. A symbolic link at either name is replaced, never followed.
+// Raises EggReadError for a malformed egg, and EggWriteError when a genetics
+// file cannot be written; notice is told what could not be confirmed or
+// removed once the files are in place.
 UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
-                            const UnpackProgress& progress = {});
+                            const UnpackProgress& progress = {}, const WriteNotice& notice = {});
 
 }  // namespace hatchlex

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <system_error>
 
 namespace hatchlex {
 
@@ -14,13 +15,18 @@ using NativeFile = void*;
 using NativeFile = int;
 #endif
 
+// Why a name that is there cannot be used: it is no regular file (a pipe, a
+// device, a socket).
+std::error_code NotARegularFile();
+
 // A regular file open for reading. On Windows it is opened without sharing,
 // so nothing can change it while it is held.
 class InputFile {
 public:
-    // Empty when the path names no regular file or it cannot be opened.
-    // Never waits: folders, pipes and devices are refused before any open.
-    static std::optional<InputFile> Open(const std::filesystem::path& path);
+    // Empty when the path names no regular file or it cannot be opened; why
+    // then says which. Never waits: folders, pipes and devices are refused
+    // before any open.
+    static std::optional<InputFile> Open(const std::filesystem::path& path, std::error_code& why);
 
     InputFile(InputFile&& other) noexcept;
     InputFile& operator=(InputFile&&) = delete;
@@ -40,13 +46,23 @@ private:
     NativeFile file_;
 };
 
+// What became of a finished file put at its name.
+struct Placement {
+    bool placed = false;
+    // Why it was not placed; std::errc::file_exists when something is there
+    // and the name was not to be replaced.
+    std::error_code refused;
+    // Placed, but the system would not confirm that the name is durable.
+    std::error_code unconfirmed;
+};
+
 // A new file, created exclusively beside the file it will replace and named
 // so that a stray one is plainly ours; on Windows held without sharing.
-// Unless kept by ReplaceWith, it is deleted when this goes away.
+// Unless placed, it is deleted when this goes away.
 class OutputFile {
 public:
-    // Empty when the folder does not let us create the file.
-    static std::optional<OutputFile> CreateBeside(const std::filesystem::path& target);
+    // Empty when the folder does not let us create the file; why says why.
+    static std::optional<OutputFile> CreateBeside(const std::filesystem::path& target, std::error_code& why);
 
     OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
@@ -55,21 +71,25 @@ public:
     // Every call below throws std::system_error on failure.
     void Write(std::span<const std::byte> bytes);
     // Appends up to count bytes from input's position on, in one go; returns
-    // how many, 0 only at input's end. The kernel copies where it can.
+    // how many, 0 only at input's end. The kernel copies where it can, and
+    // buffer is used only where it cannot.
     std::uint64_t AppendFrom(InputFile& input, std::uint64_t count, std::span<std::byte> buffer);
-    // Makes the bytes durable, gives the file target's permissions if target
-    // exists, and closes it.
+    // Makes the bytes durable and, where a regular file is at target (never
+    // followed through a link), gives the file its permissions and, where the
+    // system allows, its owner and group.
     void Finish(const std::filesystem::path& target);
-    // Renames the finished file over target, durably; false when the rename
-    // is refused (the file is then deleted as usual).
-    bool RenameOver(const std::filesystem::path& target);
-    // The same where nothing is at target yet; false when something is, or
-    // the rename is refused. Never replaces, not even a file made meanwhile.
-    bool RenameNew(const std::filesystem::path& target);
+
+    // Puts the finished file at target, replacing what is there (a symbolic
+    // link itself, never what it names), and makes the name durable. Once
+    // placed, nothing is thrown: a failing sync is told as unconfirmed.
+    Placement RenameOver(const std::filesystem::path& target);
+    // The same where nothing is at target yet; refused when something is,
+    // even a file made meanwhile.
+    Placement RenameNew(const std::filesystem::path& target);
 
 private:
     OutputFile(NativeFile file, std::filesystem::path path) : file_(file), path_(std::move(path)) {}
-    void Close();
+    Placement Placed(const std::filesystem::path& target);
 
     NativeFile file_;
     std::filesystem::path path_;
@@ -77,12 +97,21 @@ private:
     bool kept_ = false;
 };
 
-// Where an egg chosen as path is written: through a symbolic link to the file
-// it names, so the link stays a link.
+// Where an egg chosen as path is written: through a symbolic link, dangling
+// or not, to the file it names, so the link stays a link.
 std::filesystem::path ReplaceTarget(const std::filesystem::path& path);
 
-// Whether a file may be put at path: nothing is there, or a regular file
-// that we could open for writing (on Windows: that no one else holds).
-bool MayReplace(const std::filesystem::path& path);
+// Whether a file may be put at path through ReplaceTarget: nothing is there,
+// or a regular file that we could open for writing (on Windows: that no one
+// else holds). When not, why says why.
+bool MayReplace(const std::filesystem::path& path, std::error_code& why);
+
+// Whether a name of our own may be replaced by RenameOver: nothing is there,
+// or a regular file or a symbolic link, which is replaced itself.
+bool MayReplaceName(const std::filesystem::path& path, std::error_code& why);
+
+// Removes the file or link at path and syncs its folder where it can;
+// nothing there is no failure. Returns why it could not.
+std::error_code RemoveName(const std::filesystem::path& path);
 
 }  // namespace hatchlex

@@ -35,30 +35,56 @@ std::string RandomSuffix()
     return suffix;
 }
 
-void SyncFolder(const std::filesystem::path& folder)
+// Where the folder cannot be opened (one that may be written but not read),
+// its file system is synced through the file, which is in it.
+std::error_code SyncFolderOf(const std::filesystem::path& target, int file)
 {
+    const std::filesystem::path folder = target.parent_path();
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        ThrowErrno();
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
+    int result = 0;
+    if (fd >= 0) {
+        result = ::fsync(fd);
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    } else {
+#ifdef __linux__
+        result = ::syncfs(file);
+#else
+        (void)file;
+        ::sync();
+#endif
+    }
     // Some file systems cannot sync a folder at all; theirs is not our failure.
-    if (result != 0 && error != EINVAL && error != EROFS)
-        ThrowErrno(error);
+    if (result != 0 && errno != EINVAL && errno != EROFS)
+        return {errno, std::generic_category()};
+    return {};
+}
+
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
 }
 
 }  // namespace
 
-std::optional<InputFile> InputFile::Open(const std::filesystem::path& path)
+std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std::error_code& why)
 {
     // Checked before opening, so a device is never opened at all.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::stat(path.c_str(), &info) != 0) {
+        why = LastError();
         return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile();
+        return std::nullopt;
+    }
     const int fd = OpenNonBlocking(path, O_RDONLY);
-    if (fd < 0)
+    if (fd < 0) {
+        why = LastError();
         return std::nullopt;
+    }
     return InputFile(fd);
 }
 
@@ -103,7 +129,7 @@ void InputFile::Seek(std::uint64_t offset)
         ThrowErrno();
 }
 
-std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& target)
+std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& target, std::error_code& why)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path path = target;
@@ -111,6 +137,7 @@ std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& 
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0)
             return OutputFile(fd, std::move(path));
+        why = LastError();
         if (errno != EEXIST)
             return std::nullopt;
     }
@@ -167,74 +194,116 @@ std::uint64_t OutputFile::AppendFrom(InputFile& input, std::uint64_t count, std:
     return got;
 }
 
-void OutputFile::Close()
-{
-    open_ = false;
-    if (::close(file_) != 0 && errno != EINTR)
-        ThrowErrno();
-}
-
 void OutputFile::Finish(const std::filesystem::path& target)
 {
     if (::fsync(file_) != 0)
         ThrowErrno();
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0)
-        ::fchmod(file_, old.st_mode & 07777);
-    Close();
+    if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return;
+    // As install and rsync do: the owner only where we may give it, then
+    // the permissions, which a change of owner may have cleared.
+    if (::fchown(file_, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(file_, static_cast<uid_t>(-1), old.st_gid);
+    if (::fchmod(file_, old.st_mode & 07777) != 0)
+        ThrowErrno();
 }
 
-bool OutputFile::RenameOver(const std::filesystem::path& target)
+// Kept open until now, so the folder can be synced through it.
+Placement OutputFile::Placed(const std::filesystem::path& target)
+{
+    kept_ = true;
+    Placement placement{true};
+    placement.unconfirmed = SyncFolderOf(target, file_);
+    open_ = false;
+    ::close(file_);
+    return placement;
+}
+
+Placement OutputFile::RenameOver(const std::filesystem::path& target)
 {
     if (::rename(path_.c_str(), target.c_str()) != 0)
-        return false;
-    kept_ = true;
-    SyncFolder(target.parent_path());
-    return true;
+        return {false, LastError()};
+    return Placed(target);
 }
 
-bool OutputFile::RenameNew(const std::filesystem::path& target)
+Placement OutputFile::RenameNew(const std::filesystem::path& target)
 {
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-        kept_ = true;
-        SyncFolder(target.parent_path());
-        return true;
-    }
+    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return Placed(target);
     if (errno != EINVAL && errno != ENOSYS)
-        return false;
+        return {false, LastError()};
 #endif
     // Where the file system cannot rename without replacing, a new link
     // refuses an existing name just as well.
     if (::link(path_.c_str(), target.c_str()) != 0)
-        return false;
+        return {false, LastError()};
     ::unlink(path_.c_str());
-    kept_ = true;
-    SyncFolder(target.parent_path());
-    return true;
+    return Placed(target);
 }
 
 std::filesystem::path ReplaceTarget(const std::filesystem::path& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error))
-        return path;
-    const auto resolved = std::filesystem::weakly_canonical(path, error);
-    return error ? path : resolved;
+    // As the system follows links, up to its own limit; a loop then stays a
+    // link, which MayReplace refuses.
+    std::filesystem::path target = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(target, error))
+            break;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
 }
 
-bool MayReplace(const std::filesystem::path& path)
+bool MayReplace(const std::filesystem::path& path, std::error_code& why)
 {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    if (::stat(path.c_str(), &info) != 0) {
+        why = LastError();
         return errno == ENOENT;
-    if (!S_ISREG(info.st_mode))
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile();
         return false;
+    }
     const int fd = OpenNonBlocking(path, O_WRONLY);
-    if (fd < 0)
+    if (fd < 0) {
+        why = LastError();
         return false;
+    }
     ::close(fd);
     return true;
+}
+
+bool MayReplaceName(const std::filesystem::path& path, std::error_code& why)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        why = LastError();
+        return errno == ENOENT;
+    }
+    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))
+        return true;
+    why = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile();
+    return false;
+}
+
+std::error_code RemoveName(const std::filesystem::path& path)
+{
+    if (::unlink(path.c_str()) != 0)
+        return errno == ENOENT ? std::error_code() : LastError();
+    const int folder = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return {};
 }
 
 }  // namespace hatchlex

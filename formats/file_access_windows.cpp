@@ -15,19 +15,38 @@ namespace {
     throw std::system_error(static_cast<int>(::GetLastError()), std::system_category());
 }
 
+std::error_code LastError()
+{
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return std::make_error_code(std::errc::file_exists);
+    return {static_cast<int>(error), std::system_category()};
+}
+
 // Share mode 0: nothing else may open the file while we hold it, and
 // opening fails while another program holds it.
-std::optional<HANDLE> OpenDiskFile(const std::filesystem::path& path, DWORD access, DWORD disposition)
+std::optional<HANDLE> OpenDiskFile(const std::filesystem::path& path, DWORD access, DWORD disposition,
+                                   std::error_code& why)
 {
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (disposition == OPEN_EXISTING
-        && (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)))
-        return std::nullopt;
+    if (disposition == OPEN_EXISTING) {
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            why = LastError();
+            return std::nullopt;
+        }
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            why = std::make_error_code(std::errc::is_a_directory);
+            return std::nullopt;
+        }
+    }
     HANDLE file = ::CreateFileW(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file == INVALID_HANDLE_VALUE) {
+        why = LastError();
         return std::nullopt;
+    }
     if (::GetFileType(file) != FILE_TYPE_DISK) {
         ::CloseHandle(file);
+        why = NotARegularFile();
         return std::nullopt;
     }
     return file;
@@ -45,9 +64,9 @@ std::wstring RandomSuffix()
 
 }  // namespace
 
-std::optional<InputFile> InputFile::Open(const std::filesystem::path& path)
+std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std::error_code& why)
 {
-    const auto file = OpenDiskFile(path, GENERIC_READ, OPEN_EXISTING);
+    const auto file = OpenDiskFile(path, GENERIC_READ, OPEN_EXISTING, why);
     if (!file)
         return std::nullopt;
     return InputFile(*file);
@@ -95,14 +114,14 @@ void InputFile::Seek(std::uint64_t offset)
         ThrowLastError();
 }
 
-std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& target)
+std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& target, std::error_code& why)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path path = target;
         path += L".hatchlex-unfinished-" + RandomSuffix();
-        if (const auto file = OpenDiskFile(path, GENERIC_WRITE, CREATE_NEW))
+        if (const auto file = OpenDiskFile(path, GENERIC_WRITE, CREATE_NEW, why))
             return OutputFile(*file, std::move(path));
-        if (::GetLastError() != ERROR_FILE_EXISTS)
+        if (why != std::errc::file_exists)
             return std::nullopt;
     }
     return std::nullopt;
@@ -144,34 +163,35 @@ std::uint64_t OutputFile::AppendFrom(InputFile& input, std::uint64_t count, std:
     return got;
 }
 
-void OutputFile::Close()
+// Closed here: a file held without sharing cannot be renamed.
+void OutputFile::Finish(const std::filesystem::path&)
 {
+    if (!::FlushFileBuffers(file_))
+        ThrowLastError();
     open_ = false;
     if (!::CloseHandle(file_))
         ThrowLastError();
 }
 
-void OutputFile::Finish(const std::filesystem::path&)
+// Write-through renames are durable when they return.
+Placement OutputFile::Placed(const std::filesystem::path&)
 {
-    if (!::FlushFileBuffers(file_))
-        ThrowLastError();
-    Close();
+    kept_ = true;
+    return {true};
 }
 
-bool OutputFile::RenameOver(const std::filesystem::path& target)
+Placement OutputFile::RenameOver(const std::filesystem::path& target)
 {
     if (!::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return false;
-    kept_ = true;
-    return true;
+        return {false, LastError()};
+    return Placed(target);
 }
 
-bool OutputFile::RenameNew(const std::filesystem::path& target)
+Placement OutputFile::RenameNew(const std::filesystem::path& target)
 {
     if (!::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
-        return false;
-    kept_ = true;
-    return true;
+        return {false, LastError()};
+    return Placed(target);
 }
 
 std::filesystem::path ReplaceTarget(const std::filesystem::path& path)
@@ -179,16 +199,31 @@ std::filesystem::path ReplaceTarget(const std::filesystem::path& path)
     return path;
 }
 
-bool MayReplace(const std::filesystem::path& path)
+bool MayReplace(const std::filesystem::path& path, std::error_code& why)
 {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return ::GetLastError() == ERROR_FILE_NOT_FOUND || ::GetLastError() == ERROR_PATH_NOT_FOUND;
-    const auto file = OpenDiskFile(path, GENERIC_WRITE, OPEN_EXISTING);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        why = LastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    }
+    const auto file = OpenDiskFile(path, GENERIC_WRITE, OPEN_EXISTING, why);
     if (!file)
         return false;
     ::CloseHandle(*file);
     return true;
+}
+
+bool MayReplaceName(const std::filesystem::path& path, std::error_code& why)
+{
+    return MayReplace(path, why);
+}
+
+std::error_code RemoveName(const std::filesystem::path& path)
+{
+    if (::DeleteFileW(path.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND)
+        return {};
+    return LastError();
 }
 
 }  // namespace hatchlex

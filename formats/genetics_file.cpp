@@ -22,22 +22,35 @@ bool StartsWithGeneticsMagic(InputFile& file)
     }
 }
 
-}  // namespace
-
-GeneticsCheck IsGeneticsFile(const std::filesystem::path& path)
+GeneticsCheck CheckHeld(const std::filesystem::path& path, std::error_code& why,
+                        const std::function<void(GeneticsCheck)>& whileHeld)
 {
-    return CheckGeneticsFileWhileHeld(path, [](GeneticsCheck) {});
-}
-
-GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path,
-                                         const std::function<void(GeneticsCheck)>& whileHeld)
-{
-    auto file = InputFile::Open(path);
+    auto file = InputFile::Open(path, why);
     const GeneticsCheck check = !file                           ? GeneticsCheck::Unreadable
         : StartsWithGeneticsMagic(*file) ? GeneticsCheck::Genetics
                                          : GeneticsCheck::NotGenetics;
     whileHeld(check);
     return check;
+}
+
+}  // namespace
+
+GeneticsCheck IsGeneticsFile(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    return CheckHeld(path, ignored, [](GeneticsCheck) {});
+}
+
+GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::error_code& why)
+{
+    return CheckHeld(path, why, [](GeneticsCheck) {});
+}
+
+GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path,
+                                         const std::function<void(GeneticsCheck)>& whileHeld)
+{
+    std::error_code ignored;
+    return CheckHeld(path, ignored, whileHeld);
 }
 
 bool HasGeneticsExtension(const std::filesystem::path& path)

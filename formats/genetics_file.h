@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
 namespace hatchlex {
 
@@ -11,6 +12,8 @@ enum class GeneticsCheck { Genetics, NotGenetics, Unreadable };
 // that names no regular file or one that cannot be opened. Never throws and
 // never waits on a pipe or device.
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path);
+// The same, saying why a file is Unreadable.
+GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::error_code& why);
 
 // The same test, telling the caller the outcome while the file is still held
 // open (unshared on Windows), so nothing can change or take it meanwhile.

@@ -1,8 +1,11 @@
 #include "ui/background_egg_write.h"
 
 #include <atomic>
+#include <climits>
 #include <exception>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -50,30 +53,16 @@ private:
 
 }  // namespace
 
-EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings,
-                                const std::function<void(EggOutcome)>& report)
+EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, const EggReport& report,
+                                const WriteNotice& notice)
 {
     std::atomic<std::uint64_t> written{0};
     std::atomic<std::uint64_t> total{0};
     std::atomic<bool> cancelled{false};
+    std::atomic<bool> failed{false};
     std::optional<EggOutcome> outcome;
     std::exception_ptr error;
-
-    const auto reportOnUiThread = [&window, &report](EggOutcome failure) {
-        QMetaObject::invokeMethod(&window, [&] { report(failure); }, Qt::BlockingQueuedConnection);
-    };
-    const auto progress = [&](std::uint64_t done, std::uint64_t all) {
-        written = done;
-        total = all;
-        return !cancelled;
-    };
-    QThread* worker = QThread::create([&] {
-        try {
-            outcome = WriteEggFile(settings, reportOnUiThread, progress);
-        } catch (...) {
-            error = std::current_exception();
-        }
-    });
+    std::vector<std::string> notices;
 
     const InputBlocker blocker(window);
     QProgressDialog dialog(QStringLiteral("Writing the egg..."), QStringLiteral("Cancel"), 0, kProgressSteps, &window);
@@ -82,26 +71,74 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings,
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
-    dialog.setMinimumDuration(kProgressAfterMs);
+    // Shown by the timer below alone, which a failure stops: the dialog
+    // never comes up over a message, nor for a write that failed.
+    dialog.setMinimumDuration(INT_MAX);
+    QTimer showLater;
+    showLater.setSingleShot(true);
+    QObject::connect(&showLater, &QTimer::timeout, &dialog, [&dialog, &failed] {
+        if (!failed)
+            QMetaObject::invokeMethod(&dialog, "forceShow");
+    });
+
+    const auto reportOnUiThread = [&](EggOutcome failure, const std::error_code& reason) {
+        failed = true;
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                showLater.stop();
+                dialog.hide();
+                report(failure, reason);
+            },
+            Qt::BlockingQueuedConnection);
+    };
+    const auto progress = [&](std::uint64_t done, std::uint64_t all) {
+        written = done;
+        total = all;
+        return !cancelled;
+    };
+    QThread* worker = QThread::create([&] {
+        try {
+            outcome = WriteEggFile(settings, reportOnUiThread, progress,
+                                   [&notices](const std::string& text) { notices.push_back(text); });
+        } catch (...) {
+            failed = true;
+            error = std::current_exception();
+        }
+    });
+
     // Cancel may come from the button, Escape or closing the dialog; each ends in wasCanceled.
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (failed)
+            return;
         if (dialog.wasCanceled())
             cancelled = true;
         const std::uint64_t all = total;
         dialog.setValue(all == 0 ? 0 : static_cast<int>(written * kProgressSteps / all));
     });
     ticker.start(50);
+    showLater.start(kProgressAfterMs);
 
     QEventLoop loop;
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
     loop.exec();
+    if (!worker->isFinished()) {
+        // The loop was told to end from outside: the program is ending.
+        cancelled = true;
+        while (!worker->wait(QDeadlineTimer(20)))
+            QCoreApplication::processEvents();  // a report the writer waits on
+    }
     worker->wait();
     delete worker;
 
     if (error)
         std::rethrow_exception(error);
+    if (notice) {
+        for (const auto& text : notices)
+            notice(text);
+    }
     return *outcome;
 }
 

@@ -318,10 +318,13 @@ void EggWindow::makeEgg()
         settings.father = toPath(fatherFile_->text());
     if (descriptionWanted_->isChecked())
         settings.description = description_->toPlainText().toStdString();
-    const auto outcome = writeEggInBackground(*this, settings, [this](EggOutcome failure) {
-        if (const auto message = eggFailureMessage(failure))
-            dialogs_->show(*message);
-    });
+    const auto outcome = writeEggInBackground(
+        *this, settings,
+        [this](EggOutcome failure, const std::error_code&) {
+            if (const auto message = eggFailureMessage(failure))
+                dialogs_->show(*message);
+        },
+        [this](const std::string& notice) { dialogs_->show(eggNoticeMessage(QString::fromStdString(notice))); });
     if (outcome == EggOutcome::Created && dialogs_->show(quitQuestion()) == QMessageBox::Yes)
         emit terminateRequested();
 }

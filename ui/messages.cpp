@@ -30,6 +30,7 @@ std::optional<Message> eggFailureMessage(EggOutcome outcome)
     case EggOutcome::Cancelled:
         return std::nullopt;
     case EggOutcome::CannotCreate:
+    case EggOutcome::AlreadyThere:
         return Message{kEggCaption, QStringLiteral("Unable to create Egg File in that location"),
                        QMessageBox::Critical};
     case EggOutcome::CannotOpenMother:
@@ -43,6 +44,11 @@ std::optional<Message> eggFailureMessage(EggOutcome outcome)
                        QMessageBox::Critical};
     }
     return std::nullopt;
+}
+
+Message eggNoticeMessage(const QString& notice)
+{
+    return {kEggCaption, notice + QLatin1Char('.'), QMessageBox::Warning};
 }
 
 Message quitQuestion()

@@ -19,6 +19,8 @@ Message cannotHandleGeneticsMessage();
 
 // Make Egg: the failure's message; none when the egg was made or cancelled.
 std::optional<Message> eggFailureMessage(EggOutcome outcome);
+// What could not be confirmed of an egg in place.
+Message eggNoticeMessage(const QString& notice);
 Message quitQuestion();
 
 // Dropped files.

@@ -3,13 +3,27 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "tests/current_folder.h"
 #include "tests/formats/scratch_folder.h"
 
 namespace hatchlex {
 namespace {
+
+// The system's reasons, in its own words.
+#ifdef _WIN32
+const std::string kNoSuchFile = std::system_category().message(ERROR_FILE_NOT_FOUND);
+const std::string kNoSuchPath = std::system_category().message(ERROR_PATH_NOT_FOUND);
+#else
+const std::string kNoSuchFile = std::generic_category().message(ENOENT);
+const std::string kNoSuchPath = kNoSuchFile;
+#endif
 
 class EggToolTest : public testing::ScratchFolder {
 protected:
@@ -106,13 +120,13 @@ TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
         {{"make", "--mother", notGenetics, "-o", egg_},
          "The mother file \"" + notGenetics + "\" is not a Vivlings 2 genetics file: it does not start with \"dna2\""},
         {{"make", "--mother", mother_, "--father", std::string("none.gen"), "-o", egg_},
-         "Unable to read the father file \"" + std::string("none.gen") + "\""},
+         "Unable to read the father file \"none.gen\": " + kNoSuchFile},
         {{"make", "--mother", mother_, "-o", kept},
          "The egg file \"" + kept + "\" is already there; --force replaces it"},
         {{"make", "--mother", mother_, "-o", mother_, "--force"},
          "The egg file \"" + mother_ + "\" would be written over one of its own genetics files"},
         {{"make", "--mother", mother_, "-o", std::string("no folder/x.egg")},
-         "Unable to create the egg file \"" + std::string("no folder/x.egg") + "\" there"},
+         "Unable to create the egg file \"no folder/x.egg\" there: " + kNoSuchPath},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
@@ -181,6 +195,43 @@ TEST_F(EggToolTest, UnpacksIntoAFolderOnlyOnceUnlessForced)
 
     EXPECT_EQ(Run({"unpack", mother_, "-o", std::string("other")}), kFailed);
     EXPECT_NE(err_.str().find("is not an egg file"), std::string::npos);
+}
+
+TEST_F(EggToolTest, NothingFromAnEggOrANameReachesTheTerminalRaw)
+{
+    // A description that would retitle the terminal and clear it, a C1
+    // control in the mother's name field, and a byte that is no UTF-8.
+    const std::string description = "\x1B]0;owned\x07\x1B[2J";
+    const std::string hostile
+        = MakeHere("hostile.egg", "eggf" + std::string(10, '\0') + "m\x8D\x1B" + "x" + std::string(4, '\0')
+                                      + static_cast<char>(description.size()) + std::string(3, '\0') + description
+                                      + std::string(4, '\0'));
+    EXPECT_EQ(Run({"info", hostile}), kSucceeded) << err_.str();
+    EXPECT_EQ(out_.str().find('\x1B'), std::string::npos);
+    EXPECT_NE(out_.str().find("Description: \\x1B]0;owned\\x07\\x1B[2J\n"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("its file's name begins \"m\\u008D\\x1Bx\""), std::string::npos) << out_.str();
+
+    // JSON escapes the controls.
+    EXPECT_EQ(Run({"info", "--json", hostile}), kSucceeded);
+    EXPECT_NE(out_.str().find("\"description\":\"\\u001b]0;owned\\u0007\\u001b[2J\""), std::string::npos) << out_.str();
+
+#ifndef _WIN32
+    // A name as a shell lists it may hold anything but a slash, and reaches errors too.
+    EXPECT_EQ(Run({"check", "gone\x1B[2J\xFF.egg"}), kFailed);
+    EXPECT_EQ(err_.str().find('\x1B'), std::string::npos);
+    EXPECT_NE(err_.str().find("gone\\x1B[2J\\xFF.egg"), std::string::npos) << err_.str();
+    // JSON stands U+FFFD for what is no UTF-8, so it stays valid UTF-8.
+    EXPECT_EQ(Run({"info", "--json", "gone\xFF.egg"}), kFailed);
+    EXPECT_EQ(out_.str().substr(0, 25), "{\"file\":\"gone\\ufffd.egg\",") << out_.str();
+#endif
+}
+
+TEST_F(EggToolTest, OutputThatCannotBeWrittenIsAFailure)
+{
+    ASSERT_EQ(Run({"make", "--mother", mother_, "-o", egg_}), kSucceeded);
+    std::ostream nowhere(nullptr);  // every write fails, as on a full disk
+    EXPECT_EQ(RunEggTool({"hatchlex-egg", "info", "--json", egg_}, nowhere, err_), kFailed);
+    EXPECT_NE(err_.str().find("hatchlex-egg: Unable to write the output"), std::string::npos) << err_.str();
 }
 
 }  // namespace

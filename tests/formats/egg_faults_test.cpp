@@ -14,6 +14,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -116,7 +117,7 @@ TEST_F(EggFaultsTest, EveryFailureKeepsTheOldEggAndLeavesNothingBehind)
             else if (std::filesystem::is_directory(settings.output))
                 continue;  // a folder has no old egg to keep
             TakeFingerprints(settings);
-            const auto report = [&](EggOutcome) { ExpectNothingLost(settings, oldEgg); };
+            const auto report = [&](EggOutcome, const std::error_code&) { ExpectNothingLost(settings, oldEgg); };
             if (fault.outcome) {
                 EXPECT_EQ(WriteEggFile(settings, report, fault.progress), *fault.outcome);
             } else {
@@ -162,7 +163,7 @@ void WriteWithSizeLimit(const EggSettings& settings, rlim_t limit, const std::st
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
         std::_Exit(kLimitNotSet);
     try {
-        const auto outcome = WriteEggFile(settings, [](EggOutcome) {});
+        const auto outcome = WriteEggFile(settings, [](EggOutcome, const std::error_code&) {});
         const bool whole = outcome == EggOutcome::Created && std::filesystem::file_size(settings.output) == limit;
         std::_Exit(whole ? kCreatedWhole : kCreatedWrong);
     } catch (const EggWriteError& error) {
@@ -198,10 +199,61 @@ TEST_F(EggFaultsTest, AReportThatThrowsStillLeavesNothingBehind)
     Make("out.egg", kOldEgg);
     std::filesystem::remove(*settings.father);
     TakeFingerprints(settings);
-    EXPECT_THROW(WriteEggFile(settings, [](EggOutcome) { throw std::runtime_error("interrupted"); }),
+    EXPECT_THROW(WriteEggFile(settings, [](EggOutcome, const std::error_code&) { throw std::runtime_error("interrupted"); }),
                  std::runtime_error);
     ExpectNothingLost(settings, kOldEgg);
 }
+
+TEST_F(EggFaultsTest, WithoutReplaceAnEggMadeMeanwhileIsKept)
+{
+    auto settings = Settings();
+    settings.replace = false;
+    TakeFingerprints(settings);
+    // Another program makes the same name while this egg is written.
+    const auto otherMakes = [&](std::uint64_t, std::uint64_t) {
+        if (!std::filesystem::exists(settings.output))
+            Make("out.egg", kOldEgg);
+        return true;
+    };
+    std::vector<EggOutcome> reported;
+    EXPECT_EQ(WriteEggFile(
+                  settings, [&](EggOutcome outcome, const std::error_code&) { reported.push_back(outcome); }, otherMakes),
+              EggOutcome::AlreadyThere);
+    EXPECT_EQ(reported, std::vector{EggOutcome::AlreadyThere});
+    ExpectNothingLost(settings, kOldEgg);
+}
+
+#ifndef _WIN32
+// As an ordinary user in a folder that may be written but not read, as a
+// shared drop folder is: the egg is in place and durable, and told so.
+TEST_F(EggFaultsTest, AFolderThatCannotBeReadStillTakesTheEggAsCreated)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr uid_t kUser = 65534;
+    const auto settings = Settings();
+    Make("out.egg", kOldEgg);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        ASSERT_EQ(::chown(entry.path().c_str(), kUser, kUser), 0);
+    ASSERT_EQ(::chown(folder_.c_str(), kUser, kUser), 0);
+    ASSERT_EQ(::chmod(folder_.c_str(), 0333), 0);
+
+    EXPECT_EXIT(
+        {
+            if (::setgid(kUser) != 0 || ::setuid(kUser) != 0)
+                std::_Exit(10);
+            bool told = false;
+            const auto outcome = WriteEggFile(
+                settings, [](EggOutcome, const std::error_code&) {}, {}, [&told](const std::string&) { told = true; });
+            std::_Exit(outcome == EggOutcome::Created && !told ? 0 : 11);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    EXPECT_EQ(Read(settings.output).substr(0, 4), "eggf");
+    EXPECT_EQ(Unfinished(), std::vector<std::string>{});
+}
+#endif
 
 }  // namespace
 }  // namespace hatchlex

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "tests/current_folder.h"
 #include "tests/formats/egg_bytes.h"
 #include "tests/formats/scratch_folder.h"
@@ -19,7 +24,7 @@ protected:
     // Writes an egg and records every outcome the report was told of.
     EggOutcome Write(const EggSettings& settings)
     {
-        return WriteEggFile(settings, [this](EggOutcome outcome) { reported_.push_back(outcome); });
+        return WriteEggFile(settings, [this](EggOutcome outcome, const std::error_code&) { reported_.push_back(outcome); });
     }
 
     std::vector<EggOutcome> reported_;
@@ -113,7 +118,7 @@ TEST_F(EggFileTest, MissingGeneticsIsReportedWhileTheOldEggIsStillWhole)
         std::filesystem::remove(c.fatherMissing ? father : mother);
         const EggSettings settings{Path("out.egg"), 0, 0, mother, father, "\n"};
         std::optional<std::string> seen;
-        const auto outcome = WriteEggFile(settings, [&](EggOutcome reported) {
+        const auto outcome = WriteEggFile(settings, [&](EggOutcome reported, const std::error_code&) {
             EXPECT_EQ(reported, c.expected);
             if (std::filesystem::exists(settings.output))
                 seen = Read(settings.output);
@@ -129,19 +134,36 @@ TEST_F(EggFileTest, MissingGeneticsIsReportedWhileTheOldEggIsStillWhole)
 }
 
 #ifndef _WIN32
-TEST_F(EggFileTest, ReplacesAnEggThroughALinkAndKeepsItsPermissions)
+TEST_F(EggFileTest, WritesThroughALinkWholeOrDanglingAndKeepsPermissionsAndOwner)
 {
+    constexpr auto kMode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
+                           | std::filesystem::perms::group_read;
+    constexpr uid_t kOtherUser = 65534;  // nobody, whose egg root may replace
     std::filesystem::create_directory(Path("eggs"));
-    const auto real = Make("eggs/real.egg", "old egg");
-    std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
-                                           | std::filesystem::perms::group_read);
-    std::filesystem::create_symlink(real, Path("link.egg"));
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "whole link");
+        const auto real = Path("eggs/real.egg");
+        std::filesystem::remove(real);
+        std::filesystem::remove(Path("link.egg"));
+        if (!dangling) {
+            Make("eggs/real.egg", "old egg");
+            std::filesystem::permissions(real, kMode);
+            if (::geteuid() == 0)
+                ASSERT_EQ(::chown(real.c_str(), kOtherUser, kOtherUser), 0);
+        }
+        std::filesystem::create_symlink("eggs/real.egg", Path("link.egg"));
 
-    ASSERT_EQ(Write({Path("link.egg"), 0, 0, Make("abcd.gen", "dna2")}), EggOutcome::Created);
-    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.egg")));
-    EXPECT_EQ(Read(real).size(), 34u);
-    EXPECT_EQ(std::filesystem::status(real).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+        ASSERT_EQ(Write({Path("link.egg"), 0, 0, Make("abcd.gen", "dna2")}), EggOutcome::Created);
+        EXPECT_TRUE(std::filesystem::is_symlink(Path("link.egg")));
+        EXPECT_EQ(Read(real).size(), 34u);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("eggs")), {}), 1);  // nothing unfinished
+        if (!dangling) {
+            EXPECT_EQ(std::filesystem::status(real).permissions(), kMode);
+            struct stat info {};
+            ASSERT_EQ(::stat(real.c_str(), &info), 0);
+            EXPECT_EQ(info.st_uid, ::geteuid() == 0 ? kOtherUser : ::geteuid());
+        }
+    }
 }
 #endif
 

@@ -62,7 +62,7 @@ TEST_F(WindowsSemanticsTest, AnEggHeldByAnotherProgramCannotBeCreatedAndIsNotTru
         ASSERT_TRUE(held.Held());
         std::vector<EggOutcome> reported;
         EXPECT_EQ(WriteEggFile({output, 0, 0, Make("mom.gen", "dna2")},
-                               [&](EggOutcome outcome) { reported.push_back(outcome); }),
+                               [&](EggOutcome outcome, const std::error_code&) { reported.push_back(outcome); }),
                   EggOutcome::CannotCreate);
         EXPECT_EQ(reported, std::vector{EggOutcome::CannotCreate});
     }
@@ -76,7 +76,7 @@ TEST_F(WindowsSemanticsTest, AMotherHeldElsewhereKeepsTheOldEgg)
     HeldFile held(mother);
     ASSERT_TRUE(held.Held());
     std::string duringReport;
-    EXPECT_EQ(WriteEggFile({output, 0, 0, mother}, [&](EggOutcome) { duringReport = Read(output); }),
+    EXPECT_EQ(WriteEggFile({output, 0, 0, mother}, [&](EggOutcome, const std::error_code&) { duringReport = Read(output); }),
               EggOutcome::CannotOpenMother);
     EXPECT_EQ(duringReport, "old egg");
     EXPECT_EQ(Read(output), "old egg");
@@ -87,7 +87,7 @@ TEST_F(WindowsSemanticsTest, TheEggBeingWrittenIsHeldWithoutSharing)
 {
     const auto output = Path("out.egg");
     std::vector<bool> othersLockedOut;
-    const auto outcome = WriteEggFile({output, 0, 0, Make("mom.gen", "dna2")}, [](EggOutcome) {},
+    const auto outcome = WriteEggFile({output, 0, 0, Make("mom.gen", "dna2")}, [](EggOutcome, const std::error_code&) {},
                                       [&](std::uint64_t, std::uint64_t) {
                                           for (const auto& name : Unfinished()) {
                                               HeldFile other(folder_ / name);
@@ -128,7 +128,7 @@ TEST_F(WindowsSemanticsTest, OpensUnicodeFileNamesThroughTheWideApi)
     const auto mother = Make("Łódź ёжик 🥚.gen", "dna2ok");
     ASSERT_EQ(IsGeneticsFile(mother), GeneticsCheck::Genetics);
     const auto output = Path("яйцо 🥚.egg");
-    EXPECT_EQ(WriteEggFile({output, 0, 0, mother}, [](EggOutcome) {}), EggOutcome::Created);
+    EXPECT_EQ(WriteEggFile({output, 0, 0, mother}, [](EggOutcome, const std::error_code&) {}), EggOutcome::Created);
     EXPECT_EQ(Read(output).size(), 30u + 6u);
 }
 

@@ -1,0 +1,72 @@
+#include "cli/utf8_text.h"
+
+#include <cstdio>
+
+namespace hatchlex {
+namespace {
+
+std::string Escaped(const char* format, unsigned value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+}  // namespace
+
+std::size_t Utf8CharacterLength(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    // The range the second byte may take rules out overlong forms, surrogates
+    // and code points past U+10FFFF.
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+std::string TerminalText(std::string_view text)
+{
+    std::string shown;
+    while (!text.empty()) {
+        const std::size_t length = Utf8CharacterLength(text);
+        const auto lead = static_cast<unsigned char>(text[0]);
+        if (length == 0 || (length == 1 && (lead < 0x20 || lead == 0x7F))) {
+            shown += Escaped("\\x%02X", lead);
+            text.remove_prefix(1);
+            continue;
+        }
+        const auto second = length == 2 ? static_cast<unsigned char>(text[1]) : 0u;
+        if (lead == 0xC2 && second < 0xA0)  // U+0080 to U+009F, the C1 controls
+            shown += Escaped("\\u%04X", second);
+        else
+            shown.append(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return shown;
+}
+
+}  // namespace hatchlex

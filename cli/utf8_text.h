@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace hatchlex {
+
+// The length of the well-formed UTF-8 character that text starts with; 0
+// when it starts with a byte that begins none (or text is empty).
+std::size_t Utf8CharacterLength(std::string_view text);
+
+// Text as a terminal may be given it: control characters and bytes that are
+// not UTF-8 are shown escaped ("\x1B", "\u009B", "\xE9"), so nothing read
+// from a file or a name can move the cursor, retitle or clear the terminal.
+std::string TerminalText(std::string_view text);
+
+}  // namespace hatchlex
