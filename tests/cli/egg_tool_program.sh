@@ -39,4 +39,48 @@ expect_status 2 make --mother 'mère.gen' --picture 17 -o 'autre.egg'
 [ ! -e 'autre.egg' ] || fail "an egg made from bad usage"
 expect_status 0 --version
 grep -q '^hatchlex-egg (Hatchlex) ' out.txt || fail "version: $(cat out.txt)"
+
+# What only a POSIX system does to a program: signals, limits, a full device.
+if [ ${#program[@]} -eq 1 ]; then
+  no_unfinished() { ! ls -a . */ | grep -q 'hatchlex-unfinished' || fail "unfinished files left: $*"; }
+
+  "${program[@]}" info --json 'œuf.egg' >/dev/full 2>err.txt && fail "a full standard output went unnoticed"
+  grep -q 'Unable to write the output: No space left on device' err.txt || fail "/dev/full: $(cat err.txt)"
+
+  head -c 100000 /dev/zero | sed 's/^/dna2/' >grand.gen
+  (ulimit -f 50; exec "${program[@]}" make --mother grand.gen -o limité.egg >out.txt 2>err.txt) && fail "past ulimit -f"
+  grep -q 'File too large' err.txt || fail "ulimit -f: $(cat err.txt)"
+  [ ! -e limité.egg ] && no_unfinished "ulimit -f"
+
+  # A sync the file system cannot confirm: the files are in place all the same.
+  preload() { LD_PRELOAD=$HATCHLEX_FAILING_FOLDER_SYNC ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$@"; }
+  preload expect_status 0 make --mother 'père.gen' --force -o 'œuf.egg'
+  grep -q 'warning: The file ".*œuf.egg" is in place, but the system did not confirm' err.txt || fail "sync: $(cat err.txt)"
+  expect_status 0 info --json 'œuf.egg'
+  grep -q '"mother":{"name":"père","size":10},"father":null' out.txt || fail "the new egg: $(cat out.txt)"
+  preload expect_status 0 unpack 'œuf.egg' --force -o 'dépliés'
+  cmp 'père.gen' 'dépliés/mother.gen' && [ ! -e 'dépliés/father.gen' ] || fail "unpack with a failing sync"
+
+  # SIGTERM and SIGHUP in the middle of a write: nothing unfinished, nothing new.
+  truncate -s 512M immense.gen && printf 'dna2' | dd of=immense.gen conv=notrunc status=none
+  interrupt() {  # interrupt SIGNAL STATUS ARGS...
+    local signal=$1 want=$2 got=0
+    shift 2
+    "${program[@]}" "$@" 2>err.txt & local pid=$!
+    until ls -a . */ 2>/dev/null | grep -q 'hatchlex-unfinished'; do
+      kill -0 "$pid" 2>/dev/null || fail "$* ended before it could be interrupted"
+      sleep 0.01
+    done
+    kill "-$signal" "$pid"
+    wait "$pid" || got=$?
+    [ "$got" -eq "$want" ] || fail "$* after SIG$signal exited with $got, not $want: $(cat err.txt)"
+    grep -q 'Interrupted' err.txt || fail "$signal: $(cat err.txt)"
+    no_unfinished "$signal"
+  }
+  interrupt TERM 143 make --mother immense.gen -o immense.egg
+  [ ! -e immense.egg ] || fail "an egg after SIGTERM"
+  expect_status 0 make --mother immense.gen -o immense.egg
+  interrupt HUP 129 unpack immense.egg -o 'dépliés' --force
+  cmp 'père.gen' 'dépliés/mother.gen' || fail "unpack interrupted changed the folder"
+fi
 echo "hatchlex-egg: every command as expected"

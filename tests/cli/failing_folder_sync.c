@@ -1,0 +1,25 @@
+// Preloaded into hatchlex-egg: every sync of a folder or a whole file system
+// fails, as on a network share that cannot confirm them.
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int fsync(int fd)
+{
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    int (*real)(int) = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+    return real(fd);
+}
+
+int syncfs(int fd)
+{
+    (void)fd;
+    errno = EIO;
+    return -1;
+}
