@@ -1,11 +1,12 @@
 #include "app/startup.h"
 
-#include <csignal>
-
 #include <QApplication>
 #include <QIcon>
 
 #include "app/shell.h"
+#ifndef _WIN32
+#include "app/termination_signals.h"
+#endif
 #include "ui/controls/classic_look.h"
 #include "ui/messages.h"
 
@@ -39,13 +40,12 @@ int runHatchlex(int argc, char** argv)
     // FreeType draws them as they are drawn on Linux.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-#else
-    // Past a file size limit a write then fails and is reported, where the
-    // signal would end the program in the middle of an egg.
-    std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication application(argc, argv);
     prepareApplication();
+#ifndef _WIN32
+    endOnTerminationSignals();
+#endif
     Shell shell;
     shell.eggWindow().show();
     return QApplication::exec();

@@ -113,7 +113,15 @@ private slots:
     void aFolderThatCannotHoldTheEggIsReported()
     {
         ReadyWindow f;
+        // The user takes a second to read the message; nothing may come up over it.
+        bool progressOverMessage = false;
+        f.dialogs.WhileShown([&](const Message&) {
+            QTest::qWait(1000);
+            const auto* progress = f.window->findChild<QProgressDialog*>();
+            progressOverMessage = progress && progress->isVisible();
+        });
         f.MakeEgg(QStringLiteral("missing-folder/out.egg"));
+        QVERIFY(!progressOverMessage);
         QCOMPARE(f.dialogs.shown, std::vector<Message>{*eggFailureMessage(EggOutcome::CannotCreate)});
         QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Unable to create Egg File in that location"));
         QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Ovarox"));
