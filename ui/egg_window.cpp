@@ -73,6 +73,12 @@ QStringList localFiles(const QMimeData* data)
     return paths;
 }
 
+// Names that cannot be used are told of without looking at the disk.
+bool mayBeGenetics(const QString& path)
+{
+    return !nameIsNotText(path) && HasGeneticsExtension(toPath(path));
+}
+
 }  // namespace
 
 template <typename... Args>
@@ -386,18 +392,31 @@ void EggWindow::filesDropped(const QStringList& paths, QPoint point)
     raise();
     QCoreApplication::processEvents();
 
-    QStringList accepted;
+    // The files are read off the window's thread: a drop from a hung share must not freeze it.
+    std::vector<std::filesystem::path> files;
     for (const QString& path : paths) {
-        const auto file = toPath(path);
+        if (mayBeGenetics(path))
+            files.push_back(toPath(path));
+    }
+    fileChecks_->checkFiles(std::move(files), [this, paths, point](const std::vector<GeneticsCheck>& checks) {
+        runHandler(*dialogs_, [&] { droppedFilesChecked(paths, checks, point); });
+    });
+}
+
+void EggWindow::droppedFilesChecked(const QStringList& paths, const std::vector<GeneticsCheck>& checks, QPoint point)
+{
+    QStringList accepted;
+    auto check = checks.begin();
+    for (const QString& path : paths) {
         if (nameIsNotText(path)) {
             dialogs_->show(nameNotTextWarning(path));
             continue;
         }
-        if (!HasGeneticsExtension(file)) {
+        if (!mayBeGenetics(path)) {
             dialogs_->show(extensionWarning(path));
             continue;
         }
-        switch (IsGeneticsFile(file)) {
+        switch (*check++) {
         case GeneticsCheck::Genetics:
             accepted << path;
             break;

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <QStringList>
 #include <QWidget>
 
+#include "formats/genetics_file.h"
 #include "ui/controls/up_down.h"
 #include "ui/dialogs.h"
 #include "ui/egg_pictures.h"
@@ -75,6 +77,7 @@ private:
     void eggPictureDoubleClicked();
     // Paths in the order the source gave them, dropped at a point in the window.
     void filesDropped(const QStringList& paths, QPoint point);
+    void droppedFilesChecked(const QStringList& paths, const std::vector<GeneticsCheck>& checks, QPoint point);
 
     // The rules that keep the controls consistent.
     void applyFatherChoice();

@@ -32,6 +32,20 @@ GeneticsChecks::~GeneticsChecks()
     mailbox_->receiver = nullptr;
 }
 
+template <typename Work, typename Deliver>
+void GeneticsChecks::offThread(Work work, Deliver deliver)
+{
+    std::thread([mailbox = mailbox_, work = std::move(work), deliver = std::move(deliver)]() mutable {
+        auto result = work();
+        const std::lock_guard lock(mailbox->mutex);
+        if (mailbox->receiver)
+            QMetaObject::invokeMethod(
+                mailbox->receiver,
+                [deliver = std::move(deliver), result = std::move(result)]() mutable { deliver(std::move(result)); },
+                Qt::QueuedConnection);
+    }).detach();
+}
+
 void GeneticsChecks::check(int field, const QString& text)
 {
     const auto index = static_cast<std::size_t>(field);
@@ -41,19 +55,31 @@ void GeneticsChecks::check(int field, const QString& text)
         return;
     }
     answers_[index].reset();
-    std::thread([mailbox = mailbox_, path = toPath(text), field, request] {
-        const bool genetics = IsGeneticsFile(path) == GeneticsCheck::Genetics;
-        const std::lock_guard lock(mailbox->mutex);
-        if (GeneticsChecks* receiver = mailbox->receiver)
-            QMetaObject::invokeMethod(
-                receiver, [receiver, field, request, genetics] { receiver->receive(field, request, genetics); },
-                Qt::QueuedConnection);
-    }).detach();
+    offThread([path = toPath(text)] { return IsGeneticsFile(path) == GeneticsCheck::Genetics; },
+              [this, field, request](bool genetics) { receive(field, request, genetics); });
+}
+
+void GeneticsChecks::checkFiles(std::vector<std::filesystem::path> files,
+                                std::function<void(const std::vector<GeneticsCheck>&)> done)
+{
+    ++pendingFiles_;
+    offThread(
+        [files = std::move(files)] {
+            std::vector<GeneticsCheck> checks;
+            for (const auto& file : files)
+                checks.push_back(IsGeneticsFile(file));
+            return checks;
+        },
+        [this, done = std::move(done)](const std::vector<GeneticsCheck>& checks) {
+            --pendingFiles_;
+            done(checks);
+        });
 }
 
 bool GeneticsChecks::isPending() const
 {
-    return std::any_of(answers_.begin(), answers_.end(), [](const auto& answer) { return !answer; });
+    return pendingFiles_ > 0
+        || std::any_of(answers_.begin(), answers_.end(), [](const auto& answer) { return !answer; });
 }
 
 void GeneticsChecks::receive(int field, std::uint64_t request, bool genetics)

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <QObject>
 #include <QString>
+
+#include "formats/genetics_file.h"
 
 namespace hatchlex {
 
@@ -23,6 +27,10 @@ public:
     void check(int field, const QString& text);
     // True once the answer for the field's latest text says genetics.
     bool namesGenetics(int field) const { return answers_[static_cast<std::size_t>(field)].value_or(false); }
+    // Checks files outside the fields, all on one thread, and hands the
+    // answers, in their order, to done on this object's thread.
+    void checkFiles(std::vector<std::filesystem::path> files,
+                    std::function<void(const std::vector<GeneticsCheck>&)> done);
     bool isPending() const;
 
 signals:
@@ -33,10 +41,14 @@ private:
     struct Mailbox;
 
     void receive(int field, std::uint64_t request, bool genetics);
+    // Runs work on a thread of its own; what it returns reaches deliver here, if this is still there.
+    template <typename Work, typename Deliver>
+    void offThread(Work work, Deliver deliver);
 
     std::shared_ptr<Mailbox> mailbox_;
     std::vector<std::uint64_t> latest_;
     std::vector<std::optional<bool>> answers_;
+    int pendingFiles_ = 0;
 };
 
 }  // namespace hatchlex

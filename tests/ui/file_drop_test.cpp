@@ -37,15 +37,18 @@ QWidget* DeliverDrop(QWidget& window, const QList<QUrl>& urls, QPoint point)
     return target;
 }
 
-// A drop, and what the window does with it once the drop has returned.
-QWidget* Drop(QWidget& window, const QList<QUrl>& urls, QPoint point)
+// A drop, and what the window does with it once the drop has returned and
+// the files are checked.
+QWidget* Drop(EggWindow& window, const QList<QUrl>& urls, QPoint point)
 {
     QWidget* target = DeliverDrop(window, urls, point);
     QCoreApplication::processEvents();
+    if (!QTest::qWaitFor([&window] { return !window.isCheckingFiles(); }))
+        qWarning("The checks of the dropped files did not end");
     return target;
 }
 
-QWidget* DropFiles(QWidget& window, const QStringList& paths, QPoint point)
+QWidget* DropFiles(EggWindow& window, const QStringList& paths, QPoint point)
 {
     QList<QUrl> urls;
     for (const QString& path : paths)
@@ -176,14 +179,21 @@ private slots:
         QVERIFY(f.MakeEggEnabled());
     }
 
-    void theFileManagerIsReleasedBeforeAnyWarning()
+    void theFileManagerIsReleasedAndTheFilesAreReadOffTheWindowsThread()
     {
         WindowFixture f;
         const QString text = f.Make(QStringLiteral("notes.txt"), "");
-        QVERIFY(DeliverDrop(*f.window, {QUrl::fromLocalFile(text)}, QPoint(120, 190)));
+        const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2");
+        QVERIFY(DeliverDrop(*f.window, {QUrl::fromLocalFile(text), QUrl::fromLocalFile(mother)}, QPoint(120, 190)));
         QVERIFY(f.dialogs.shown.empty());
+        // The drop is taken up once it has returned; its files are read
+        // elsewhere, so a hung share cannot freeze the window meanwhile.
         QCoreApplication::processEvents();
+        QVERIFY(f.window->isCheckingFiles());
+        QVERIFY(f.dialogs.shown.empty());
+        f.WaitForFileChecks();
         QCOMPARE(f.dialogs.shown, std::vector<Message>{extensionWarning(text)});
+        QCOMPARE(f.controls.motherFile->text(), mother);
     }
 
 #ifndef Q_OS_WIN
