@@ -10,7 +10,7 @@ constexpr std::uint64_t kCopyStep = 8 << 20;
 
 }  // namespace
 
-CopyEnd CopyBytes(InputFile& input, OutputFile& output, std::uint64_t count, std::span<std::byte> buffer,
+CopyEnd CopyBytes(InputFile& input, OutputFile& output, std::uint64_t count, CopyBuffer& buffer,
                   const std::function<bool(std::uint64_t)>& advance)
 {
     while (count > 0) {

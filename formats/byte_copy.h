@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <span>
 
 #include "formats/file_access.h"
 
@@ -14,7 +13,7 @@ enum class CopyEnd { Copied, Stopped, InputEnded };
 // Copies count bytes from input's position on into output, in steps, telling
 // advance of each step; advance returns false to stop. Throws
 // std::system_error when reading or writing fails.
-CopyEnd CopyBytes(InputFile& input, OutputFile& output, std::uint64_t count, std::span<std::byte> buffer,
+CopyEnd CopyBytes(InputFile& input, OutputFile& output, std::uint64_t count, CopyBuffer& buffer,
                   const std::function<bool(std::uint64_t)>& advance);
 
 }  // namespace hatchlex

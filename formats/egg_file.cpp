@@ -17,8 +17,6 @@
 namespace hatchlex {
 namespace {
 
-constexpr std::size_t kCopyBufferSize = 1 << 20;
-
 // Compares by identity, so another spelling or a hard link counts.
 bool NamesSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
@@ -52,23 +50,16 @@ struct Genetics {
 
 std::uint32_t SizeForEgg(const InputFile& file, const std::filesystem::path& path)
 {
-    std::uint64_t size = 0;
-    try {
-        size = file.Size();
-    } catch (const std::system_error& error) {
-        throw EggWriteError("Unable to read the size of the genetics file " + Quoted(path) + ": "
-                            + error.code().message());
-    }
-    if (size > std::numeric_limits<std::uint32_t>::max())
+    if (file.Size() > std::numeric_limits<std::uint32_t>::max())
         throw EggWriteError("The genetics file " + Quoted(path) + " is too large for an egg (4 GiB or more)");
-    return static_cast<std::uint32_t>(size);
+    return static_cast<std::uint32_t>(file.Size());
 }
 
 // Writes the egg's bytes into the new file and tells of the progress.
 class EggCopier {
 public:
     EggCopier(OutputFile& egg, const std::filesystem::path& eggPath, std::uint64_t total, const EggProgress& progress)
-        : egg_(egg), eggPath_(eggPath), total_(total), progress_(progress), buffer_(kCopyBufferSize)
+        : egg_(egg), eggPath_(eggPath), total_(total), progress_(progress)
     {
     }
 
@@ -111,7 +102,7 @@ private:
     const std::filesystem::path& eggPath_;
     std::uint64_t total_;
     const EggProgress& progress_;
-    std::vector<std::byte> buffer_;
+    CopyBuffer buffer_;
     std::uint64_t written_ = 0;
 };
 

@@ -24,7 +24,9 @@ constexpr std::size_t kHeadSize = 26;
 constexpr std::uint32_t kWindowDescriptionLimit = 100;
 // Far past any egg's description; it keeps a hostile length from taking memory.
 constexpr std::uint32_t kLongestDescription = 1 << 20;
-constexpr std::size_t kCopyBufferSize = 1 << 20;
+// Read at once from the start: the whole of a small egg, and of any egg its
+// head, description and sizes, so most eggs take one read.
+constexpr std::size_t kFirstRead = 16 << 10;
 
 std::string Bytes(std::uint64_t count)
 {
@@ -44,7 +46,9 @@ public:
     EggContents Parse()
     {
         EggContents egg;
-        egg.fileSize = Guard([this] { return file_.Size(); });
+        egg.fileSize = file_.Size();
+        first_ = ReadFromFile(0, static_cast<std::size_t>(std::min<std::uint64_t>(egg.fileSize, kFirstRead)));
+        wholeFileRead_ = first_.size() == egg.fileSize;
         const std::string head = ReadAt(0, kHeadSize);
         if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
             throw EggReadError("The file " + Quoted(path_) + " is not an egg file: it does not start with \"eggf\"");
@@ -100,25 +104,26 @@ private:
         throw EggReadError("The egg file " + Quoted(path_) + " is damaged: " + what);
     }
 
-    template <typename Action>
-    auto Guard(Action action) const -> decltype(action())
-    {
-        try {
-            return action();
-        } catch (const std::system_error& error) {
-            throw EggReadError("Unable to read the egg file " + Quoted(path_) + ": " + error.code().message());
-        }
-    }
-
     // At most count bytes from offset on; fewer only at the file's end.
     std::string ReadAt(std::uint64_t offset, std::size_t count) const
     {
-        return Guard([&] {
+        if (offset + count <= first_.size() || wholeFileRead_)
+            return offset < first_.size() ? first_.substr(static_cast<std::size_t>(offset), count) : std::string();
+        return ReadFromFile(offset, count);
+    }
+
+    std::string ReadFromFile(std::uint64_t offset, std::size_t count) const
+    {
+        try {
             std::string bytes(count, '\0');
-            file_.Seek(offset);
+            if (offset != position_)
+                file_.Seek(offset);
             bytes.resize(file_.Read(std::as_writable_bytes(std::span(bytes.data(), bytes.size()))));
+            position_ = offset + bytes.size();
             return bytes;
-        });
+        } catch (const std::system_error& error) {
+            throw EggReadError("Unable to read the egg file " + Quoted(path_) + ": " + error.code().message());
+        }
     }
 
     std::uint32_t SizeAt(std::uint64_t offset) const { return FromLittleEndian32(ReadAt(offset, 4)); }
@@ -149,6 +154,9 @@ private:
 
     InputFile& file_;
     const std::filesystem::path& path_;
+    std::string first_;
+    bool wholeFileRead_ = false;
+    mutable std::uint64_t position_ = 0;  // where the file stands: a fresh one at its start
 };
 
 InputFile OpenEgg(const std::filesystem::path& path)
@@ -211,7 +219,7 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
     std::uint64_t total = 0;
     for (const auto& unpacked : files)
         total += unpacked.block.size;
-    std::vector<std::byte> buffer(kCopyBufferSize);
+    CopyBuffer buffer;
     std::uint64_t written = 0;
     const auto advance = [&](std::uint64_t bytes) {
         written += bytes;

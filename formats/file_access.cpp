@@ -13,6 +13,13 @@ public:
 
 }  // namespace
 
+std::span<std::byte> CopyBuffer::Get()
+{
+    if (bytes_.empty())
+        bytes_.resize(1 << 20);
+    return bytes_;
+}
+
 std::error_code NotARegularFile()
 {
     static const FileAccessCategory category;

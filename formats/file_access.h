@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <system_error>
+#include <vector>
 
 namespace hatchlex {
 
@@ -24,16 +25,15 @@ std::error_code NotARegularFile();
 class InputFile {
 public:
     // Empty when the path names no regular file or it cannot be opened; why
-    // then says which. Never waits: folders, pipes and devices are refused
-    // before any open.
+    // then says which. Never waits: folders, pipes and devices are refused.
     static std::optional<InputFile> Open(const std::filesystem::path& path, std::error_code& why);
 
     InputFile(InputFile&& other) noexcept;
     InputFile& operator=(InputFile&&) = delete;
     ~InputFile();
 
-    // Throws std::system_error.
-    std::uint64_t Size() const;
+    // Its size when it was opened.
+    std::uint64_t Size() const { return size_; }
     // Fills as much of buffer as the file still holds; returns 0 only at its end.
     // Throws std::system_error when reading fails.
     std::size_t Read(std::span<std::byte> buffer);
@@ -44,6 +44,17 @@ private:
     friend class OutputFile;
     explicit InputFile(NativeFile file) : file_(file) {}
     NativeFile file_;
+    std::uint64_t size_ = 0;
+};
+
+// Memory to copy through, taken only when a copy first needs it: where the
+// kernel copies between the files, never.
+class CopyBuffer {
+public:
+    std::span<std::byte> Get();
+
+private:
+    std::vector<std::byte> bytes_;
 };
 
 // What became of a finished file put at its name.
@@ -73,7 +84,7 @@ public:
     // Appends up to count bytes from input's position on, in one go; returns
     // how many, 0 only at input's end. The kernel copies where it can, and
     // buffer is used only where it cannot.
-    std::uint64_t AppendFrom(InputFile& input, std::uint64_t count, std::span<std::byte> buffer);
+    std::uint64_t AppendFrom(InputFile& input, std::uint64_t count, CopyBuffer& buffer);
     // Makes the bytes durable and, where a regular file is at target (never
     // followed through a link), gives the file its permissions and, where the
     // system allows, its owner and group.

@@ -70,9 +70,16 @@ std::error_code LastError()
 
 std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std::error_code& why)
 {
-    // Checked before opening, so a device is never opened at all.
+    // Looked up once: what is opened is what is checked. O_NONBLOCK keeps a
+    // pipe or device from holding the open, and the check turns them away.
+    const int fd = OpenNonBlocking(path, O_RDONLY);
+    if (fd < 0) {
+        why = LastError();
+        return std::nullopt;
+    }
+    InputFile file(fd);
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::fstat(fd, &info) != 0) {
         why = LastError();
         return std::nullopt;
     }
@@ -80,15 +87,11 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std:
         why = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile();
         return std::nullopt;
     }
-    const int fd = OpenNonBlocking(path, O_RDONLY);
-    if (fd < 0) {
-        why = LastError();
-        return std::nullopt;
-    }
-    return InputFile(fd);
+    file.size_ = static_cast<std::uint64_t>(info.st_size);
+    return file;
 }
 
-InputFile::InputFile(InputFile&& other) noexcept : file_(other.file_)
+InputFile::InputFile(InputFile&& other) noexcept : file_(other.file_), size_(other.size_)
 {
     other.file_ = -1;
 }
@@ -97,14 +100,6 @@ InputFile::~InputFile()
 {
     if (file_ >= 0)
         ::close(file_);
-}
-
-std::uint64_t InputFile::Size() const
-{
-    struct stat info {};
-    if (::fstat(file_, &info) != 0)
-        ThrowErrno();
-    return static_cast<std::uint64_t>(info.st_size);
 }
 
 std::size_t InputFile::Read(std::span<std::byte> buffer)
@@ -173,7 +168,7 @@ void OutputFile::Write(std::span<const std::byte> bytes)
     }
 }
 
-std::uint64_t OutputFile::AppendFrom(InputFile& input, std::uint64_t count, std::span<std::byte> buffer)
+std::uint64_t OutputFile::AppendFrom(InputFile& input, std::uint64_t count, CopyBuffer& buffer)
 {
 #ifdef __linux__
     for (;;) {
@@ -188,9 +183,10 @@ std::uint64_t OutputFile::AppendFrom(InputFile& input, std::uint64_t count, std:
         break;
     }
 #endif
-    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer.size()));
-    const std::size_t got = input.Read(buffer.first(want));
-    Write(buffer.first(got));
+    const std::span<std::byte> memory = buffer.Get();
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, memory.size()));
+    const std::size_t got = input.Read(memory.first(want));
+    Write(memory.first(got));
     return got;
 }
 

@@ -69,10 +69,17 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std:
     const auto file = OpenDiskFile(path, GENERIC_READ, OPEN_EXISTING, why);
     if (!file)
         return std::nullopt;
-    return InputFile(*file);
+    InputFile input(*file);
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(*file, &size)) {
+        why = LastError();
+        return std::nullopt;
+    }
+    input.size_ = static_cast<std::uint64_t>(size.QuadPart);
+    return input;
 }
 
-InputFile::InputFile(InputFile&& other) noexcept : file_(other.file_)
+InputFile::InputFile(InputFile&& other) noexcept : file_(other.file_), size_(other.size_)
 {
     other.file_ = INVALID_HANDLE_VALUE;
 }
@@ -81,14 +88,6 @@ InputFile::~InputFile()
 {
     if (file_ != INVALID_HANDLE_VALUE)
         ::CloseHandle(file_);
-}
-
-std::uint64_t InputFile::Size() const
-{
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file_, &size))
-        ThrowLastError();
-    return static_cast<std::uint64_t>(size.QuadPart);
 }
 
 std::size_t InputFile::Read(std::span<std::byte> buffer)
@@ -155,11 +154,12 @@ void OutputFile::Write(std::span<const std::byte> bytes)
     }
 }
 
-std::uint64_t OutputFile::AppendFrom(InputFile& input, std::uint64_t count, std::span<std::byte> buffer)
+std::uint64_t OutputFile::AppendFrom(InputFile& input, std::uint64_t count, CopyBuffer& buffer)
 {
-    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer.size()));
-    const std::size_t got = input.Read(buffer.first(want));
-    Write(buffer.first(got));
+    const std::span<std::byte> memory = buffer.Get();
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, memory.size()));
+    const std::size_t got = input.Read(memory.first(want));
+    Write(memory.first(got));
     return got;
 }
 
