@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
 #include <QApplication>
-#include <QIcon>
 
+#include "app/application_icon.h"
 #include "app/shell.h"
 #ifndef _WIN32
 #include "app/termination_signals.h"
@@ -11,18 +11,6 @@
 #include "ui/messages.h"
 
 namespace hatchlex {
-namespace {
-
-QIcon applicationIcon()
-{
-    // With their sizes given, the pictures are read only when a size is asked for.
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/hatchlex-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/hatchlex-256.png"), QSize(256, 256));
-    return icon;
-}
-
-}  // namespace
 
 void prepareApplication()
 {

@@ -6,11 +6,16 @@
 
 namespace hatchlex {
 
+QImage loadEggPicture(int index)
+{
+    return loadPicture(QStringLiteral(":/eggs/Image%1.bmp").arg(index + 1));
+}
+
 std::array<QImage, kEggPictureCount> loadEggPictures()
 {
     std::array<QImage, kEggPictureCount> pictures;
     for (int i = 0; i < kEggPictureCount; ++i)
-        pictures[static_cast<std::size_t>(i)] = loadPicture(QStringLiteral(":/eggs/Image%1.bmp").arg(i + 1));
+        pictures[static_cast<std::size_t>(i)] = loadEggPicture(i);
     return pictures;
 }
 

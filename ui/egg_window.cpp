@@ -112,10 +112,9 @@ EggWindow::~EggWindow() = default;
 
 void EggWindow::buildPictureRow()
 {
-    eggPictures_ = loadEggPictures();
     eggPicture_ = place(new PictureBox(this), "eggPicture", {208, 0, 33, 41});
     eggPicture_->setAccessibleName(QStringLiteral("Egg picture"));
-    eggPicture_->setPicture(eggPictures_[0]);
+    eggPicture_->setPicture(eggPicture(0));
     connect(eggPicture_, &PictureBox::doubleClicked, this, guarded(&EggWindow::eggPictureDoubleClicked));
 }
 
@@ -343,14 +342,23 @@ void EggWindow::abort()
 void EggWindow::stepEggPicture(UpDown::Button button)
 {
     eggPictureIndex_ += button == UpDown::Button::Next ? 1 : -1;
-    eggPicture_->setPicture(eggPictures_[static_cast<std::size_t>(eggPictureIndex_)]);
+    eggPicture_->setPicture(eggPicture(eggPictureIndex_));
+}
+
+// Each picture is decoded when it is first shown.
+const QImage& EggWindow::eggPicture(int index)
+{
+    QImage& picture = eggPictures_[static_cast<std::size_t>(index)];
+    if (picture.isNull())
+        picture = loadEggPicture(index);
+    return picture;
 }
 
 void EggWindow::eggPictureDoubleClicked()
 {
     ++eggPictureDoubleClicks_;
     if ((eggPictureDoubleClicks_ == 5 || eggPictureDoubleClicks_ == 6) && easterEggWindow_)
-        easterEggWindow_->exec();
+        easterEggWindow_()->exec();
 }
 
 void EggWindow::showEvent(QShowEvent* event)

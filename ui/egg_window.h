@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,8 @@ public:
     ~EggWindow() override;
 
     // The hidden window shown on the fifth and sixth double-click of the egg.
-    void setEasterEggWindow(QDialog* window) { easterEggWindow_ = window; }
+    // Built on its first showing, by window.
+    void setEasterEggWindow(std::function<QDialog*()> window) { easterEggWindow_ = std::move(window); }
 
     int eggPictureIndex() const { return eggPictureIndex_; }
     // True while an open command holds the chosen file.
@@ -74,6 +76,7 @@ private:
     void makeEgg();
     void abort();
     void stepEggPicture(UpDown::Button button);
+    const QImage& eggPicture(int index);
     void eggPictureDoubleClicked();
     // Paths in the order the source gave them, dropped at a point in the window.
     void filesDropped(const QStringList& paths, QPoint point);
@@ -95,7 +98,7 @@ private:
 
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
-    QDialog* easterEggWindow_ = nullptr;
+    std::function<QDialog*()> easterEggWindow_;
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
 
@@ -116,7 +119,7 @@ private:
     UpDown* eggSelector_;
 
     GeneticsChecks* fileChecks_;
-    std::array<QImage, kEggPictureCount> eggPictures_;
+    std::array<QImage, kEggPictureCount> eggPictures_;  // null until first shown
     int eggPictureIndex_ = 0;
     bool openingGeneticsFile_ = false;
     int eggPictureDoubleClicks_ = 0;
