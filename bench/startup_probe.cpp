@@ -1,15 +1,18 @@
-// Started by startup_bench: shows either Hatchlex's windows or a bare window,
-// and at the first paint of the shown window prints its peak memory in KiB and ends.
+// Started by startup_bench: shows either Hatchlex's windows or the floor, a
+// bare window of the same size with one label in the same font, and at the
+// first paint of the shown window prints its peak memory in KiB and the
+// processor time it used in microseconds, and ends.
 #include <cstdio>
 #include <memory>
 
 #include <QApplication>
-#include <QPushButton>
+#include <QLabel>
 #include <QTimer>
 #include <sys/resource.h>
 
 #include "app/shell.h"
 #include "app/startup.h"
+#include "ui/controls/classic_look.h"
 
 namespace {
 
@@ -21,7 +24,8 @@ protected:
             QTimer::singleShot(0, [] {
                 rusage usage{};
                 ::getrusage(RUSAGE_SELF, &usage);
-                std::printf("%ld\n", usage.ru_maxrss);
+                const auto microseconds = [](const timeval& time) { return time.tv_sec * 1000000L + time.tv_usec; };
+                std::printf("%ld %ld\n", usage.ru_maxrss, microseconds(usage.ru_utime) + microseconds(usage.ru_stime));
                 std::fflush(stdout);
                 std::_Exit(0);
             });
@@ -45,8 +49,9 @@ int main(int argc, char** argv)
         shown = &shell->eggWindow();
     } else {
         bare = std::make_unique<QWidget>();
+        bare->setFont(hatchlex::ClassicLook::instance().font());
         bare->resize(243, 281);
-        new QPushButton(QStringLiteral("Make Egg"), bare.get());
+        new QLabel(QStringLiteral("Mother File:"), bare.get());
         shown = bare.get();
     }
     shown->installEventFilter(&firstPaint);

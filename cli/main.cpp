@@ -5,5 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    // Nothing here writes through C's streams: C++'s then need not keep in step with them.
+    std::ios::sync_with_stdio(false);
     return hatchlex::RunEggTool(hatchlex::ProgramArguments(argc, argv), std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
 #include "cli/utf8_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace hatchlex {
@@ -50,6 +51,9 @@ std::size_t Utf8CharacterLength(std::string_view text)
 
 std::string TerminalText(std::string_view text)
 {
+    const auto plain = [](char c) { return c >= 0x20 && c < 0x7F; };
+    if (std::all_of(text.begin(), text.end(), plain))
+        return std::string(text);
     std::string shown;
     while (!text.empty()) {
         const std::size_t length = Utf8CharacterLength(text);

@@ -1,6 +1,7 @@
 #include "formats/egg_reader.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -47,7 +48,7 @@ public:
     {
         EggContents egg;
         egg.fileSize = file_.Size();
-        first_ = ReadFromFile(0, static_cast<std::size_t>(std::min<std::uint64_t>(egg.fileSize, kFirstRead)));
+        ReadFirst(static_cast<std::size_t>(std::min<std::uint64_t>(egg.fileSize, kFirstRead)));
         wholeFileRead_ = first_.size() == egg.fileSize;
         const std::string head = ReadAt(0, kHeadSize);
         if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
@@ -108,8 +109,22 @@ private:
     std::string ReadAt(std::uint64_t offset, std::size_t count) const
     {
         if (offset + count <= first_.size() || wholeFileRead_)
-            return offset < first_.size() ? first_.substr(static_cast<std::size_t>(offset), count) : std::string();
+            return offset < first_.size() ? std::string(first_.substr(static_cast<std::size_t>(offset), count))
+                                          : std::string();
         return ReadFromFile(offset, count);
+    }
+
+    // Into memory that is not cleared first: for many small eggs, clearing costs more than reading.
+    void ReadFirst(std::size_t count)
+    {
+        firstBytes_ = std::make_unique_for_overwrite<char[]>(count);
+        try {
+            first_ = std::string_view(firstBytes_.get(),
+                                      file_.Read(std::as_writable_bytes(std::span(firstBytes_.get(), count))));
+        } catch (const std::system_error& error) {
+            CannotRead(error);
+        }
+        position_ = first_.size();
     }
 
     std::string ReadFromFile(std::uint64_t offset, std::size_t count) const
@@ -122,8 +137,13 @@ private:
             position_ = offset + bytes.size();
             return bytes;
         } catch (const std::system_error& error) {
-            throw EggReadError("Unable to read the egg file " + Quoted(path_) + ": " + error.code().message());
+            CannotRead(error);
         }
+    }
+
+    [[noreturn]] void CannotRead(const std::system_error& error) const
+    {
+        throw EggReadError("Unable to read the egg file " + Quoted(path_) + ": " + error.code().message());
     }
 
     std::uint32_t SizeAt(std::uint64_t offset) const { return FromLittleEndian32(ReadAt(offset, 4)); }
@@ -154,7 +174,8 @@ private:
 
     InputFile& file_;
     const std::filesystem::path& path_;
-    std::string first_;
+    std::unique_ptr<char[]> firstBytes_;
+    std::string_view first_;
     bool wholeFileRead_ = false;
     mutable std::uint64_t position_ = 0;  // where the file stands: a fresh one at its start
 };
