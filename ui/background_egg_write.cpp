@@ -132,6 +132,10 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
     }
     worker->wait();
     delete worker;
+    // Down before any word of the outcome comes up.
+    ticker.stop();
+    showLater.stop();
+    dialog.hide();
 
     if (error)
         std::rethrow_exception(error);
