@@ -196,9 +196,66 @@ struct Unpacked {
     std::optional<OutputFile> output;
 };
 
-std::string CannotWrite(const std::filesystem::path& target, const std::error_code& why)
+// Whether every name may be written; asked before anything is, so a refusal leaves all as it was.
+bool MayWriteAll(const std::vector<std::filesystem::path>& names, bool replace)
 {
-    return "Unable to write the file " + Quoted(target) + ": " + why.message();
+    for (const auto& name : names) {
+        std::error_code why;
+        if (!replace && std::filesystem::symlink_status(name, why).type() != std::filesystem::file_type::not_found)
+            return false;
+        if (replace && !MayReplaceName(name, why))
+            throw EggWriteError("The file " + Quoted(name) + " cannot be replaced: " + why.message());
+    }
+    return true;
+}
+
+// Writes each block into a new file beside its name, whole and durable;
+// false when the progress asked to stop.
+bool WriteAll(const std::filesystem::path& egg, InputFile& file, std::vector<Unpacked>& files,
+              const std::function<bool(std::uint64_t)>& advance)
+{
+    CopyBuffer buffer;
+    for (auto& [block, target, output] : files) {
+        std::error_code why;
+        auto created = OutputFile::CreateBeside(target, why);
+        if (!created)
+            throw EggWriteError("Unable to create the file " + Quoted(target) + ": " + why.message());
+        output.emplace(std::move(*created));
+        try {
+            file.Seek(block.offset);
+            const CopyEnd end = CopyBytes(file, *output, block.size, buffer, advance);
+            if (end == CopyEnd::Stopped)
+                return false;
+            if (end == CopyEnd::InputEnded)
+                throw EggWriteError("The egg file " + Quoted(egg) + " became shorter while it was unpacked");
+            output->Finish(target);
+        } catch (const std::system_error& error) {
+            throw EggWriteError("Unable to write the file " + Quoted(target) + ": " + error.code().message());
+        }
+    }
+    return true;
+}
+
+// Gives each written file its name; false when, without replace, a name was
+// taken meanwhile before any file was placed.
+bool PlaceAll(std::vector<Unpacked>& files, bool replace, const WriteNotice& notice)
+{
+    std::vector<std::string> placed;
+    for (auto& [block, target, output] : files) {
+        const Placement placement = replace ? output->RenameOver(target) : output->RenameNew(target);
+        if (!placement.placed) {
+            if (placed.empty() && !replace && placement.refused == std::errc::file_exists)
+                return false;
+            std::string text = "Unable to put the file " + Quoted(target) + " in place: " + placement.refused.message();
+            for (const auto& name : placed)
+                text += "; " + name + " is already in place";
+            throw EggWriteError(text);
+        }
+        if (placement.unconfirmed && notice)
+            notice(UnconfirmedText(target, placement.unconfirmed));
+        placed.push_back(Quoted(target));
+    }
+    return true;
 }
 
 }  // namespace
@@ -223,66 +280,27 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
     const std::optional<std::filesystem::path> staleFather
         = contents.father ? std::nullopt : std::optional(folder / kUnpackedFatherName);
 
-    // Refused before anything is written, so a refusal leaves all as it was.
     std::vector<std::filesystem::path> names;
     for (const auto& unpacked : files)
         names.push_back(unpacked.target);
     if (staleFather)
         names.push_back(*staleFather);
-    for (const auto& name : names) {
-        std::error_code why;
-        if (!replace && std::filesystem::symlink_status(name, why).type() != std::filesystem::file_type::not_found)
-            return UnpackOutcome::AlreadyThere;
-        if (replace && !MayReplaceName(name, why))
-            throw EggWriteError("The file " + Quoted(name) + " cannot be replaced: " + why.message());
-    }
+    if (!MayWriteAll(names, replace))
+        return UnpackOutcome::AlreadyThere;
 
     std::uint64_t total = 0;
     for (const auto& unpacked : files)
         total += unpacked.block.size;
-    CopyBuffer buffer;
     std::uint64_t written = 0;
     const auto advance = [&](std::uint64_t bytes) {
         written += bytes;
         return !progress || progress(written, total);
     };
     // Both files whole and durable before either takes its name.
-    for (auto& [block, target, output] : files) {
-        std::error_code why;
-        auto created = OutputFile::CreateBeside(target, why);
-        if (!created)
-            throw EggWriteError("Unable to create the file " + Quoted(target) + ": " + why.message());
-        output.emplace(std::move(*created));
-        try {
-            file.Seek(block.offset);
-            const CopyEnd end = CopyBytes(file, *output, block.size, buffer, advance);
-            if (end == CopyEnd::Stopped)
-                return UnpackOutcome::Cancelled;
-            if (end == CopyEnd::InputEnded)
-                throw EggWriteError("The egg file " + Quoted(egg) + " became shorter while it was unpacked");
-            output->Finish(target);
-        } catch (const std::system_error& error) {
-            throw EggWriteError(CannotWrite(target, error.code()));
-        }
-    }
-    if (progress && !progress(total, total))
+    if (!WriteAll(egg, file, files, advance) || (progress && !progress(total, total)))
         return UnpackOutcome::Cancelled;
-
-    std::vector<std::string> placed;
-    for (auto& [block, target, output] : files) {
-        const Placement placement = replace ? output->RenameOver(target) : output->RenameNew(target);
-        if (!placement.placed) {
-            if (placed.empty() && !replace && placement.refused == std::errc::file_exists)
-                return UnpackOutcome::AlreadyThere;  // made meanwhile
-            std::string text = "Unable to put the file " + Quoted(target) + " in place: " + placement.refused.message();
-            for (const auto& name : placed)
-                text += "; " + name + " is already in place";
-            throw EggWriteError(text);
-        }
-        if (placement.unconfirmed && notice)
-            notice(UnconfirmedText(target, placement.unconfirmed));
-        placed.push_back(Quoted(target));
-    }
+    if (!PlaceAll(files, replace, notice))
+        return UnpackOutcome::AlreadyThere;
     if (staleFather) {
         if (const std::error_code why = RemoveName(*staleFather); why && notice)
             notice("The file " + Quoted(*staleFather) + " of an earlier egg could not be removed: " + why.message());
