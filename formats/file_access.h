@@ -101,6 +101,9 @@ public:
 private:
     OutputFile(NativeFile file, std::filesystem::path path) : file_(file), path_(std::move(path)) {}
     Placement Placed(const std::filesystem::path& target);
+#ifdef _WIN32
+    bool Release();
+#endif
 
     NativeFile file_;
     std::filesystem::path path_;

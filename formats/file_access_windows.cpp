@@ -163,13 +163,9 @@ std::uint64_t OutputFile::AppendFrom(InputFile& input, std::uint64_t count, Copy
     return got;
 }
 
-// Closed here: a file held without sharing cannot be renamed.
 void OutputFile::Finish(const std::filesystem::path&)
 {
     if (!::FlushFileBuffers(file_))
-        ThrowLastError();
-    open_ = false;
-    if (!::CloseHandle(file_))
         ThrowLastError();
 }
 
@@ -180,16 +176,24 @@ Placement OutputFile::Placed(const std::filesystem::path&)
     return {true};
 }
 
+// Held until now, so nothing could take the file meanwhile; a file held
+// without sharing cannot be renamed.
+bool OutputFile::Release()
+{
+    open_ = false;
+    return ::CloseHandle(file_);
+}
+
 Placement OutputFile::RenameOver(const std::filesystem::path& target)
 {
-    if (!::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!Release() || !::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return {false, LastError()};
     return Placed(target);
 }
 
 Placement OutputFile::RenameNew(const std::filesystem::path& target)
 {
-    if (!::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+    if (!Release() || !::MoveFileExW(path_.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
         return {false, LastError()};
     return Placed(target);
 }
