@@ -35,6 +35,11 @@ std::string RandomSuffix()
     return suffix;
 }
 
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
 // Where the folder cannot be opened (one that may be written but not read),
 // its file system is synced through the file, which is in it.
 std::error_code SyncFolderOf(const std::filesystem::path& target, int file)
@@ -57,13 +62,8 @@ std::error_code SyncFolderOf(const std::filesystem::path& target, int file)
     }
     // Some file systems cannot sync a folder at all; theirs is not our failure.
     if (result != 0 && errno != EINVAL && errno != EROFS)
-        return {errno, std::generic_category()};
+        return LastError();
     return {};
-}
-
-std::error_code LastError()
-{
-    return {errno, std::generic_category()};
 }
 
 }  // namespace
