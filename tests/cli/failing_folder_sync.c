@@ -1,9 +1,9 @@
 // Preloaded into hatchlex-egg: every sync of a folder or a whole file system
 // fails, as on a network share that cannot confirm them.
 #define _GNU_SOURCE
-#include <dlfcn.h>
 #include <errno.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 int fsync(int fd)
@@ -13,8 +13,7 @@ int fsync(int fd)
         errno = EIO;
         return -1;
     }
-    int (*real)(int) = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
-    return real(fd);
+    return (int)syscall(SYS_fsync, fd);
 }
 
 int syncfs(int fd)
