@@ -90,7 +90,7 @@ auto EggWindow::guarded(void (EggWindow::*handler)(Args...))
 // Controls are created in the order that decides their stacking: a later
 // control lies above an earlier one where they overlap.
 EggWindow::EggWindow(Dialogs* dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       dialogs_(dialogs ? dialogs : ownDialogs_.get()),
       fileChecks_(new GeneticsChecks(kFileFieldCount, this))

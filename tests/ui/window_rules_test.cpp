@@ -47,6 +47,9 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Ovarox"));
         QCOMPARE(w.size(), QSize(243, 281));
         QCOMPARE(w.minimumSize(), w.maximumSize());
+        // A single fixed border with a caption and nothing more: no resize edges on Windows, no buttons.
+        QCOMPARE(w.windowFlags() & ~Qt::WindowType_Mask,
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
         QCOMPARE(c.gender->itemIndex(), 0);
         QCOMPARE(c.gender->item(0)->text(), QStringLiteral("Random"));
         QCOMPARE(w.eggPictureIndex(), 0);
