@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/placement.h"
 #include "ui/controls/radio_group.h"
+#include "ui/dialog_start.h"
 #include "ui/error_report.h"
 #include "ui/file_type_names.h"
 #include "ui/genetics_checks.h"
@@ -212,6 +214,7 @@ QFileDialog& EggWindow::openDialog()
     if (!openDialog_)
         openDialog_ = nameFileDialog(makeOpenDialog(this, QStringLiteral("Genetics Files (*.gen)")),
                                      "openGeneticsDialog", QStringLiteral("gen"));
+    startDialogAt(*openDialog_, lastGenetics_, QString());
     return *openDialog_;
 }
 
@@ -220,6 +223,9 @@ QFileDialog& EggWindow::saveDialog()
     if (!saveDialog_)
         saveDialog_ = nameFileDialog(new SaveFileDialog(this, QStringLiteral("Vivlings 2 Egg Files (*.egg)")),
                                      "saveEggDialog", QStringLiteral("egg"));
+    // The first egg goes beside its mother.
+    const QString mother = motherFile_->text();
+    startDialogAt(*saveDialog_, lastEgg_, mother == kNoFile ? QString() : QFileInfo(mother).absolutePath());
     return *saveDialog_;
 }
 
@@ -289,6 +295,7 @@ void EggWindow::openGeneticsInto(QLineEdit* field)
     const auto chosen = dialogs_->chooseFile(openDialog());
     if (!chosen)
         return;
+    lastGenetics_ = *chosen;
     if (nameIsNotText(*chosen)) {
         dialogs_->show(nameNotTextWarning(QDir::toNativeSeparators(*chosen)));
         return;
@@ -318,6 +325,7 @@ void EggWindow::makeEgg()
     const auto output = dialogs_->chooseFile(saveDialog());
     if (!output)
         return;
+    lastEgg_ = *output;
     EggSettings settings{toPath(*output), gender_->itemIndex(), eggPictureIndex_, toPath(motherFile_->text())};
     if (fatherWanted_->isChecked())
         settings.father = toPath(fatherFile_->text());

@@ -101,6 +101,9 @@ private:
     std::function<QDialog*()> easterEggWindow_;
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
+    // The files last chosen in them, where they open next.
+    QString lastGenetics_;
+    QString lastEgg_;
 
     PictureBox* eggPicture_;
     QFrame* descriptionPanel_;

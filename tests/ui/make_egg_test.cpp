@@ -1,5 +1,6 @@
 // Make Egg from end to end: the egg's bytes, every message, and what is left on disk.
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTimer>
@@ -244,6 +245,27 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, shown);
         QCOMPARE(generalErrorMessage(error).text, shown);
+    }
+
+    void theSaveDialogOpensWhereTheLastEggWentWithItsNameReadyToBeReplaced()
+    {
+        ReadyWindow f;
+        const auto shownAt = [&f] {
+            const QFileDialog& dialog = *f.dialogs.lastFileDialog;
+            return std::pair(dialog.directory().absolutePath(), dialog.selectedFiles().value(0));
+        };
+        // The first egg is offered a place beside its mother, with no name.
+        f.MakeEgg(QStringLiteral("out/egg1.egg"));  // a folder that is not there yet: nothing is written
+        const QString folder = QFileInfo(f.Path(QStringLiteral("moms.gen"))).absolutePath();
+        QCOMPARE(shownAt().first, folder);
+        QCOMPARE(QFileInfo(shownAt().second).absoluteFilePath(), folder);  // the folder alone
+
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("out")));
+        f.MakeEgg(QStringLiteral("out/egg1.egg"));
+        // The next one starts beside it, so a name typed over the old one lands there too.
+        f.MakeEgg(QStringLiteral("out/egg2.egg"));
+        QCOMPARE(shownAt().first, folder + QStringLiteral("/out"));
+        QCOMPARE(QFileInfo(shownAt().second).fileName(), QStringLiteral("egg1.egg"));
     }
 
     void cancellingTheSaveDialogWritesNothing()

@@ -1,4 +1,6 @@
 // The open buttons: choosing a genetics file through the dialog and checking it.
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QToolButton>
 
 #include "ui/messages.h"
@@ -38,6 +40,20 @@ private slots:
         QVERIFY(!w.isOpeningGeneticsFile());
         QVERIFY(f.MakeEggEnabled());
         QVERIFY(f.dialogs.shown.empty());
+    }
+
+    void theOpenDialogStartsAtThePreviousChoice()
+    {
+        WindowFixture f;
+        QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("parents")));
+        const QString mother = f.Make(QStringLiteral("parents/mom.gen"), "dna2");
+        f.dialogs.NextFile(mother);
+        f.controls.openMotherButton->click();
+        f.controls.fatherWanted->setChecked(true);
+        f.controls.openFatherButton->click();
+        const QFileDialog& dialog = *f.dialogs.lastFileDialog;
+        QCOMPARE(dialog.directory().absolutePath(), QFileInfo(mother).absolutePath());
+        QCOMPARE(QFileInfo(dialog.selectedFiles().value(0)).fileName(), QStringLiteral("mom.gen"));
     }
 
     void aValidFatherCompletesTheInputs()

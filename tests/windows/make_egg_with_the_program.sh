@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes one egg with the real hatchlex.exe under wine on a virtual display,
+# Makes two eggs with the real hatchlex.exe under wine on a virtual display,
 # as a user would: type a mother's Windows path, press Make Egg, type the egg's
-# name into the save dialog, answer Yes. Then the egg must be byte-exact and
-# the program gone.
+# path into the save dialog, answer No; press Make Egg again and type only a
+# name, answer Yes. Then the first egg must be byte-exact, the second beside
+# it, and the program gone.
 #   make_egg_with_the_program.sh <hatchlex.exe>
 set -euo pipefail
 exe=$1
@@ -55,17 +56,23 @@ xdotool key ctrl+a
 xdotool type --delay 20 "$(windows_path "$work/mom.gen")"
 sleep 1
 # Wine's own save dialog, which has no title; its name field has the focus.
-before=$(shown_windows)
-xdotool mousemove --window "$main" 205 268 click 1
-new_window '' >/dev/null || fail "Make Egg did not bring up the save dialog"
-sleep 1
-xdotool type --delay 20 "$(windows_path "$work/first")"
-before=$(shown_windows)
-xdotool key Return
-
-new_window '^Ovarox$' >/dev/null || fail "no quit question after the egg was written"
-sleep 0.5
-xdotool key Return
+save_egg() {  # save_egg NAME ANSWER: Make Egg, NAME typed over the suggested one, then ANSWER to the question
+  before=$(shown_windows)
+  xdotool mousemove --window "$main" 205 268 click 1
+  new_window '' >/dev/null || fail "Make Egg did not bring up the save dialog"
+  sleep 1
+  # Windows selects the suggested name for typing over; wine's dialog does not.
+  xdotool key Home shift+End
+  xdotool type --delay 20 "$1"
+  before=$(shown_windows)
+  xdotool key Return
+  new_window '^Ovarox$' >/dev/null || fail "no quit question after the egg $1 was written"
+  sleep 0.5
+  xdotool key "$2"
+}
+mkdir "$work/out"
+save_egg "$(windows_path "$work/out/first")" Escape  # No
+save_egg second Return
 timeout 30 tail --pid="$program" -f /dev/null || fail "Yes did not end the program"
 
 mother_size=$(stat -c %s "$work/mom.gen")
@@ -75,5 +82,7 @@ mother_size=$(stat -c %s "$work/mom.gen")
   printf "\\x$(printf %02x $((mother_size & 255)))\\x00\\x00\\x00"
   cat "$work/mom.gen"
 } >"$work/expected.egg"
-[ -f "$work/first.egg" ] || fail "no egg under the typed name (the .egg suffix added)"
-cmp "$work/expected.egg" "$work/first.egg" || fail "the egg's bytes differ"
+[ -f "$work/out/first.egg" ] || fail "no egg under the typed name (the .egg suffix added)"
+cmp "$work/expected.egg" "$work/out/first.egg" || fail "the egg's bytes differ"
+# The dialog opened where the first egg went, so a name alone lands beside it.
+cmp "$work/expected.egg" "$work/out/second.egg" || fail "the second egg is not beside the first: $(ls -R "$work")"
