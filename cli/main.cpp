@@ -1,5 +1,8 @@
 #include <iostream>
 
+#ifdef _WIN32
+#include "cli/console_text.h"
+#endif
 #include "cli/egg_tool.h"
 #include "cli/program_arguments.h"
 
@@ -7,5 +10,8 @@ int main(int argc, char** argv)
 {
     // Nothing here writes through C's streams: C++'s then need not keep in step with them.
     std::ios::sync_with_stdio(false);
+#ifdef _WIN32
+    hatchlex::WriteConsolesAsText();
+#endif
     return hatchlex::RunEggTool(hatchlex::ProgramArguments(argc, argv), std::cout, std::cerr);
 }

@@ -7,7 +7,7 @@
 namespace hatchlex {
 
 // The command line as UTF-8 text (on Windows from the wide command line, so
-// every name survives), with the console set to show UTF-8.
+// every name survives).
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // A path typed on the command line, and back.

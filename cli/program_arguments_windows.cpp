@@ -7,7 +7,6 @@ namespace hatchlex {
 
 std::vector<std::string> ProgramArguments(int, char**)
 {
-    ::SetConsoleOutputCP(CP_UTF8);
     int count = 0;
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     std::vector<std::string> arguments;
