@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QUrl>
 
@@ -73,6 +74,17 @@ QStringList localFiles(const QMimeData* data)
             paths << QDir::toNativeSeparators(url.toLocalFile());
     }
     return paths;
+}
+
+// The keyboard's way to a field's open button, as to a combo box's list: F4
+// or Alt+Down in the field. A disabled button ignores them.
+void openOnKeys(QWidget* field, QToolButton* button)
+{
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down)}) {
+        auto* shortcut = new QShortcut(keys, field);
+        shortcut->setContext(Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    }
 }
 
 // Names that cannot be used are told of without looking at the disk.
@@ -145,9 +157,11 @@ void EggWindow::buildGeneticsGroup()
 
     const QIcon glyph = openGlyph();
     openMotherButton_ = place(makeOpenButton(glyph, geneticsGroup_), "openMotherButton", {216, 16, 21, 21});
-    openMotherButton_->setToolTip(QStringLiteral("Open a mother genetics file"));
+    openMotherButton_->setToolTip(QStringLiteral("Open a mother genetics file (Ctrl+O, or F4 in the field)"));
+    openMotherButton_->setAccessibleName(QStringLiteral("Open mother file"));
     openFatherButton_ = place(makeOpenButton(glyph, geneticsGroup_), "openFatherButton", {216, 48, 21, 21});
-    openFatherButton_->setToolTip(QStringLiteral("Open a father genetics file"));
+    openFatherButton_->setToolTip(QStringLiteral("Open a father genetics file (F4 in the field)"));
+    openFatherButton_->setAccessibleName(QStringLiteral("Open father file"));
     openFatherButton_->setEnabled(false);
 
     motherFile_ = place(new QLineEdit(kNoFile, geneticsGroup_), "motherFile", {80, 16, 129, 21});
@@ -166,6 +180,9 @@ void EggWindow::buildGeneticsGroup()
 
     connect(openMotherButton_, &QToolButton::clicked, this, guarded(&EggWindow::openMother));
     connect(openFatherButton_, &QToolButton::clicked, this, guarded(&EggWindow::openFather));
+    openOnKeys(motherFile_, openMotherButton_);
+    openOnKeys(fatherFile_, openFatherButton_);
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, openMotherButton_, &QToolButton::click);
     connect(motherFile_, &QLineEdit::textChanged, this, guarded(&EggWindow::checkMotherFile));
     connect(fatherFile_, &QLineEdit::textChanged, this, guarded(&EggWindow::checkFatherFile));
     connect(fileChecks_, &GeneticsChecks::answered, this, guarded(&EggWindow::validateInputs));

@@ -56,6 +56,38 @@ private slots:
         QCOMPARE(QFileInfo(dialog.selectedFiles().value(0)).fileName(), QStringLiteral("mom.gen"));
     }
 
+    void bothOpenDialogsAreReachedFromTheKeyboard()
+    {
+        WindowFixture f;
+        const EggWindowControls& c = f.controls;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2");
+        const QString father = f.Make(QStringLiteral("dad.gen"), "dna2");
+        f.dialogs.NextFile(std::nullopt);
+        f.dialogs.NextFile(std::nullopt);
+        f.dialogs.NextFile(mother);
+        c.motherFile->setFocus();
+        QTest::keyClick(c.motherFile, Qt::Key_F4);
+        QTest::keyClick(c.motherFile, Qt::Key_Down, Qt::AltModifier);
+        c.gender->item(0)->setFocus();
+        QTest::keyClick(c.gender->item(0), Qt::Key_O, Qt::ControlModifier);  // from anywhere in the window
+        QCOMPARE(f.dialogs.fileDialogs.size(), 3u);
+        QCOMPARE(c.motherFile->text(), mother);
+
+        // The father's only while a father is wanted.
+        c.fatherFile->setFocus();
+        QTest::keyClick(c.fatherFile, Qt::Key_F4);
+        QCOMPARE(f.dialogs.fileDialogs.size(), 3u);
+        c.fatherWanted->setChecked(true);
+        c.fatherFile->setFocus();
+        f.dialogs.NextFile(father);
+        QTest::keyClick(c.fatherFile, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(c.fatherFile->text(), father);
+        QCOMPARE(c.openMotherButton->accessibleName(), QStringLiteral("Open mother file"));
+        QCOMPARE(c.openFatherButton->accessibleName(), QStringLiteral("Open father file"));
+    }
+
     void aValidFatherCompletesTheInputs()
     {
         WindowFixture f;
