@@ -40,12 +40,24 @@ std::error_code LastError()
     return {errno, std::generic_category()};
 }
 
+// Why what is at a name, being no regular file, cannot be used.
+std::error_code NotRegular(mode_t mode)
+{
+    return S_ISDIR(mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile();
+}
+
+// The folder that holds path, open for a sync; negative where it cannot be opened.
+int OpenFolderOf(const std::filesystem::path& path)
+{
+    const std::filesystem::path folder = path.parent_path();
+    return ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 // Where the folder cannot be opened (one that may be written but not read),
 // its file system is synced through the file, which is in it.
 std::error_code SyncFolderOf(const std::filesystem::path& target, int file)
 {
-    const std::filesystem::path folder = target.parent_path();
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = OpenFolderOf(target);
     int result = 0;
     if (fd >= 0) {
         result = ::fsync(fd);
@@ -84,7 +96,7 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std:
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-        why = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile();
+        why = NotRegular(info.st_mode);
         return std::nullopt;
     }
     file.size_ = static_cast<std::uint64_t>(info.st_size);
@@ -264,7 +276,7 @@ bool MayReplace(const std::filesystem::path& path, std::error_code& why)
         return errno == ENOENT;
     }
     if (!S_ISREG(info.st_mode)) {
-        why = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile();
+        why = NotRegular(info.st_mode);
         return false;
     }
     const int fd = OpenNonBlocking(path, O_WRONLY);
@@ -285,7 +297,7 @@ bool MayReplaceName(const std::filesystem::path& path, std::error_code& why)
     }
     if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))
         return true;
-    why = S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile();
+    why = NotRegular(info.st_mode);
     return false;
 }
 
@@ -293,8 +305,7 @@ std::error_code RemoveName(const std::filesystem::path& path)
 {
     if (::unlink(path.c_str()) != 0)
         return errno == ENOENT ? std::error_code() : LastError();
-    const int folder = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = OpenFolderOf(path);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
