@@ -7,6 +7,7 @@
 #ifndef _WIN32
 #include "app/termination_signals.h"
 #endif
+#include "ui/controls/accessibility.h"
 #include "ui/controls/classic_look.h"
 #include "ui/messages.h"
 
@@ -19,6 +20,7 @@ void prepareApplication()
     QApplication::setWindowIcon(applicationIcon());
     // File dialogs and message boxes in the windows' own font, not a larger one.
     QApplication::setFont(ClassicLook::instance().font());
+    installAccessibleControls();
 }
 
 int runHatchlex(int argc, char** argv)

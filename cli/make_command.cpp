@@ -5,6 +5,7 @@
 #include "cli/interruption.h"
 #include "cli/program_arguments.h"
 #include "formats/egg_file.h"
+#include "formats/egg_text.h"
 #include "formats/genetics_file.h"
 
 namespace hatchlex {
@@ -58,6 +59,17 @@ std::string FailureText(EggOutcome outcome, const std::error_code& reason, const
     return {};
 }
 
+// The egg is made as asked; the user learns which characters it could not hold.
+void WarnOfLostCharacters(const std::string& description, std::ostream& err)
+{
+    std::string list;
+    for (const std::string& character : CharactersEggCannotHold(description))
+        list += (list.empty() ? "" : ", ") + character;
+    if (!list.empty())
+        PrintError(err, "warning: the description stores these characters as '?', which the egg's code page lacks: "
+                            + list);
+}
+
 }  // namespace
 
 int MakeEgg(const MakeOptions& options, std::ostream& err)
@@ -89,8 +101,10 @@ int MakeEgg(const MakeOptions& options, std::ostream& err)
             settings, [&reason](EggOutcome, const std::error_code& why) { reason = why; },
             [](std::uint64_t, std::uint64_t) { return !WasInterrupted(); },
             [&err](const std::string& notice) { PrintError(err, "warning: " + notice); });
-        if (outcome == EggOutcome::Created)
+        if (outcome == EggOutcome::Created) {
+            WarnOfLostCharacters(options.description.value_or(""), err);
             return kSucceeded;
+        }
         PrintError(err, FailureText(outcome, reason, options));
         if (outcome == EggOutcome::Cancelled)
             return InterruptedExitStatus();

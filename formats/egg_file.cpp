@@ -1,7 +1,6 @@
 #include "formats/egg_file.h"
 
 #include <array>
-#include <limits>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "formats/byte_copy.h"
 #include "formats/egg_text.h"
 #include "formats/file_access.h"
+#include "formats/genetics_file.h"
 #include "formats/little_endian.h"
 #include "formats/quoted_path.h"
 #include "formats/unconfirmed_text.h"
@@ -50,7 +50,7 @@ struct Genetics {
 
 std::uint32_t SizeForEgg(const InputFile& file, const std::filesystem::path& path)
 {
-    if (file.Size() > std::numeric_limits<std::uint32_t>::max())
+    if (file.Size() > kLargestGeneticsInEgg)
         throw EggWriteError("The genetics file " + Quoted(path) + " is too large for an egg (4 GiB or more)");
     return static_cast<std::uint32_t>(file.Size());
 }

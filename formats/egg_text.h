@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hatchlex {
 
@@ -16,6 +17,10 @@ std::string EggDescriptionBytes(std::string_view utf8);
 
 // How many bytes the description takes in the egg: what its length limit counts.
 std::size_t EggDescriptionLength(std::string_view utf8);
+
+// Each character of the text that the egg can only store as '?', once, in
+// the order they first appear (a '?' typed as such is kept).
+std::vector<std::string> CharactersEggCannotHold(std::string_view utf8);
 
 // The first four bytes of the file's name (the folder never contributes),
 // zero-filled when the name is shorter.

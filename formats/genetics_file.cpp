@@ -23,12 +23,14 @@ bool StartsWithGeneticsMagic(InputFile& file)
 }
 
 GeneticsCheck CheckHeld(const std::filesystem::path& path, std::error_code& why,
-                        const std::function<void(GeneticsCheck)>& whileHeld)
+                        const std::function<void(GeneticsCheck)>& whileHeld, std::uint64_t* size = nullptr)
 {
     auto file = InputFile::Open(path, why);
     const GeneticsCheck check = !file                           ? GeneticsCheck::Unreadable
         : StartsWithGeneticsMagic(*file) ? GeneticsCheck::Genetics
                                          : GeneticsCheck::NotGenetics;
+    if (size)
+        *size = file ? file->Size() : 0;
     whileHeld(check);
     return check;
 }
@@ -44,6 +46,12 @@ GeneticsCheck IsGeneticsFile(const std::filesystem::path& path)
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::error_code& why)
 {
     return CheckHeld(path, why, [](GeneticsCheck) {});
+}
+
+GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::uint64_t& size)
+{
+    std::error_code ignored;
+    return CheckHeld(path, ignored, [](GeneticsCheck) {}, &size);
 }
 
 GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path,

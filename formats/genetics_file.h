@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -14,6 +15,11 @@ enum class GeneticsCheck { Genetics, NotGenetics, Unreadable };
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path);
 // The same, saying why a file is Unreadable.
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::error_code& why);
+
+// An egg stores each genetics file's size in 32 bits.
+inline constexpr std::uint64_t kLargestGeneticsInEgg = 0xFFFFFFFF;
+// The same, also telling a genetics file's size, for whether an egg can hold it.
+GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::uint64_t& size);
 
 // The same test, telling the caller the outcome while the file is still held
 // open (unshared on Windows), so nothing can change or take it meanwhile.

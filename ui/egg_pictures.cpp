@@ -1,6 +1,5 @@
 #include "ui/egg_pictures.h"
 
-#include <QString>
 
 #include "ui/controls/fine_picture.h"
 
@@ -9,6 +8,15 @@ namespace hatchlex {
 QImage loadEggPicture(int index)
 {
     return loadPicture(QStringLiteral(":/eggs/Image%1.bmp").arg(index + 1));
+}
+
+QString eggPictureDescription(int index)
+{
+    const std::string_view name = kEggPictureNames[static_cast<std::size_t>(index)];
+    return QStringLiteral("picture %1 of %2, %3")
+        .arg(index + 1)
+        .arg(kEggPictureCount)
+        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 std::array<QImage, kEggPictureCount> loadEggPictures()

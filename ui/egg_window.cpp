@@ -31,6 +31,7 @@
 #include "ui/error_report.h"
 #include "ui/file_type_names.h"
 #include "ui/genetics_checks.h"
+#include "ui/make_egg_readiness.h"
 #include "ui/messages.h"
 #include "ui/save_file_dialog.h"
 
@@ -120,6 +121,7 @@ EggWindow::EggWindow(Dialogs* dialogs, QWidget* parent)
     buildGeneticsGroup();
     buildButtons();
     setTabOrder();
+    validateInputs();
 }
 
 EggWindow::~EggWindow() = default;
@@ -128,7 +130,7 @@ void EggWindow::buildPictureRow()
 {
     eggPicture_ = place(new PictureBox(this), "eggPicture", {208, 0, 33, 41});
     eggPicture_->setAccessibleName(QStringLiteral("Egg picture"));
-    eggPicture_->setPicture(eggPicture(0));
+    showEggPicture();
     connect(eggPicture_, &PictureBox::doubleClicked, this, guarded(&EggWindow::eggPictureDoubleClicked));
 }
 
@@ -198,7 +200,6 @@ void EggWindow::buildButtons()
     gender_->setItemIndex(0);
 
     makeEggButton_ = place(new QPushButton(QStringLiteral("Make Egg"), this), "makeEggButton", {168, 256, 75, 25});
-    makeEggButton_->setEnabled(false);
     abortButton_ = place(new QPushButton(QStringLiteral("Abort"), this), "abortButton", {88, 256, 75, 25});
     // Outside a dialog this only lets Enter press the button that has the focus.
     for (QPushButton* button : {makeEggButton_, abortButton_})
@@ -207,6 +208,10 @@ void EggWindow::buildButtons()
     eggSelector_ = place(new UpDown(0, kEggPictureCount - 1, this), "eggSelector", {192, 4, 17, 33});
     eggSelector_->setAccessibleName(QStringLiteral("Egg picture"));
     eggSelector_->setAccessibleDescription(QStringLiteral("Up and Down choose the next or previous egg picture"));
+    QStringList pictureNames;
+    for (int i = 0; i < kEggPictureCount; ++i)
+        pictureNames << eggPictureDescription(i);
+    eggSelector_->setPositionNames(pictureNames);
     eggPicture_->lower();  // an image is drawn below the windowed controls
 
     connect(makeEggButton_, &QPushButton::clicked, this, guarded(&EggWindow::makeEgg));
@@ -292,9 +297,12 @@ void EggWindow::validateInputs()
 {
     if (openingGeneticsFile_)
         return;
-    const bool valid = fileChecks_->namesGenetics(kMotherField)
-        && (!fatherWanted_->isChecked() || fileChecks_->namesGenetics(kFatherField));
-    makeEggButton_->setEnabled(valid);
+    const QString waitingFor = whyMakeEggWaits(
+        fileChecks_->answer(kMotherField),
+        fatherWanted_->isChecked() ? std::optional(fileChecks_->answer(kFatherField)) : std::nullopt);
+    makeEggButton_->setEnabled(waitingFor.isEmpty());
+    makeEggButton_->setToolTip(waitingFor);
+    makeEggButton_->setAccessibleDescription(waitingFor);
 }
 
 void EggWindow::openMother()
@@ -367,7 +375,13 @@ void EggWindow::abort()
 void EggWindow::stepEggPicture(UpDown::Button button)
 {
     eggPictureIndex_ += button == UpDown::Button::Next ? 1 : -1;
+    showEggPicture();
+}
+
+void EggWindow::showEggPicture()
+{
     eggPicture_->setPicture(eggPicture(eggPictureIndex_));
+    eggPicture_->setAccessibleDescription(eggPictureDescription(eggPictureIndex_));
 }
 
 // Each picture is decoded when it is first shown.

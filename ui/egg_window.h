@@ -76,6 +76,7 @@ private:
     void makeEgg();
     void abort();
     void stepEggPicture(UpDown::Button button);
+    void showEggPicture();
     const QImage& eggPicture(int index);
     void eggPictureDoubleClicked();
     // Paths in the order the source gave them, dropped at a point in the window.

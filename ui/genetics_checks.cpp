@@ -9,6 +9,23 @@
 #include "ui/messages.h"
 
 namespace hatchlex {
+namespace {
+
+GeneticsChecks::Answer answerFor(const std::filesystem::path& path)
+{
+    std::uint64_t size = 0;
+    switch (IsGeneticsFile(path, size)) {
+    case GeneticsCheck::Genetics:
+        return size > kLargestGeneticsInEgg ? GeneticsChecks::Answer::TooLargeForEgg : GeneticsChecks::Answer::Genetics;
+    case GeneticsCheck::NotGenetics:
+        return GeneticsChecks::Answer::NotGenetics;
+    case GeneticsCheck::Unreadable:
+        break;
+    }
+    return GeneticsChecks::Answer::Unreadable;
+}
+
+}  // namespace
 
 // Where a check hands in its answer. A check may outlive the window (a hung
 // network share), so it reaches the window only while the window is there.
@@ -22,7 +39,7 @@ GeneticsChecks::GeneticsChecks(int fieldCount, QObject* parent)
     : QObject(parent),
       mailbox_(std::make_shared<Mailbox>(this)),
       latest_(static_cast<std::size_t>(fieldCount), 0),
-      answers_(static_cast<std::size_t>(fieldCount), false)
+      answers_(static_cast<std::size_t>(fieldCount), Answer::NoFile)
 {
 }
 
@@ -51,12 +68,12 @@ void GeneticsChecks::check(int field, const QString& text)
     const auto index = static_cast<std::size_t>(field);
     const std::uint64_t request = ++latest_[index];
     if (text == kNoFile) {
-        answers_[index] = false;
+        answers_[index] = Answer::NoFile;
         return;
     }
-    answers_[index].reset();
-    offThread([path = toPath(text)] { return IsGeneticsFile(path) == GeneticsCheck::Genetics; },
-              [this, field, request](bool genetics) { receive(field, request, genetics); });
+    answers_[index] = Answer::Pending;
+    offThread([path = toPath(text)] { return answerFor(path); },
+              [this, field, request](Answer answer) { receive(field, request, answer); });
 }
 
 void GeneticsChecks::checkFiles(std::vector<std::filesystem::path> files,
@@ -79,15 +96,15 @@ void GeneticsChecks::checkFiles(std::vector<std::filesystem::path> files,
 bool GeneticsChecks::isPending() const
 {
     return pendingFiles_ > 0
-        || std::any_of(answers_.begin(), answers_.end(), [](const auto& answer) { return !answer; });
+        || std::any_of(answers_.begin(), answers_.end(), [](Answer answer) { return answer == Answer::Pending; });
 }
 
-void GeneticsChecks::receive(int field, std::uint64_t request, bool genetics)
+void GeneticsChecks::receive(int field, std::uint64_t request, Answer answer)
 {
     const auto index = static_cast<std::size_t>(field);
     if (request != latest_[index])
         return;  // an answer for a text the field no longer holds
-    answers_[index] = genetics;
+    answers_[index] = answer;
     emit answered();
 }
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include <QObject>
@@ -23,10 +22,12 @@ public:
     GeneticsChecks(int fieldCount, QObject* parent);
     ~GeneticsChecks() override;
 
+    // What a field's latest text is known to name.
+    enum class Answer { NoFile, Pending, Genetics, TooLargeForEgg, NotGenetics, Unreadable };
+
     // Forgets the field's answer and asks about text.
     void check(int field, const QString& text);
-    // True once the answer for the field's latest text says genetics.
-    bool namesGenetics(int field) const { return answers_[static_cast<std::size_t>(field)].value_or(false); }
+    Answer answer(int field) const { return answers_[static_cast<std::size_t>(field)]; }
     // Checks files outside the fields, all on one thread, and hands the
     // answers, in their order, to done on this object's thread.
     void checkFiles(std::vector<std::filesystem::path> files,
@@ -40,14 +41,14 @@ signals:
 private:
     struct Mailbox;
 
-    void receive(int field, std::uint64_t request, bool genetics);
+    void receive(int field, std::uint64_t request, Answer answer);
     // Runs work on a thread of its own; what it returns reaches deliver here, if this is still there.
     template <typename Work, typename Deliver>
     void offThread(Work work, Deliver deliver);
 
     std::shared_ptr<Mailbox> mailbox_;
     std::vector<std::uint64_t> latest_;
-    std::vector<std::optional<bool>> answers_;
+    std::vector<Answer> answers_;
     int pendingFiles_ = 0;
 };
 

@@ -87,6 +87,15 @@ TEST_F(EggToolTest, MakesAnEggAndShowsItForPeopleAndScripts)
                           "\"father\":{\"name\":\"dad.\",\"size\":7},\"fileSize\":60,\"warnings\":[]}\n");
 }
 
+TEST_F(EggToolTest, CharactersTheEggCannotHoldAreNamedButTheEggIsMade)
+{
+    ASSERT_EQ(Run({"make", "--mother", mother_, "--description", "Größe ☃ 蛋 ☃?", "-o", egg_}), kSucceeded);
+    EXPECT_EQ(err_.str(), "hatchlex-egg: warning: the description stores these characters as '?', which the egg's "
+                          "code page lacks: ☃, 蛋\n");
+    EXPECT_EQ(Run({"info", "--json", egg_}), kSucceeded);
+    EXPECT_NE(out_.str().find("\"description\":\"Größe ? ? ??\""), std::string::npos) << out_.str();
+}
+
 TEST_F(EggToolTest, ADamagedEggFailsButTheOthersAreStillShown)
 {
     ASSERT_EQ(Run({"make", "--mother", mother_, "-o", egg_}), kSucceeded);

@@ -71,6 +71,24 @@ TEST(EggDescriptionBytes, UsesTheGameCodePageAndCrLfLineBreaks)
     }
 }
 
+TEST(CharactersEggCannotHold, NamesEachCharacterStoredAsQuestionMarkOnce)
+{
+    struct Case {
+        std::string utf8;
+        std::vector<std::string> lost;
+    };
+    const std::vector<Case> cases = {
+        {"Plain ? text\r\n", {}},
+        {"Größe café € “ok”", {}},
+        {"Größe ☃ 蛋 ☃ 🥚", {"☃", "蛋", "🥚"}},
+        {"bad \xFF end", {"\xFF"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(CharactersEggCannotHold(c.utf8), c.lost);
+    }
+}
+
 TEST(FromAnsi, ReadsBackWhatTheGameCodePageHolds)
 {
     const std::string text = "plain \xC3\xA9\xE2\x82\xAC\xE2\x80\x9C\xC3\xBF";  // é € “ ÿ

@@ -182,11 +182,8 @@ private slots:
     void aFailureWhileCopyingReachesTheGeneralErrorReport()
     {
         ReadyWindow f;
-        // Too large for an egg's size field, yet a genetics file.
+        // The mother grows too large for an egg after she was checked.
         QVERIFY(f.GrowMother(qint64{1} << 32));
-        // Setting the same text again would not re-run the rule: change it and back.
-        f.controls.motherFile->setText(f.Path(QStringLiteral("moms.gen")) + QStringLiteral(" "));
-        f.controls.motherFile->setText(f.Path(QStringLiteral("moms.gen")));
         QVERIFY(f.MakeEggEnabled());
 
         const QString output = f.MakeEgg(QStringLiteral("out.egg"));

@@ -1,4 +1,6 @@
 // The main window's layout, initial state and the rules that keep its controls consistent.
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
@@ -243,6 +245,65 @@ private slots:
         QVERIFY(!c.openFatherButton->isEnabled());
         QCOMPARE(c.fatherFile->palette().color(QPalette::Base), buttonFace);
         QVERIFY(f.MakeEggEnabled());
+    }
+
+    void makeEggSaysWhyItWaits()
+    {
+        WindowFixture f;
+        const EggWindowControls& c = f.controls;
+        const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2");
+        const QString huge = f.Make(QStringLiteral("huge.gen"), "dna2");
+        QVERIFY(QFile(huge).resize(qint64{1} << 32));  // sparse: costs no disk
+        struct Step {
+            std::function<void()> act;
+            QString reason;
+        };
+        const std::vector<Step> steps = {
+            {[] {}, QStringLiteral("Choose a mother genetics file.")},
+            {[&] { c.motherFile->setText(f.Make(QStringLiteral("x.gen"), "DNA2")); },
+             QStringLiteral("The mother file is not a Vivlings 2 genetics file: it does not start with \"dna2\".")},
+            {[&] { c.motherFile->setText(f.Path(QStringLiteral("gone.gen"))); },
+             QStringLiteral("The mother file cannot be read: it is not there, not a file, or not open to you.")},
+            {[&] { c.motherFile->setText(huge); },
+             QStringLiteral("The mother file is too large for an egg (4 GiB or more).")},
+            {[&] {
+                 c.motherFile->setText(mother);
+                 c.fatherWanted->setChecked(true);
+             },
+             QStringLiteral("Choose a father genetics file, or untick Father file.")},
+            {[&] { c.fatherFile->setText(huge); },
+             QStringLiteral("The father file is too large for an egg (4 GiB or more).")},
+            {[&] { c.fatherFile->setText(mother); }, QString()},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            QCOMPARE(f.MakeEggEnabled(), step.reason.isEmpty());
+            QCOMPARE(c.makeEggButton->toolTip(), step.reason);
+            QCOMPARE(c.makeEggButton->accessibleDescription(), step.reason);
+        }
+        c.fatherFile->setText(f.Path(QStringLiteral("dad.gen")));
+        QCOMPARE(c.makeEggButton->toolTip(), QStringLiteral("Checking the father file…"));
+        f.WaitForFileChecks();
+    }
+
+    void charactersTheEggCannotHoldAreMarkedAndNamed()
+    {
+        WindowFixture f;
+        DescriptionMemo& memo = *f.controls.description;
+        const QRect place = memo.geometry();
+        f.controls.descriptionWanted->setChecked(true);
+        memo.setFocus();
+        memo.insertPlainText(QStringLiteral("Größe ☃ 蛋 ☃"));
+        const QString note = QStringLiteral("Stored in the egg as '?', which its code page lacks: ☃, 蛋");
+        QCOMPARE(memo.toolTip(), note);
+        QCOMPARE(memo.accessibleDescription(), note);
+        QCOMPARE(memo.extraSelections().size(), 3);
+        QCOMPARE(memo.extraSelections()[2].cursor.selectedText(), QStringLiteral("蛋"));
+        QCOMPARE(memo.geometry(), place);
+
+        memo.setPlainText(QStringLiteral("Größe?"));
+        QCOMPARE(memo.toolTip(), QString());
+        QVERIFY(memo.extraSelections().isEmpty());
     }
 
     void descriptionRuleKeepsTheText()

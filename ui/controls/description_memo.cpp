@@ -35,6 +35,37 @@ DescriptionMemo::DescriptionMemo(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, &DescriptionMemo::keepToLimit);
+    connect(this, &QPlainTextEdit::textChanged, this, &DescriptionMemo::markCharactersEggCannotHold);
+}
+
+// Underlined like a misspelling, and named in the tooltip: the egg will be
+// made, but with '?' for these.
+void DescriptionMemo::markCharactersEggCannotHold()
+{
+    const QString text = toPlainText();
+    QList<QTextEdit::ExtraSelection> marks;
+    QStringList lost;
+    for (const std::string& bytes : CharactersEggCannotHold(text.toStdString())) {
+        const QString character = QString::fromStdString(bytes);
+        lost << character;
+        for (qsizetype at = text.indexOf(character); at >= 0; at = text.indexOf(character, at + character.size())) {
+            QTextEdit::ExtraSelection mark;
+            mark.cursor = QTextCursor(document());
+            mark.cursor.setPosition(static_cast<int>(at));
+            mark.cursor.setPosition(static_cast<int>(at + character.size()), QTextCursor::KeepAnchor);
+            mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            mark.format.setUnderlineColor(Qt::red);
+            marks << mark;
+        }
+    }
+    setExtraSelections(marks);
+    const QString note = lost.isEmpty()
+        ? QString()
+        : QStringLiteral("Stored in the egg as '?', which its code page lacks: %1").arg(lost.join(QStringLiteral(", ")));
+    if (note != toolTip()) {
+        setToolTip(note);
+        setAccessibleDescription(note);
+    }
 }
 
 void DescriptionMemo::keepToLimit()

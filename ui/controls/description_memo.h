@@ -5,7 +5,8 @@
 namespace hatchlex {
 
 // The description memo: at most 100 characters as the egg counts them (a line
-// break is CR LF, two), and Enter never breaks a line.
+// break is CR LF, two), and Enter never breaks a line. Characters the egg can
+// only store as '?' are marked and named in its tooltip.
 class DescriptionMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ private:
     // Cuts the text back to the limit, whichever way it arrived (an input
     // method commits text without key presses).
     void keepToLimit();
+    void markCharactersEggCannotHold();
 };
 
 }  // namespace hatchlex

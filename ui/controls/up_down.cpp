@@ -1,5 +1,6 @@
 #include "ui/controls/up_down.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOption>
@@ -22,8 +23,19 @@ void UpDown::press(Button button)
     const int next = position_ + (button == Button::Next ? 1 : -1);
     if (next < minimum_ || next > maximum_)
         return;
+    const QString before = positionName();
     position_ = next;
+    // Screen readers speak either the new value or the new text.
+    QAccessibleValueChangeEvent valueChanged(this, position_ - minimum_ + 1);
+    QAccessible::updateAccessibility(&valueChanged);
+    QAccessibleTextUpdateEvent textChanged(this, 0, before, positionName());
+    QAccessible::updateAccessibility(&textChanged);
     emit clicked(button);
+}
+
+QString UpDown::positionName() const
+{
+    return positionNames_.value(position_ - minimum_, QString::number(position_));
 }
 
 QRect UpDown::arrowRect(Button button) const

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QBasicTimer>
+#include <QStringList>
 #include <QWidget>
 
 namespace hatchlex {
@@ -10,6 +11,7 @@ namespace hatchlex {
 // A vertical pair of arrows that steps a position through a fixed range, one
 // at a time: the upper arrow is *next*. Held down, an arrow repeats single
 // steps at an even pace. The arrow keys step it while it has the focus.
+// Assistive technology sees one spin box whose value is the position's name.
 class UpDown : public QWidget {
     Q_OBJECT
 public:
@@ -17,7 +19,12 @@ public:
 
     UpDown(int minimum, int maximum, QWidget* parent);
 
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
     int position() const { return position_; }
+    // What each position, from the minimum on, is called where it is spoken.
+    void setPositionNames(const QStringList& names) { positionNames_ = names; }
+    QString positionName() const;
     // As a press of the arrow would; reports only when the position changes.
     void press(Button button);
 
@@ -37,6 +44,7 @@ private:
     int minimum_;
     int maximum_;
     int position_;
+    QStringList positionNames_;
     std::optional<Button> held_;
     QBasicTimer repeat_;
 };
