@@ -13,6 +13,7 @@ case "${1:-test}" in
     packages+=(
       "${windows[@]}" libgtest-dev libgmock-dev libbenchmark-dev googletest
       wine64 xvfb xdotool  # the Windows program and its tests, run under wine
+      at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader reads it
       clang libfuzzer-14-dev  # the egg reader's fuzz target
       desktop-file-utils appstream  # validators of the desktop entry and metainfo
     ) ;;

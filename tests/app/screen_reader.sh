@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts the window on a display of its own with the accessibility bus on, and
+# reads it from outside as a screen reader does (screen_reader.py).
+# Usage: screen_reader.sh HATCHLEX
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+# The number comes a moment before the display takes clients.
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME=$work XDG_RUNTIME_DIR=$work
+unset QT_SCALE_FACTOR
+dbus-run-session -- bash -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  bus=$!
+  "$1" &
+  window=$!
+  status=0
+  /usr/bin/python3 "$2" || status=$?
+  # The window ends through its Abort button; should it still be there, it failed.
+  for _ in $(seq 50); do kill -0 "$window" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$window" 2>/dev/null; then
+    echo "Abort did not end the window" >&2
+    kill "$window"
+    status=1
+  else
+    wait "$window" || { echo "The window ended with status $?" >&2; status=1; }
+  fi
+  kill "$bus"
+  exit $status
+' bash "$program" "$here/screen_reader.py"
