@@ -6,6 +6,7 @@ Needs Python 3 with Pillow (Debian: python3-pil). Run it from anywhere:
 The output is committed, so building never needs this script.
 """
 
+import io
 import math
 import random
 import struct
@@ -43,28 +44,28 @@ def bmp_bytes(width, height, bits, pixels, palette=None):
     return header + data
 
 
-def ico_bytes(entries):
-    """An .ico of several depths: entries are (bits, palette, pixels, transparent flags), 32 x 32."""
-    size = 32
+def ico_bytes(pictures):
+    """An .ico of 32-bit pictures with alpha, one per size; 256 pixels as PNG, as Windows keeps it."""
     images = []
-    for bits, palette, pixels, transparent in entries:
-        colour_part = bmp_bytes(size, size, bits, pixels, palette)[14:]
-        info = bytearray(colour_part[:40])
-        struct.pack_into("<i", info, 8, size * 2)  # colour and mask stacked
-        mask_rows = []
-        for y in reversed(range(size)):
-            row = 0
-            for x in range(size):
-                row = (row << 1) | (1 if transparent[y * size + x] else 0)
-            mask_rows.append(row.to_bytes(4, "big"))
-        images.append((bits, len(palette or []), bytes(info) + colour_part[40:] + b"".join(mask_rows)))
+    for picture in pictures:
+        size = picture.width
+        if size >= 256:
+            out = io.BytesIO()
+            picture.save(out, "PNG")
+            images.append((size, out.getvalue()))
+            continue
+        rows = [b"".join(struct.pack("<4B", b, g, r, a) for r, g, b, a in
+                         (picture.getpixel((x, y)) for x in range(size)))
+                for y in reversed(range(size))]
+        mask_stride = (size + 31) // 32 * 4
+        info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)  # colour and mask stacked
+        images.append((size, info + b"".join(rows) + bytes(mask_stride * size)))
     offset = 6 + 16 * len(images)
     directory = struct.pack("<HHH", 0, 1, len(images))
-    for bits, colours, data in images:
-        directory += struct.pack("<BBBBHHII", size, size, colours if colours < 256 else 0, 0, 1, bits,
-                                 len(data), offset)
+    for size, data in images:
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
         offset += len(data)
-    return directory + b"".join(data for _, _, data in images)
+    return directory + b"".join(data for _, data in images)
 
 
 def indexed(image_rgb, ground_index_colour=BLACK, colours=255):
@@ -360,24 +361,15 @@ def icon_picture(size):
     return canvas
 
 
-def draw_icon():
-    small = icon_picture(32)
-    transparent = [a == 0 for a in small.split()[3].getdata()]
-    rgb = [p if not t else BLACK for p, t in zip(flatten(small).getdata(), transparent)]
-    palette256, indices256 = indexed(flatten(small))
-    # Earth tones only: the full 16 colours turn shading into confetti.
-    tones = [0, 1, 3, 7, 8, 15]
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
-    def nearest(colour):
-        return min(tones, key=lambda i: sum((a - b) ** 2 for a, b in zip(colour, VGA[i])))
-    indices16 = [0 if t else nearest(p) for p, t in zip(rgb, transparent)]
-    (HERE / "hatchlex.ico").write_bytes(ico_bytes([
-        (4, VGA, indices16, transparent),
-        (8, palette256, indices256, transparent),
-        (24, None, rgb, transparent),
-    ]))
-    small.save(HERE / "hatchlex-32.png")
-    icon_picture(256).save(HERE / "hatchlex-256.png")
+
+def draw_icon():
+    pictures = {size: icon_picture(size) for size in ICON_SIZES}
+    # Windows picks from the .ico; the desktop's icon theme from the PNGs.
+    (HERE / "hatchlex.ico").write_bytes(ico_bytes([pictures[size] for size in ICON_SIZES if size != 128]))
+    for size, picture in pictures.items():
+        picture.save(HERE / f"hatchlex-{size}.png")
 
 
 # ---------------------------------------------------------------- easter-egg picture

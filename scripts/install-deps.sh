@@ -12,7 +12,7 @@ case "${1:-test}" in
   test)
     packages+=(
       "${windows[@]}" libgtest-dev libgmock-dev libbenchmark-dev googletest
-      wine64 xvfb xdotool  # the Windows program and its tests, run under wine
+      wine64 xvfb xdotool icoutils  # the Windows program and its tests, run under wine
       at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader reads it
       clang libfuzzer-14-dev  # the egg reader's fuzz target
       desktop-file-utils appstream  # validators of the desktop entry and metainfo

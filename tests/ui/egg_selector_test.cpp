@@ -109,20 +109,22 @@ private slots:
         QCOMPARE(glyph.colorCount(), 16);
         QCOMPARE(glyph.pixel(0, 15), qRgb(128, 128, 0));
 
+        // Every size Windows asks for, each with an alpha channel (a corner
+        // is see-through) and 32 bits deep by the icon's own directory.
+        const std::vector<int> sizes = {16, 24, 32, 48, 64, 256};
         QImageReader icon(QStringLiteral(":/test/hatchlex.ico"));
-        QCOMPARE(icon.imageCount(), 3);
-        for (int i = 0; i < 3; ++i) {
-            QVERIFY(icon.jumpToImage(i));
-            QCOMPARE(icon.read().size(), QSize(32, 32));
-        }
-        // Qt reads every depth as 32 bits, so the depths come from the icon's directory.
+        QCOMPARE(icon.imageCount(), int(sizes.size()));
         QFile file(QStringLiteral(":/test/hatchlex.ico"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        std::vector<int> depths;
-        for (int i = 0; i < 3; ++i)
-            depths.push_back(static_cast<unsigned char>(bytes[6 + 16 * i + 6]));
-        QCOMPARE(depths, (std::vector<int>{4, 8, 24}));
+        for (int i = 0; i < icon.imageCount(); ++i) {
+            QVERIFY(icon.jumpToImage(i));
+            const QImage picture = icon.read();
+            QCOMPARE(picture.size(), QSize(sizes[i], sizes[i]));
+            QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+            QVERIFY(qAlpha(picture.pixel(sizes[i] / 2, sizes[i] / 2)) > 0);
+            QCOMPARE(static_cast<unsigned char>(bytes[6 + 16 * i + 6]), 32);
+        }
     }
 
     void theGroundOfAPictureIsNotDrawn()
