@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/application_icon.h"
+#include "app/command_line.h"
 #include "app/shell.h"
 #ifndef _WIN32
 #include "app/termination_signals.h"
@@ -16,6 +17,7 @@ namespace hatchlex {
 void prepareApplication()
 {
     QApplication::setApplicationName(kApplicationTitle);
+    QApplication::setApplicationVersion(QStringLiteral(HATCHLEX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(HATCHLEX_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
     // File dialogs and message boxes in the windows' own font, not a larger one.
@@ -31,13 +33,17 @@ int runHatchlex(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 #endif
+    answerHelpWithoutDisplay(argc, argv);
     QApplication application(argc, argv);
     prepareApplication();
+    const QStringList files = filesToOpen(application);
 #ifndef _WIN32
     endOnTerminationSignals();
 #endif
     Shell shell;
     shell.eggWindow().show();
+    if (!files.isEmpty())
+        shell.eggWindow().openFiles(files);
     return QApplication::exec();
 }
 

@@ -432,7 +432,15 @@ void EggWindow::dropEvent(QDropEvent* event)
         Qt::QueuedConnection);
 }
 
-void EggWindow::filesDropped(const QStringList& paths, QPoint point)
+void EggWindow::openFiles(const QStringList& paths)
+{
+    QStringList absolute;
+    for (const QString& path : paths)
+        absolute << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    runHandler(*dialogs_, [&] { filesDropped(absolute, std::nullopt); });
+}
+
+void EggWindow::filesDropped(const QStringList& paths, std::optional<QPoint> point)
 {
     // Messages about the drop must come up over this window, not the file manager.
     activateWindow();
@@ -450,7 +458,8 @@ void EggWindow::filesDropped(const QStringList& paths, QPoint point)
     });
 }
 
-void EggWindow::droppedFilesChecked(const QStringList& paths, const std::vector<GeneticsCheck>& checks, QPoint point)
+void EggWindow::droppedFilesChecked(const QStringList& paths, const std::vector<GeneticsCheck>& checks,
+                                    std::optional<QPoint> point)
 {
     QStringList accepted;
     auto check = checks.begin();
@@ -475,10 +484,12 @@ void EggWindow::droppedFilesChecked(const QStringList& paths, const std::vector<
         }
     }
 
-    if (accepted.size() == 1) {
+    if (accepted.size() == 1 && !point) {
+        motherFile_->setText(accepted[0]);
+    } else if (accepted.size() == 1) {
         const int top = geneticsGroup_->y() + motherFile_->y();
         const int bottom = geneticsGroup_->y() + fatherFile_->y() + fatherFile_->height();
-        const int y = point.y();
+        const int y = point->y();
         // The mother's zone reaches two pixels below her field, into the gap
         // between the fields; the rest of the gap belongs to the father.
         if (y < top || y > bottom)

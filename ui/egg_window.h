@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QStringList>
@@ -43,6 +44,10 @@ public:
     // Built on its first showing, by window.
     void setEasterEggWindow(std::function<QDialog*()> window) { easterEggWindow_ = std::move(window); }
 
+    // Files the program was given, taken as a drop of them would be, except
+    // that a single genetics file is the mother.
+    void openFiles(const QStringList& paths);
+
     int eggPictureIndex() const { return eggPictureIndex_; }
     // True while an open command holds the chosen file.
     bool isOpeningGeneticsFile() const { return openingGeneticsFile_; }
@@ -79,9 +84,11 @@ private:
     void showEggPicture();
     const QImage& eggPicture(int index);
     void eggPictureDoubleClicked();
-    // Paths in the order the source gave them, dropped at a point in the window.
-    void filesDropped(const QStringList& paths, QPoint point);
-    void droppedFilesChecked(const QStringList& paths, const std::vector<GeneticsCheck>& checks, QPoint point);
+    // Paths in the order the source gave them, dropped at a point in the
+    // window, or at none when the program was given them.
+    void filesDropped(const QStringList& paths, std::optional<QPoint> point);
+    void droppedFilesChecked(const QStringList& paths, const std::vector<GeneticsCheck>& checks,
+                             std::optional<QPoint> point);
 
     // The rules that keep the controls consistent.
     void applyFatherChoice();
