@@ -372,6 +372,51 @@ def draw_icon():
         picture.save(HERE / f"hatchlex-{size}.png")
 
 
+# ---------------------------------------------------------------- file type icons
+
+def egg_type_picture(size):
+    """An egg file: one speckled sand-coloured egg, upright in the square."""
+    k = size / 32
+    canvas = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    flecks = spots(7, 40, (0.04, 0.07))
+    egg = render_egg(round(22 * k), round(30 * k),
+                     lambda u, v, x, y: (104, 80, 52) if in_spots(u, v, flecks) else (214, 190, 146), samples=2)
+    canvas.alpha_composite(egg, (round(5 * k), round(1 * k)))
+    return canvas
+
+
+def genetics_type_picture(size):
+    """A genetics file: a page with a turned corner and a double helix on it."""
+    k = size / 32
+    canvas = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(canvas)
+    left, top, right, bottom, fold = 5 * k, 1 * k, 27 * k, 31 * k, 7 * k
+    outline = (96, 96, 104, 255)
+    draw.polygon([(left, top), (right - fold, top), (right, top + fold), (right, bottom), (left, bottom)],
+                 fill=(250, 250, 246, 255), outline=outline)
+    draw.polygon([(right - fold, top), (right - fold, top + fold), (right, top + fold)],
+                 fill=(214, 214, 208, 255), outline=outline)
+    centre, amplitude, steps = (left + right) / 2, 6 * k, max(24, size)
+    for strand, colour in ((0, (40, 110, 190, 255)), (math.pi, (200, 70, 60, 255))):
+        points = [(centre + amplitude * math.sin(strand + t / steps * 3 * math.pi), (6 + 22 * t / steps) * k)
+                  for t in range(steps + 1)]
+        draw.line(points, fill=colour, width=max(1, round(1.6 * k)))
+    for rung in range(7):
+        y = (8 + rung * 3) * k
+        phase = (y / k - 6) / 22 * 3 * math.pi
+        x1, x2 = centre + amplitude * math.sin(phase), centre + amplitude * math.sin(phase + math.pi)
+        draw.line([(x1, y), (x2, y)], fill=(150, 150, 150, 255), width=max(1, round(0.8 * k)))
+    return canvas
+
+
+def draw_type_icons():
+    folder = HERE / "file_types"
+    folder.mkdir(exist_ok=True)
+    for name, draw in (("egg", egg_type_picture), ("genetics", genetics_type_picture)):
+        for size in ICON_SIZES:
+            draw(size).save(folder / f"{name}-{size}.png")
+
+
 # ---------------------------------------------------------------- easter-egg picture
 
 def draw_pimmet():
@@ -422,4 +467,5 @@ if __name__ == "__main__":
     draw_eggs(scale=2)
     draw_open_glyph()
     draw_icon()
+    draw_type_icons()
     draw_pimmet()

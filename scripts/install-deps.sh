@@ -16,6 +16,7 @@ case "${1:-test}" in
       at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader reads it
       clang libfuzzer-14-dev  # the egg reader's fuzz target
       desktop-file-utils appstream  # validators of the desktop entry and metainfo
+      shared-mime-info libglib2.0-bin  # the file types, as file managers see them
     ) ;;
 esac
 

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder and asks GLib, as file managers
+# do, what the desktop makes of eggs and genetics files: their types (by name
+# and, for a misnamed file, by its first bytes), their names and icons, and
+# which program opens them.
+#   file_types.sh BUILD-FOLDER
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+export XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$prefix/share:/usr/share PATH=$prefix/bin:$PATH
+cmake --install "$build" --prefix "$prefix" >/dev/null
+update-mime-database "$prefix/share/mime"
+update-desktop-database "$prefix/share/applications"
+
+cd "$work"
+printf 'eggf\1\2' >an.egg
+printf 'eggf\1\2' >misnamed.bin
+printf 'dna2body' >mom.gen
+printf 'dna2body' >genetics
+failed=0
+while read -r file type description; do
+  seen=$(gio info -a standard::content-type "$file" | sed -n 's/.*standard::content-type: //p')
+  named=$(/usr/bin/python3 -c 'import sys; from gi.repository import Gio
+print(Gio.content_type_get_description(sys.argv[1]))' "$seen")
+  [ "$seen $named" = "$type $description" ] ||
+    { echo "FAILED: $file is \"$seen\" ($named), not \"$type\" ($description)" >&2; failed=1; }
+done <<'TABLE'
+an.egg application/x-vivlings2-egg Vivlings 2 egg
+misnamed.bin application/x-vivlings2-egg Vivlings 2 egg
+mom.gen application/x-vivlings2-genetics Vivlings 2 genetics file
+genetics application/x-vivlings2-genetics Vivlings 2 genetics file
+TABLE
+
+for size in 16 24 32 48 64 128 256; do
+  for icon in apps/hatchlex mimetypes/application-x-vivlings2-egg mimetypes/application-x-vivlings2-genetics; do
+    [ -f "$prefix/share/icons/hicolor/${size}x$size/$icon.png" ] ||
+      { echo "FAILED: no $icon icon at $size pixels" >&2; failed=1; }
+  done
+done
+
+gio mime application/x-vivlings2-genetics | grep -q "Default application.*io.github.hatchlex.Hatchlex.desktop" ||
+  { echo "FAILED: Hatchlex does not open genetics files" >&2; failed=1; }
+[ $failed -eq 0 ] && echo "The desktop knows both file types, their icons and who opens them"
+exit $failed
