@@ -2,7 +2,7 @@
 # Installs the build into a scratch folder and asks GLib, as file managers
 # do, what the desktop makes of eggs and genetics files: their types (by name
 # and, for a misnamed file, by its first bytes), their names and icons, and
-# which program opens them.
+# which program opens them; and the thumbnailer that draws eggs as pictures.
 #   file_types.sh BUILD-FOLDER
 set -euo pipefail
 build=$1
@@ -40,7 +40,20 @@ for size in 16 24 32 48 64 128 256; do
   done
 done
 
+# The thumbnailer as a file manager runs it, on an egg with the fourth picture
+# (46 x 64 pixels at its finer drawing): four times as large fills 256.
+hatchlex-egg make --mother mom.gen --picture 3 -o picture.egg
+command=$(sed -n 's/^Exec=//p' "$prefix/share/thumbnailers/hatchlex.thumbnailer")
+command=${command//%s/256}
+command=${command//%i/picture.egg}
+${command//%o/picture.png}
+size=$(python3 -c 'import struct, sys; print("%d x %d" % struct.unpack(">II", open(sys.argv[1], "rb").read()[16:24]))' \
+  picture.png)
+[ "$size" = "184 x 256" ] || { echo "FAILED: the egg's thumbnail is $size, not 184 x 256" >&2; failed=1; }
+grep -qx 'MimeType=application/x-vivlings2-egg;' "$prefix/share/thumbnailers/hatchlex.thumbnailer" ||
+  { echo "FAILED: the thumbnailer is not for eggs" >&2; failed=1; }
+
 gio mime application/x-vivlings2-genetics | grep -q "Default application.*io.github.hatchlex.Hatchlex.desktop" ||
   { echo "FAILED: Hatchlex does not open genetics files" >&2; failed=1; }
-[ $failed -eq 0 ] && echo "The desktop knows both file types, their icons and who opens them"
+[ $failed -eq 0 ] && echo "The desktop knows both file types, their icons, who opens them and how eggs look"
 exit $failed

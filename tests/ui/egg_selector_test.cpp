@@ -7,6 +7,8 @@
 
 #include "ui/controls/picture_box.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/controls/fine_picture.h"
+#include "ui/egg_thumbnail.h"
 
 namespace hatchlex::testing {
 namespace {
@@ -125,6 +127,33 @@ private slots:
             QVERIFY(qAlpha(picture.pixel(sizes[i] / 2, sizes[i] / 2)) > 0);
             QCOMPARE(static_cast<unsigned char>(bytes[6 + 16 * i + 6]), 32);
         }
+    }
+
+    // File managers show each egg as the picture it hatches from, crisp: a
+    // drawing enlarged by a whole factor, as large as fits, the finer drawing
+    // where both fill the same size.
+    void anEggsThumbnailIsItsPictureEnlargedWhole()
+    {
+        for (int picture = 0; picture < kEggPictureCount; ++picture) {
+            const QString plain = QStringLiteral(":/eggs/Image%1.bmp").arg(picture + 1);
+            const QImage drawings[] = {withTransparentGround(QImage(twiceAsFinePath(plain))),
+                                       withTransparentGround(QImage(plain))};
+            for (const int size : {128, 256}) {
+                const QImage thumbnail = eggThumbnail(picture, size);
+                QVERIFY(std::max(thumbnail.width(), thumbnail.height()) <= size);
+                int best = 0;
+                for (const QImage& drawing : drawings)
+                    best = std::max(best, drawing.width() * (size / std::max(drawing.width(), drawing.height())));
+                QCOMPARE(thumbnail.width(), best);
+                const QImage& drawing = thumbnail.width() % drawings[0].width() == 0 ? drawings[0] : drawings[1];
+                const int factor = thumbnail.width() / drawing.width();
+                for (const QPoint at : {QPoint(0, 0), QPoint(drawing.width() / 2, drawing.height() / 2),
+                                        QPoint(drawing.width() - 1, drawing.height() / 3)})
+                    for (const QPoint within : {QPoint(0, 0), QPoint(factor - 1, factor - 1)})
+                        QCOMPARE(thumbnail.pixel(at * factor + within), drawing.pixel(at));
+            }
+        }
+        QVERIFY(eggThumbnail(kEggPictureCount, 128).isNull());
     }
 
     void theGroundOfAPictureIsNotDrawn()
