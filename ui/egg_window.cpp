@@ -19,7 +19,7 @@
 
 #include "formats/egg_file.h"
 #include "formats/genetics_file.h"
-#include "ui/background_egg_write.h"
+#include "ui/work_with_progress.h"
 #include "ui/controls/classic_look.h"
 #include "ui/controls/description_memo.h"
 #include "ui/controls/open_button.h"

@@ -1,8 +1,6 @@
 #include "ui/genetics_checks.h"
 
 #include <algorithm>
-#include <mutex>
-#include <thread>
 
 #include "formats/genetics_file.h"
 #include "ui/controls/path_text.h"
@@ -27,41 +25,15 @@ GeneticsChecks::Answer answerFor(const std::filesystem::path& path)
 
 }  // namespace
 
-// Where a check hands in its answer. A check may outlive the window (a hung
-// network share), so it reaches the window only while the window is there.
-struct GeneticsChecks::Mailbox {
-    explicit Mailbox(GeneticsChecks* checks) : receiver(checks) {}
-    std::mutex mutex;
-    GeneticsChecks* receiver;
-};
-
 GeneticsChecks::GeneticsChecks(int fieldCount, QObject* parent)
     : QObject(parent),
-      mailbox_(std::make_shared<Mailbox>(this)),
+      courier_(this),
       latest_(static_cast<std::size_t>(fieldCount), 0),
       answers_(static_cast<std::size_t>(fieldCount), Answer::NoFile)
 {
 }
 
-GeneticsChecks::~GeneticsChecks()
-{
-    const std::lock_guard lock(mailbox_->mutex);
-    mailbox_->receiver = nullptr;
-}
-
-template <typename Work, typename Deliver>
-void GeneticsChecks::offThread(Work work, Deliver deliver)
-{
-    std::thread([mailbox = mailbox_, work = std::move(work), deliver = std::move(deliver)]() mutable {
-        auto result = work();
-        const std::lock_guard lock(mailbox->mutex);
-        if (mailbox->receiver)
-            QMetaObject::invokeMethod(
-                mailbox->receiver,
-                [deliver = std::move(deliver), result = std::move(result)]() mutable { deliver(std::move(result)); },
-                Qt::QueuedConnection);
-    }).detach();
-}
+GeneticsChecks::~GeneticsChecks() = default;
 
 void GeneticsChecks::check(int field, const QString& text)
 {
@@ -72,7 +44,7 @@ void GeneticsChecks::check(int field, const QString& text)
         return;
     }
     answers_[index] = Answer::Pending;
-    offThread([path = toPath(text)] { return answerFor(path); },
+    courier_.offThread([path = toPath(text)] { return answerFor(path); },
               [this, field, request](Answer answer) { receive(field, request, answer); });
 }
 
@@ -80,7 +52,7 @@ void GeneticsChecks::checkFiles(std::vector<std::filesystem::path> files,
                                 std::function<void(const std::vector<GeneticsCheck>&)> done)
 {
     ++pendingFiles_;
-    offThread(
+    courier_.offThread(
         [files = std::move(files)] {
             std::vector<GeneticsCheck> checks;
             for (const auto& file : files)

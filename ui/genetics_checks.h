@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "formats/genetics_file.h"
+#include "ui/courier.h"
 
 namespace hatchlex {
 
@@ -39,14 +40,8 @@ signals:
     void answered();
 
 private:
-    struct Mailbox;
-
     void receive(int field, std::uint64_t request, Answer answer);
-    // Runs work on a thread of its own; what it returns reaches deliver here, if this is still there.
-    template <typename Work, typename Deliver>
-    void offThread(Work work, Deliver deliver);
-
-    std::shared_ptr<Mailbox> mailbox_;
+    Courier courier_;
     std::vector<std::uint64_t> latest_;
     std::vector<Answer> answers_;
     int pendingFiles_ = 0;

@@ -1,4 +1,4 @@
-#include "ui/background_egg_write.h"
+#include "ui/work_with_progress.h"
 
 #include <atomic>
 #include <climits>
@@ -51,28 +51,35 @@ private:
     QWidget& window_;
 };
 
+// What the work noticed, once it is done and its dialog is down.
+void tell(const std::vector<std::string>& notices, const WriteNotice& notice)
+{
+    if (notice) {
+        for (const auto& text : notices)
+            notice(text);
+    }
+}
+
 }  // namespace
 
-EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, const EggReport& report,
-                                const WriteNotice& notice)
+void workWithProgress(QWidget& window, const QString& label,
+                      const std::function<void(const WorkProgress&, const FailureReport&)>& work)
 {
-    std::atomic<std::uint64_t> written{0};
+    std::atomic<std::uint64_t> done{0};
     std::atomic<std::uint64_t> total{0};
     std::atomic<bool> cancelled{false};
     std::atomic<bool> failed{false};
-    std::optional<EggOutcome> outcome;
     std::exception_ptr error;
-    std::vector<std::string> notices;
 
     const InputBlocker blocker(window);
-    QProgressDialog dialog(QStringLiteral("Writing the egg..."), QStringLiteral("Cancel"), 0, kProgressSteps, &window);
-    dialog.setObjectName(QStringLiteral("eggProgress"));
+    QProgressDialog dialog(label, QStringLiteral("Cancel"), 0, kProgressSteps, &window);
+    dialog.setObjectName(QStringLiteral("workProgress"));
     dialog.setWindowTitle(window.windowTitle());
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
     // Shown by the timer below alone, which a failure stops: the dialog
-    // never comes up over a message, nor for a write that failed.
+    // never comes up over a message, nor for work that failed.
     dialog.setMinimumDuration(INT_MAX);
     QTimer showLater;
     showLater.setSingleShot(true);
@@ -81,26 +88,25 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
             QMetaObject::invokeMethod(&dialog, "forceShow");
     });
 
-    const auto reportOnUiThread = [&](EggOutcome failure, const std::error_code& reason) {
+    const FailureReport reportOnUiThread = [&](const std::function<void()>& report) {
         failed = true;
         QMetaObject::invokeMethod(
             &window,
             [&] {
                 showLater.stop();
                 dialog.hide();
-                report(failure, reason);
+                report();
             },
             Qt::BlockingQueuedConnection);
     };
-    const auto progress = [&](std::uint64_t done, std::uint64_t all) {
-        written = done;
+    const WorkProgress progress = [&](std::uint64_t soFar, std::uint64_t all) {
+        done = soFar;
         total = all;
         return !cancelled;
     };
     QThread* worker = QThread::create([&] {
         try {
-            outcome = WriteEggFile(settings, reportOnUiThread, progress,
-                                   [&notices](const std::string& text) { notices.push_back(text); });
+            work(progress, reportOnUiThread);
         } catch (...) {
             failed = true;
             error = std::current_exception();
@@ -115,7 +121,7 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
         if (dialog.wasCanceled())
             cancelled = true;
         const std::uint64_t all = total;
-        dialog.setValue(all == 0 ? 0 : static_cast<int>(written * kProgressSteps / all));
+        dialog.setValue(all == 0 ? 0 : static_cast<int>(done * kProgressSteps / all));
     });
     ticker.start(50);
     showLater.start(kProgressAfterMs);
@@ -128,7 +134,7 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
         // The loop was told to end from outside: the program is ending.
         cancelled = true;
         while (!worker->wait(QDeadlineTimer(20)))
-            QCoreApplication::processEvents();  // a report the writer waits on
+            QCoreApplication::processEvents();  // a report the worker waits on
     }
     worker->wait();
     delete worker;
@@ -139,11 +145,34 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
 
     if (error)
         std::rethrow_exception(error);
-    if (notice) {
-        for (const auto& text : notices)
-            notice(text);
-    }
-    return *outcome;
+}
+
+EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, const EggReport& report,
+                                const WriteNotice& notice)
+{
+    EggOutcome outcome = EggOutcome::Cancelled;
+    std::vector<std::string> notices;
+    workWithProgress(window, QStringLiteral("Writing the egg..."), [&](const WorkProgress& progress, const FailureReport& failure) {
+        outcome = WriteEggFile(
+            settings,
+            [&](EggOutcome failed, const std::error_code& reason) { failure([&] { report(failed, reason); }); },
+            progress, [&notices](const std::string& text) { notices.push_back(text); });
+    });
+    tell(notices, notice);
+    return outcome;
+}
+
+UnpackOutcome unpackEggInBackground(QWidget& window, const std::filesystem::path& egg,
+                                    const std::filesystem::path& folder, bool replace, const WriteNotice& notice)
+{
+    UnpackOutcome outcome = UnpackOutcome::Cancelled;
+    std::vector<std::string> notices;
+    workWithProgress(window, QStringLiteral("Unpacking the egg..."), [&](const WorkProgress& progress, const FailureReport&) {
+        outcome = UnpackEggFile(egg, folder, replace, progress,
+                                [&notices](const std::string& text) { notices.push_back(text); });
+    });
+    tell(notices, notice);
+    return outcome;
 }
 
 }  // namespace hatchlex
