@@ -33,7 +33,7 @@ QStringList filesToOpen(const QCoreApplication& application)
     parser.addPositionalArgument(
         QStringLiteral("files"),
         QStringLiteral("Genetics files (.gen) to open, as if dropped on the window: the first is the mother, "
-                       "the second the father."),
+                       "the second the father. An egg (.egg) opens in a viewer that shows what it holds."),
         QStringLiteral("[FILE...]"));
     parser.process(application);
     return parser.positionalArguments();

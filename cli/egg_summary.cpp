@@ -9,6 +9,7 @@
 #include "cli/utf8_text.h"
 #include "formats/ansi_text.h"
 #include "formats/egg_pictures.h"
+#include "formats/egg_text.h"
 
 namespace hatchlex {
 namespace {
@@ -23,13 +24,6 @@ std::string GenderName(int gender)
 std::string PictureName(int picture)
 {
     return picture < kEggPictureCount ? std::string(kEggPictureNames[picture]) : "unknown";
-}
-
-// A name field as text: the bytes before the first zero, in the game's code page.
-std::string NameText(const std::array<char, 4>& field)
-{
-    const auto end = std::find(field.begin(), field.end(), '\0');
-    return FromAnsi(std::string_view(field.data(), static_cast<std::size_t>(end - field.begin())));
 }
 
 constexpr std::string_view kIndent = "  ";
@@ -54,7 +48,7 @@ void Field(std::ostream& out, std::string_view label, const std::string& value)
 
 std::string GeneticsText(const std::array<char, 4>& name, const GeneticsBlock& block)
 {
-    return ReadableSize(block.size) + "; its file's name begins \"" + TerminalText(NameText(name)) + "\"";
+    return ReadableSize(block.size) + "; its file's name begins \"" + TerminalText(EggNameFieldText(name)) + "\"";
 }
 
 }  // namespace
@@ -91,7 +85,7 @@ namespace {
 
 std::string JsonGenetics(const std::array<char, 4>& name, const GeneticsBlock& block)
 {
-    return "{\"name\":" + JsonString(NameText(name)) + ",\"size\":" + std::to_string(block.size) + "}";
+    return "{\"name\":" + JsonString(EggNameFieldText(name)) + ",\"size\":" + std::to_string(block.size) + "}";
 }
 
 }  // namespace

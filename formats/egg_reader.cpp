@@ -1,5 +1,7 @@
 #include "formats/egg_reader.h"
 
+#include "formats/file_extension.h"
+
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -306,6 +308,11 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
             notice("The file " + Quoted(*staleFather) + " of an earlier egg could not be removed: " + why.message());
     }
     return UnpackOutcome::Unpacked;
+}
+
+bool HasEggExtension(const std::filesystem::path& path)
+{
+    return HasExtension(path, ".egg");
 }
 
 }  // namespace hatchlex

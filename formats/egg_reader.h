@@ -44,6 +44,9 @@ public:
 // eggs raise EggReadError.
 EggContents ReadEggFile(const std::filesystem::path& egg);
 
+// Whether the name ends in ".egg", in any letter case.
+bool HasEggExtension(const std::filesystem::path& path);
+
 // The names unpacked genetics get, whatever the egg says.
 inline constexpr const char* kUnpackedMotherName = "mother.gen";
 inline constexpr const char* kUnpackedFatherName = "father.gen";

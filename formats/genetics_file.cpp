@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "formats/file_access.h"
+#include "formats/file_extension.h"
 
 namespace hatchlex {
 namespace {
@@ -63,19 +64,7 @@ GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path,
 
 bool HasGeneticsExtension(const std::filesystem::path& path)
 {
-    const auto name = path.filename().native();
-    const auto dot = name.find_last_of('.');
-    if (dot == name.npos || name.size() - dot != 4)
-        return false;
-    constexpr std::string_view kExtension = ".gen";
-    // Only ASCII letters fold; the locale has no say, and bytes above 0x7F never match.
-    const auto sameLetter = [](char wanted, auto c) {
-        const auto code = static_cast<std::make_unsigned_t<decltype(c)>>(c);
-        const auto lower = code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
-        return lower == static_cast<unsigned char>(wanted);
-    };
-    return std::equal(kExtension.begin(), kExtension.end(), name.begin() + static_cast<std::ptrdiff_t>(dot),
-                      sameLetter);
+    return HasExtension(path, ".gen");
 }
 
 }  // namespace hatchlex

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include "formats/egg_file.h"
+#include "formats/egg_reader.h"
 #include "formats/genetics_file.h"
 #include "ui/work_with_progress.h"
 #include "ui/controls/classic_look.h"
@@ -28,6 +29,7 @@
 #include "ui/controls/placement.h"
 #include "ui/controls/radio_group.h"
 #include "ui/dialog_start.h"
+#include "ui/egg_viewer.h"
 #include "ui/error_report.h"
 #include "ui/file_type_names.h"
 #include "ui/genetics_checks.h"
@@ -468,6 +470,10 @@ void EggWindow::droppedFilesChecked(const QStringList& paths, const std::vector<
             dialogs_->show(nameNotTextWarning(path));
             continue;
         }
+        if (HasEggExtension(toPath(path))) {
+            showEgg(path);
+            continue;
+        }
         if (!mayBeGenetics(path)) {
             dialogs_->show(extensionWarning(path));
             continue;
@@ -504,6 +510,14 @@ void EggWindow::droppedFilesChecked(const QStringList& paths, const std::vector<
         motherFile_->setText(accepted[0]);
         placeFather(accepted[1]);
     }
+}
+
+// Each egg in a window of its own, beside this one, gone when closed.
+void EggWindow::showEgg(const QString& path)
+{
+    auto* viewer = new EggViewer(path, ownDialogs_ ? nullptr : dialogs_, this);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
 }
 
 void EggWindow::placeFather(const QString& path)

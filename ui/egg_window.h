@@ -45,7 +45,8 @@ public:
     void setEasterEggWindow(std::function<QDialog*()> window) { easterEggWindow_ = std::move(window); }
 
     // Files the program was given, taken as a drop of them would be, except
-    // that a single genetics file is the mother.
+    // that a single genetics file is the mother. An egg, given or dropped,
+    // opens in a viewer of its own.
     void openFiles(const QStringList& paths);
 
     int eggPictureIndex() const { return eggPictureIndex_; }
@@ -99,6 +100,7 @@ private:
 
     void openGeneticsInto(QLineEdit* field);
     void placeFather(const QString& path);
+    void showEgg(const QString& path);
 
     // Runs a handler as an event would: errors it lets through are reported.
     template <typename... Args>

@@ -86,6 +86,28 @@ Message tooManyWarning(const QString& mother, const QString& father)
                        + mother + QStringLiteral("\r\nFather: ") + father);
 }
 
+Message replaceGeneticsQuestion(const QString& folder)
+{
+    return {kApplicationTitle,
+            QStringLiteral("The folder \"%1\" already holds a mother.gen or father.gen.\r\n"
+                           "Replace them with this egg's genetics?")
+                .arg(folder),
+            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+}
+
+Message unpackedMessage(const QString& folder, bool withFather)
+{
+    return {kApplicationTitle,
+            QStringLiteral("The egg's genetics are in \"%1\": %2.")
+                .arg(folder, withFather ? QStringLiteral("mother.gen and father.gen") : QStringLiteral("mother.gen")),
+            QMessageBox::Information};
+}
+
+Message unpackFailedMessage(const QString& errorText)
+{
+    return {kApplicationTitle, errorText + QStringLiteral(". Nothing was unpacked."), QMessageBox::Critical};
+}
+
 Message generalErrorMessage(const QString& errorText)
 {
     QString text = errorText;

@@ -30,6 +30,11 @@ Message vicinityWarning();
 Message nameNotTextWarning(const QString& path);
 Message tooManyWarning(const QString& mother, const QString& father);
 
+// The egg viewer's unpack.
+Message replaceGeneticsQuestion(const QString& folder);
+Message unpackedMessage(const QString& folder, bool withFather);
+Message unpackFailedMessage(const QString& errorText);
+
 // An error that no command deals with itself.
 Message generalErrorMessage(const QString& errorText);
 

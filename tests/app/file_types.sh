@@ -53,7 +53,9 @@ size=$(python3 -c 'import struct, sys; print("%d x %d" % struct.unpack(">II", op
 grep -qx 'MimeType=application/x-vivlings2-egg;' "$prefix/share/thumbnailers/hatchlex.thumbnailer" ||
   { echo "FAILED: the thumbnailer is not for eggs" >&2; failed=1; }
 
-gio mime application/x-vivlings2-genetics | grep -q "Default application.*io.github.hatchlex.Hatchlex.desktop" ||
-  { echo "FAILED: Hatchlex does not open genetics files" >&2; failed=1; }
+for type in genetics egg; do
+  gio mime application/x-vivlings2-$type | grep -q "Default application.*io.github.hatchlex.Hatchlex.desktop" ||
+    { echo "FAILED: Hatchlex does not open $type files" >&2; failed=1; }
+done
 [ $failed -eq 0 ] && echo "The desktop knows both file types, their icons, who opens them and how eggs look"
 exit $failed

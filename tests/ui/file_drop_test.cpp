@@ -11,6 +11,7 @@
 #include "tests/current_folder.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/path_text.h"
+#include "ui/egg_viewer.h"
 
 namespace hatchlex::testing {
 namespace {
@@ -158,10 +159,16 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return f.controls.motherFile->text() == father; }));
         QVERIFY(!f.controls.fatherWanted->isChecked());
 
-        f.window->openFiles({egg, mother, father});
+        // An egg opens in a viewer of its own; another file keeps its warning.
+        const QString text = f.Make(QStringLiteral("notes.txt"), "dna2");
+        f.window->openFiles({egg, text, mother, father});
         QVERIFY(QTest::qWaitFor([&] { return f.controls.fatherFile->text() == father; }));
         QCOMPARE(f.controls.motherFile->text(), mother);
-        QCOMPARE(f.dialogs.shown, std::vector<Message>{extensionWarning(egg)});
+        QCOMPARE(f.dialogs.shown, std::vector<Message>{extensionWarning(text)});
+        const auto viewers = f.window->findChildren<EggViewer*>();
+        QCOMPARE(viewers.size(), 1);
+        QCOMPARE(viewers[0]->eggPath(), egg);
+        QVERIFY(viewers[0]->isVisible());
     }
 
     void moreThanTwoGeneticsFilesAreCutToTheFirstTwo()

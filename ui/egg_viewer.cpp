@@ -1,0 +1,241 @@
+#include "ui/egg_viewer.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "formats/ansi_text.h"
+#include "formats/egg_pictures.h"
+#include "formats/egg_text.h"
+#include "ui/controls/classic_look.h"
+#include "ui/controls/path_text.h"
+#include "ui/controls/picture_box.h"
+#include "ui/egg_pictures.h"
+#include "ui/error_report.h"
+#include "ui/messages.h"
+#include "ui/work_with_progress.h"
+
+namespace hatchlex {
+namespace {
+
+QString genderText(int gender)
+{
+    switch (gender) {
+    case 0:
+        return QStringLiteral("Random");
+    case 1:
+        return QStringLiteral("Male");
+    case 2:
+        return QStringLiteral("Female");
+    default:
+        return QStringLiteral("Unknown (%1)").arg(gender);
+    }
+}
+
+QString pictureText(int picture)
+{
+    if (picture < kEggPictureCount)
+        return eggPictureDescription(picture);
+    return QStringLiteral("Unknown: the egg stores picture number %1; the game's end at %2")
+        .arg(picture)
+        .arg(kEggPictureCount - 1);
+}
+
+QString descriptionText(const std::string& bytes)
+{
+    if (bytes.empty())
+        return QStringLiteral("None");
+    return QString::fromStdString(FromAnsi(bytes)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString geneticsText(const std::array<char, 4>& name, const GeneticsBlock& block)
+{
+    const QString size = block.size < 1024 ? QStringLiteral("%1 bytes").arg(block.size)
+                                           : QStringLiteral("%1 (%2 bytes)")
+                                                 .arg(QLocale().formattedDataSize(block.size),
+                                                      QLocale().toString(block.size));
+    return QStringLiteral("%1; its file's name began \"%2\"")
+        .arg(size, QString::fromStdString(EggNameFieldText(name)));
+}
+
+// What the game may take but Hatchlex never writes, told as such.
+QString findingsText(const std::vector<std::string>& warnings)
+{
+    if (warnings.empty())
+        return QStringLiteral("The egg is whole, as Hatchlex makes eggs.");
+    QString text = QStringLiteral("The egg can be read, but it is not as Hatchlex makes eggs; the game may still "
+                                  "take it:");
+    for (const std::string& warning : warnings) {
+        QString line = QString::fromStdString(warning);
+        line[0] = line[0].toUpper();
+        text += QStringLiteral("\n• ") + line + QLatin1Char('.');
+    }
+    return text;
+}
+
+QLabel* valueLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);  // an egg's text is shown as it is
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+}  // namespace
+
+EggViewer::EggViewer(const QString& eggPath, Dialogs* dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      eggPath_(eggPath),
+      ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
+      dialogs_(dialogs ? dialogs : ownDialogs_.get()),
+      courier_(this)
+{
+    setObjectName(QStringLiteral("eggViewer"));
+    setWindowTitle(QStringLiteral("%1 - Vivlings 2 egg").arg(QFileInfo(eggPath).fileName()));
+    setFont(ClassicLook::instance().font());
+    buildFields();
+    read();
+}
+
+EggViewer::~EggViewer() = default;
+
+void EggViewer::buildFields()
+{
+    picture_ = new PictureBox(this);
+    picture_->setObjectName(QStringLiteral("picture"));
+    picture_->setFixedSize(41, 49);
+    picture_->setAccessibleName(QStringLiteral("Egg picture"));
+    pictureName_ = valueLabel(this, "pictureName");
+    gender_ = valueLabel(this, "gender");
+    description_ = valueLabel(this, "description");
+    mother_ = valueLabel(this, "mother");
+    father_ = valueLabel(this, "father");
+    findings_ = valueLabel(this, "findings");
+    findings_->setText(QStringLiteral("Reading the egg…"));
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Picture:"), pictureName_);
+    fields->addRow(QStringLiteral("Gender:"), gender_);
+    fields->addRow(QStringLiteral("Description:"), description_);
+    fields->addRow(QStringLiteral("Mother:"), mother_);
+    fields->addRow(QStringLiteral("Father:"), father_);
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture_, 0, Qt::AlignTop);
+    top->addLayout(fields, 1);
+
+    unpackButton_ = new QPushButton(QStringLiteral("Unpack…"), this);
+    unpackButton_->setObjectName(QStringLiteral("unpackButton"));
+    unpackButton_->setToolTip(QStringLiteral("Write the egg's genetics files into a folder"));
+    unpackButton_->setEnabled(false);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(unpackButton_);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(findings_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(320);
+    for (QLabel* label : {pictureName_, description_, mother_, father_, findings_})
+        label->setMinimumWidth(240);
+
+    connect(unpackButton_, &QPushButton::clicked, this, [this] { runHandler(*dialogs_, [this] { unpack(); }); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// A slow or hung share must not freeze the program.
+void EggViewer::read()
+{
+    courier_.offThread(
+        [egg = toPath(eggPath_)]() -> std::variant<EggContents, std::string> {
+            try {
+                return ReadEggFile(egg);
+            } catch (const EggReadError& error) {
+                return std::string(error.what());
+            }
+        },
+        [this](const std::variant<EggContents, std::string>& contents) { showContents(contents); });
+}
+
+void EggViewer::showContents(const std::variant<EggContents, std::string>& contents)
+{
+    reading_ = false;
+    if (const auto* failure = std::get_if<std::string>(&contents)) {
+        findings_->setText(QString::fromStdString(*failure) + QLatin1Char('.'));
+        return;
+    }
+    const EggContents& egg = std::get<EggContents>(contents);
+    if (egg.eggPicture < kEggPictureCount)
+        picture_->setPicture(loadEggPicture(egg.eggPicture));
+    picture_->setAccessibleDescription(pictureText(egg.eggPicture));
+    pictureName_->setText(pictureText(egg.eggPicture));
+    gender_->setText(genderText(egg.gender));
+    description_->setText(descriptionText(egg.description));
+    mother_->setText(geneticsText(egg.motherName, egg.mother));
+    father_->setText(egg.father ? geneticsText(egg.fatherName, *egg.father) : QStringLiteral("None"));
+    findings_->setText(findingsText(egg.warnings));
+    hasFather_ = egg.father.has_value();
+    unpackButton_->setEnabled(true);
+}
+
+QFileDialog& EggViewer::folderDialog()
+{
+    if (!folderDialog_) {
+        folderDialog_ = new QFileDialog(this, QStringLiteral("Unpack the genetics into"),
+                                        QFileInfo(eggPath_).absolutePath());
+        folderDialog_->setObjectName(QStringLiteral("unpackFolderDialog"));
+        folderDialog_->setFileMode(QFileDialog::Directory);
+        folderDialog_->setOption(QFileDialog::ShowDirsOnly);
+    }
+    return *folderDialog_;
+}
+
+void EggViewer::unpack()
+{
+    const auto folder = dialogs_->chooseFile(folderDialog());
+    if (!folder)
+        return;
+    if (!unpackInto(*folder, false)
+        && dialogs_->show(replaceGeneticsQuestion(QDir::toNativeSeparators(*folder))) == QMessageBox::Yes)
+        unpackInto(*folder, true);
+}
+
+// False when the folder holds genetics files already and nothing was written.
+bool EggViewer::unpackInto(const QString& folder, bool replace)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    const auto notice = [this](const std::string& text) {
+        dialogs_->show(eggNoticeMessage(QString::fromStdString(text)));
+    };
+    try {
+        switch (unpackEggInBackground(*this, toPath(eggPath_), toPath(folder), replace, notice)) {
+        case UnpackOutcome::AlreadyThere:
+            return false;
+        case UnpackOutcome::Unpacked:
+            dialogs_->show(unpackedMessage(shown, hasFather_));
+            break;
+        case UnpackOutcome::Cancelled:
+            break;
+        }
+    } catch (const EggReadError& error) {
+        dialogs_->show(unpackFailedMessage(QString::fromUtf8(error.what())));
+    } catch (const EggWriteError& error) {
+        dialogs_->show(unpackFailedMessage(QString::fromUtf8(error.what())));
+    }
+    return true;
+}
+
+}  // namespace hatchlex

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include <QDialog>
+#include <QString>
+
+#include "formats/egg_reader.h"
+#include "ui/courier.h"
+#include "ui/dialogs.h"
+
+class QFileDialog;
+class QLabel;
+class QPushButton;
+
+namespace hatchlex {
+
+class PictureBox;
+
+// A small window that shows what an egg holds, read off the UI thread, and
+// unpacks its genetics into a chosen folder. Its controls carry object names
+// for tests: "picture", "pictureName", "gender", "description", "mother",
+// "father", "findings", "unpackButton", "closeButton".
+class EggViewer : public QDialog {
+    Q_OBJECT
+public:
+    // Without dialogs of its own the viewer uses Qt's, owned by itself.
+    explicit EggViewer(const QString& eggPath, Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~EggViewer() override;
+
+    const QString& eggPath() const { return eggPath_; }
+    bool isReading() const { return reading_; }
+
+private:
+    void buildFields();
+    void read();
+    void showContents(const std::variant<EggContents, std::string>& contents);
+    void unpack();
+    bool unpackInto(const QString& folder, bool replace);
+    QFileDialog& folderDialog();
+
+    QString eggPath_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_;
+    Courier courier_;
+    bool reading_ = true;
+    bool hasFather_ = false;
+    QFileDialog* folderDialog_ = nullptr;
+
+    PictureBox* picture_;
+    QLabel* pictureName_;
+    QLabel* gender_;
+    QLabel* description_;
+    QLabel* mother_;
+    QLabel* father_;
+    QLabel* findings_;
+    QPushButton* unpackButton_;
+};
+
+}  // namespace hatchlex
