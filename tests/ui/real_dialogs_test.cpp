@@ -69,9 +69,16 @@ bool BackInWindow(QWidget* window)
 void ChooseByKeys(const QString& path)
 {
     OnNextModal([path](QWidget* dialog) {
-        QVERIFY(WaitUntilActive(dialog));
-        Type(path);
-        Press(Qt::Key_Return);
+        if (WaitUntilActive(dialog)) {
+            Type(path);
+            Press(Qt::Key_Return);
+            // The name's completer may take the first Enter for its list.
+            if (dialog->isVisible())
+                Press(Qt::Key_Return);
+        }
+        // Never left up: the test then fails on what was not chosen.
+        if (dialog->isVisible())
+            static_cast<QDialog*>(dialog)->reject();
     });
 }
 
