@@ -93,8 +93,11 @@ std::string JsonGenetics(const std::array<char, 4>& name, const GeneticsBlock& b
 void WriteEggJson(std::ostream& out, const std::string& file, const EggContents& egg)
 {
     std::string warnings;
-    for (const auto& warning : egg.warnings)
-        warnings += (warnings.empty() ? "" : ",") + JsonString(warning);
+    for (const auto& warning : egg.warnings) {
+        if (!warnings.empty())
+            warnings += ',';
+        warnings += JsonString(warning);
+    }
     out << "{\"file\":" << JsonString(file) << ",\"ok\":true"
         << ",\"gender\":" << egg.gender << ",\"genderName\":" << JsonString(GenderName(egg.gender))
         << ",\"picture\":" << egg.eggPicture << ",\"pictureName\":" << JsonString(PictureName(egg.eggPicture))

@@ -63,8 +63,11 @@ std::string FailureText(EggOutcome outcome, const std::error_code& reason, const
 void WarnOfLostCharacters(const std::string& description, std::ostream& err)
 {
     std::string list;
-    for (const std::string& character : CharactersEggCannotHold(description))
-        list += (list.empty() ? "" : ", ") + character;
+    for (const std::string& character : CharactersEggCannotHold(description)) {
+        if (!list.empty())
+            list += ", ";
+        list += character;
+    }
     if (!list.empty())
         PrintError(err, "warning: the description stores these characters as '?', which the egg's code page lacks: "
                             + list);

@@ -212,7 +212,7 @@ void OutputFile::Finish(const std::filesystem::path& target)
     // As install and rsync do: the owner only where we may give it, then
     // the permissions, which a change of owner may have cleared.
     if (::fchown(file_, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(file_, static_cast<uid_t>(-1), old.st_gid);
+        (void)!::fchown(file_, static_cast<uid_t>(-1), old.st_gid);  // the group too may be out of reach
     if (::fchmod(file_, old.st_mode & 07777) != 0)
         ThrowErrno();
 }

@@ -17,6 +17,7 @@ case "${1:-test}" in
       clang libfuzzer-14-dev  # the egg reader's fuzz target
       desktop-file-utils appstream  # validators of the desktop entry and metainfo
       shared-mime-info libglib2.0-bin  # the file types, as file managers see them
+      lintian  # the Debian package, checked as Debian checks packages
     ) ;;
 esac
 

@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer, where any report fails the run; the egg reader
 # under libFuzzer for a minute, from the eggs in fuzz/corpus; the Windows
 # program and its tests, built with mingw-w64 and run under wine, ending with
-# the Windows ZIP; then everything as shipped.
+# the Windows ZIP; then everything as shipped, with the Debian package linted,
+# installed, used and removed again.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" test
@@ -41,5 +42,6 @@ rm -rf "$findings"
 # alone may try a failed test once more. Its tests share one wine session.
 WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure --repeat until-pass:2
 
-configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHLEX_TEST_PACKAGE=ON
+(cd "$top/build" && cpack -G DEB >/dev/null)
 ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)"

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch folder and asks GLib, as file managers
-# do, what the desktop makes of eggs and genetics files: their types (by name
-# and, for a misnamed file, by its first bytes), their names and icons, and
-# which program opens them; and the thumbnailer that draws eggs as pictures.
-#   file_types.sh BUILD-FOLDER
+# Asks GLib, as file managers do, what the desktop makes of eggs and
+# genetics files: their types (by name and, for a misnamed file, by its
+# first bytes), their names and icons, which program opens them, and the
+# thumbnailer that draws eggs as pictures.
+#   file_types.sh BUILD-FOLDER   installs the build into a scratch folder first
+#   file_types.sh --installed    asks of what a package installed into /usr
 set -euo pipefail
-build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
-export XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$prefix/share:/usr/share PATH=$prefix/bin:$PATH
-cmake --install "$build" --prefix "$prefix" >/dev/null
-update-mime-database "$prefix/share/mime"
-update-desktop-database "$prefix/share/applications"
+if [ "$1" = --installed ]; then
+  prefix=/usr
+  export XDG_DATA_HOME=$work/home
+else
+  prefix=$work/prefix
+  export XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$prefix/share:/usr/share PATH=$prefix/bin:$PATH
+  cmake --install "$1" --prefix "$prefix" >/dev/null
+  update-mime-database "$prefix/share/mime"
+  update-desktop-database "$prefix/share/applications"
+fi
 
 cd "$work"
 printf 'eggf\1\2' >an.egg

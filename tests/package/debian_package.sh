@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The Linux download as a user gets it: lintian finds no error or warning in
+# the package, apt installs it, the installed programs run, their manual
+# pages are there, and the desktop knows the file types and thumbnails eggs
+# (tests/app/file_types.sh --installed). The package is removed again.
+#   debian_package.sh BUILD-FOLDER   (where cpack left hatchlex_*.deb)
+set -euo pipefail
+deb=$(realpath "$(ls "$1"/hatchlex_*.deb)")
+here=$(cd "$(dirname "$0")" && pwd)
+[ "$(id -u)" -eq 0 ] || { echo "SKIPPED: installing a package needs root" >&2; exit 77; }
+dpkg-query -W -f='${Status}' hatchlex 2>/dev/null | grep -q 'install ok installed' &&
+  { echo "FAILED: hatchlex is installed already; this test installs and removes its own" >&2; exit 1; }
+
+# Tags lintian only mentions (informational) are accepted; anything worse fails.
+lintian --fail-on error,warning "$deb"
+
+trap 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq hatchlex >/dev/null 2>&1 || true' EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+
+failed=0
+hatchlex --version | grep -qx 'Vivlings2 Hatchlex 1.0.0' || { echo "FAILED: hatchlex --version" >&2; failed=1; }
+hatchlex-egg --version | grep -q '^hatchlex-egg (Hatchlex) ' || { echo "FAILED: hatchlex-egg --version" >&2; failed=1; }
+for page in hatchlex hatchlex-egg; do
+  [ -f "/usr/share/man/man1/$page.1.gz" ] || { echo "FAILED: no manual page for $page" >&2; failed=1; }
+done
+[ -f /usr/share/doc/hatchlex/copyright ] || { echo "FAILED: no copyright file" >&2; failed=1; }
+"$here/../app/file_types.sh" --installed || failed=1
+[ $failed -eq 0 ] && echo "The package installs, runs and is known to the desktop"
+exit $failed
