@@ -17,6 +17,7 @@ struct MakeOptions {
     std::optional<std::string> description;
     std::string output;
     bool force = false;
+    bool quiet = false;
 };
 int MakeEgg(const MakeOptions& options, std::ostream& err);
 
@@ -26,6 +27,7 @@ struct UnpackOptions {
     std::string egg;
     std::string folder;
     bool force = false;
+    bool quiet = false;
 };
 int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err);
 

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/commands.h"
+#include "cli/usage_errors.h"
 #include "cli/utf8_text.h"
 #include "formats/egg_pictures.h"
 #include "formats/egg_reader.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kProgramName = "hatchlex-egg";
 constexpr std::size_t kDescriptionLimit = 100;
+constexpr const char* kExitStatusText = "Exit status: 0 when all went well, 1 when the command failed, 2 for bad usage.";
 
 std::string PictureList()
 {
@@ -38,10 +40,10 @@ CLI::Validator DescriptionFitsTheEgg()
         "");
 }
 
-void AddMake(CLI::App& app, MakeOptions& make)
+CLI::App* AddMake(CLI::App& app, MakeOptions& make)
 {
     auto* command = app.add_subcommand("make", "Make an egg from genetics files");
-    command->add_option("--mother", make.mother, "The mother's genetics file (.gen)")->required()->option_text("FILE");
+    command->add_option("--mother", make.mother, "The mother's genetics file (.gen)")->required()->option_text("FILE (required)");
     command->add_option("--father", make.father, "The father's genetics file (.gen); none by default")
         ->option_text("FILE");
     const std::map<std::string, int> genders = {{"random", 0}, {"male", 1}, {"female", 2}};
@@ -56,16 +58,21 @@ void AddMake(CLI::App& app, MakeOptions& make)
     command->add_option("--description", make.description, "What the egg says of itself, 100 characters at most")
         ->check(DescriptionFitsTheEgg())
         ->option_text("TEXT");
-    command->add_option("-o,--output", make.output, "The egg file to make (.egg)")->required()->option_text("EGG");
+    command->add_option("-o,--output", make.output, "The egg file to make (.egg)")
+        ->required()
+        ->option_text("EGG (required)");
     command->add_flag("--force", make.force, "Replace the egg file if it is already there");
-    command->footer(PictureList());
+    command->add_flag("-q,--quiet", make.quiet, "Show no progress, even for a long write on a terminal");
+    command->footer(PictureList() + "\n" + kExitStatusText);
+    return command;
 }
 
 CLI::App* AddInfo(CLI::App& app, std::vector<std::string>& eggs, bool& json)
 {
     auto* command = app.add_subcommand("info", "Show what eggs hold");
-    command->add_option("eggs", eggs, "Egg files")->required()->option_text("EGG...");
+    command->add_option("eggs", eggs, "Egg files")->required()->option_text("EGG... (required)");
     command->add_flag("--json", json, "One JSON object per egg and line, for scripts");
+    command->footer("Exit status: 0 when every egg could be shown, 1 when one could not, 2 for bad usage.");
     return command;
 }
 
@@ -73,17 +80,30 @@ CLI::App* AddUnpack(CLI::App& app, UnpackOptions& unpack)
 {
     auto* command = app.add_subcommand("unpack", std::string("Write an egg's genetics into a folder as ")
                                                      + kUnpackedMotherName + " and " + kUnpackedFatherName);
-    command->add_option("egg", unpack.egg, "The egg file")->required()->option_text("EGG");
-    command->add_option("-o,--output", unpack.folder, "The folder, made if need be")->required()->option_text("FOLDER");
+    command->add_option("egg", unpack.egg, "The egg file")->required()->option_text("EGG (required)");
+    command->add_option("-o,--output", unpack.folder, "The folder, made if need be")
+        ->required()
+        ->option_text("FOLDER (required)");
     command->add_flag("--force", unpack.force, "Replace genetics files already in the folder");
+    command->add_flag("-q,--quiet", unpack.quiet, "Show no progress, even for a long unpack on a terminal");
+    command->footer(kExitStatusText);
     return command;
 }
 
 CLI::App* AddCheck(CLI::App& app, std::vector<std::string>& eggs)
 {
     auto* command = app.add_subcommand("check", "Say whether eggs are whole; the exit status tells");
-    command->add_option("eggs", eggs, "Egg files")->required()->option_text("EGG...");
+    command->add_option("eggs", eggs, "Egg files")->required()->option_text("EGG... (required)");
+    command->footer("Exit status: 0 when every egg is whole, 1 when one is not, 2 for bad usage.");
     return command;
+}
+
+// A mistake on the command line: what it was, and where help is.
+int BadUsage(std::ostream& err, const std::string& mistake, const std::string& command = {})
+{
+    PrintError(err, mistake);
+    err << "Run \"" << kProgramName << (command.empty() ? "" : " " + command) << " --help\" for more information.\n";
+    return kBadUsage;
 }
 
 }  // namespace
@@ -103,11 +123,10 @@ int RunEggTool(const std::vector<std::string>& arguments, std::ostream& out, std
     CLI::App app("Makes, inspects and unpacks Vivlings 2 egg files.", kProgramName);
     app.set_version_flag("--version", std::string(kProgramName) + " (Hatchlex) " HATCHLEX_VERSION);
     app.require_subcommand(1);
-    app.footer("Each command has its own --help.\n"
-               "Exit status: 0 when all went well, 1 when the command failed, 2 for bad usage.");
+    app.footer(std::string("Each command has its own --help.\n") + kExitStatusText);
 
     MakeOptions make;
-    AddMake(app, make);
+    const CLI::App* makeCommand = AddMake(app, make);
 
     std::vector<std::string> infoEggs;
     bool json = false;
@@ -117,16 +136,26 @@ int RunEggTool(const std::vector<std::string>& arguments, std::ostream& out, std
     std::vector<std::string> checkEggs;
     const CLI::App* check = AddCheck(app, checkEggs);
 
+    if (const auto mistake = MistakeBeforeTheCommand(arguments))
+        return BadUsage(err, *mistake);
     std::vector<const char*> argv;
     for (const auto& argument : arguments)
         argv.push_back(argument.c_str());
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
+    } catch (const CLI::Success& done) {
+        app.exit(done, out, err);  // --help or --version
+        return kSucceeded;
     } catch (const CLI::ParseError& error) {
-        app.exit(error, out, err);
-        return error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success) ? kSucceeded : kBadUsage;
+        return BadUsage(err, PlainUsageError(arguments[1], error.what()), arguments[1]);
     }
 
+    // Standard output is no place for an egg: one takes its name only once it is whole.
+    if ((*makeCommand && make.output == "-") || (*unpackCommand && unpack.folder == "-"))
+        return BadUsage(err,
+                        arguments[1] + " writes files that take their names only once whole, so it cannot write "
+                                       "to standard output (\"-\"); give a name",
+                        arguments[1]);
     const int status = *info            ? ShowEggInfo(infoEggs, json, out, err)
                        : *unpackCommand ? UnpackEgg(unpack, out, err)
                        : *check         ? CheckEggs(checkEggs, out, err)

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/egg_tool.h"
 #include "cli/interruption.h"
+#include "cli/progress_line.h"
 #include "cli/program_arguments.h"
 #include "formats/egg_file.h"
 #include "formats/egg_text.h"
@@ -100,9 +101,13 @@ int MakeEgg(const MakeOptions& options, std::ostream& err)
     settings.replace = options.force;
     try {
         std::error_code reason;
+        ProgressLine progress(err, !options.quiet && ProgressLine::IsTerminal(err), "writing " + options.output);
         const EggOutcome outcome = WriteEggFile(
             settings, [&reason](EggOutcome, const std::error_code& why) { reason = why; },
-            [](std::uint64_t, std::uint64_t) { return !WasInterrupted(); },
+            [&progress](std::uint64_t done, std::uint64_t total) {
+                progress.Show(done, total);
+                return !WasInterrupted();
+            },
             [&err](const std::string& notice) { PrintError(err, "warning: " + notice); });
         if (outcome == EggOutcome::Created) {
             WarnOfLostCharacters(options.description.value_or(""), err);

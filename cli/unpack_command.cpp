@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/egg_tool.h"
 #include "cli/interruption.h"
+#include "cli/progress_line.h"
 #include "cli/program_arguments.h"
 #include "cli/utf8_text.h"
 #include "formats/egg_file.h"
@@ -34,9 +35,13 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
                     std::filesystem::remove(folder, ignored);  // only while empty
             }
         } cleanup{folder, folderMade};
+        ProgressLine progress(err, !options.quiet && ProgressLine::IsTerminal(err), "unpacking " + options.egg);
         const UnpackOutcome outcome = UnpackEggFile(
             PathFromArgument(options.egg), folder, options.force,
-            [](std::uint64_t, std::uint64_t) { return !WasInterrupted(); },
+            [&progress](std::uint64_t done, std::uint64_t total) {
+                progress.Show(done, total);
+                return !WasInterrupted();
+            },
             [&err](const std::string& notice) { PrintError(err, "warning: " + notice); });
         if (outcome == UnpackOutcome::AlreadyThere) {
             PrintError(err, "The folder " + Quoted(options.folder) + " already holds a " + kUnpackedMotherName + " or "

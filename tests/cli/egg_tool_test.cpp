@@ -150,32 +150,54 @@ TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
     EXPECT_EQ(Read(kept).substr(0, 4), "eggf");
 }
 
-TEST_F(EggToolTest, BadUsageExitsWithTwoAndHelpWithZero)
+TEST_F(EggToolTest, BadUsageNamesTheMistakeAndExitsWithTwoHelpWithZero)
 {
-    const std::vector<std::vector<std::string>> badUsage = {
-        {},
-        {"hatch"},
-        {"make", "-o", egg_},
-        {"make", "--mother", mother_, "-o", egg_, "--picture", "17"},
-        {"make", "--mother", mother_, "-o", egg_, "--gender", "other"},
-        {"make", "--mother", mother_, "-o", egg_, "--description", std::string(101, 'x')},
-        {"info"},
-        {"unpack", egg_},
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string mistake;  // after "hatchlex-egg: "
     };
-    for (const auto& arguments : badUsage) {
-        EXPECT_EQ(Run(arguments), kBadUsage);
-        EXPECT_NE(err_.str().find("Run with --help for more information."), std::string::npos) << err_.str();
+    const std::string description101(101, 'x');
+    const std::vector<Case> cases = {
+        {{}, "a command is needed: make, info, unpack or check"},
+        {{"frob"}, "unknown command \"frob\"; use one of make, info, unpack or check"},
+        {{"--bogus"}, "unknown option \"--bogus\" (the options before a command are --help and --version)"},
+        {{"-V"}, "unknown option \"-V\" (the options before a command are --help and --version)"},
+        {{"make", "-o", egg_}, "make needs the mother's genetics file: --mother FILE"},
+        {{"make", "--mother", mother_}, "make needs the egg file to write: -o EGG"},
+        {{"make", "--mother", mother_, "--mother", mother_, "-o", egg_}, "--mother was given 2 times; give it once"},
+        {{"make", "--mother", mother_, "-o", egg_, "--picture", "17"}, "--picture takes a number from 0 to 16, not \"17\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--gender", "other"},
+         "--gender takes random, male or female, not \"other\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--description", description101},
+         "--description: the description takes 101 characters in the egg, 100 at most"},
+        // The limit counts what the egg holds: a line break takes two.
+        {{"make", "--mother", mother_, "-o", egg_, "--description", std::string(99, 'x') + "\n"},
+         "--description: the description takes 101 characters in the egg, 100 at most"},
+        {{"make", "--mother", mother_, "-o", egg_, "--bogus"}, "make has no option \"--bogus\""},
+        {{"make", "--mother", mother_, "-o", egg_, "extra"}, "make takes no argument \"extra\""},
+        {{"make", "--mother", mother_, "-o", "-"},
+         "make writes files that take their names only once whole, so it cannot write to standard output (\"-\"); "
+         "give a name"},
+        {{"info"}, "info needs at least one egg file: EGG..."},
+        {{"unpack", egg_}, "unpack needs the folder to write the genetics into: -o FOLDER"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), kBadUsage);
+        const std::string command = c.arguments.empty() || c.arguments[0].starts_with("-") || c.arguments[0] == "frob"
+            ? ""
+            : " " + c.arguments[0];
+        EXPECT_EQ(err_.str(), "hatchlex-egg: " + c.mistake + "\nRun \"hatchlex-egg" + command
+                                  + " --help\" for more information.\n");
     }
     EXPECT_FALSE(std::filesystem::exists(egg_));
-    // The limit counts what the egg holds: a line break takes two.
-    EXPECT_EQ(Run({"make", "--mother", mother_, "-o", egg_, "--description", std::string(99, 'x') + "\n"}),
-              kBadUsage);
 
     EXPECT_EQ(Run({"--version"}), kSucceeded);
     EXPECT_EQ(out_.str(), "hatchlex-egg (Hatchlex) 1.0.0\n");
     for (const std::string command : {"make", "info", "unpack", "check"}) {
         EXPECT_EQ(Run({command, "--help"}), kSucceeded);
         EXPECT_NE(out_.str().find("Usage: hatchlex-egg " + command), std::string::npos) << out_.str();
+        EXPECT_NE(out_.str().find("(required)"), std::string::npos) << out_.str();
+        EXPECT_NE(out_.str().find("Exit status: 0 "), std::string::npos) << out_.str();
     }
     EXPECT_EQ(Run({"make", "--help"}), kSucceeded);
     EXPECT_NE(out_.str().find("   0  pale green-white egg"), std::string::npos);

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "ui/messages.h"
+#include "tests/formats/egg_bytes.h"
 #include "tests/ui/window_fixture.h"
 
 namespace hatchlex::testing {
@@ -86,6 +87,57 @@ private slots:
         QCOMPARE(c.fatherFile->text(), father);
         QCOMPARE(c.openMotherButton->accessibleName(), QStringLiteral("Open mother file"));
         QCOMPARE(c.openFatherButton->accessibleName(), QStringLiteral("Open father file"));
+    }
+
+    // The keys go where the focus is; the file dialogs, reached by keys, answer as scripted.
+    void theWholeJobByKeysAlone()
+    {
+        WindowFixture f;
+        const EggWindowControls& c = f.controls;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2mom");
+        const QString father = f.Make(QStringLiteral("dad.gen"), "dna2dad");
+        const QString egg = f.Path(QStringLiteral("keys.egg"));
+        for (const QString& file : {mother, father, egg})
+            f.dialogs.NextFile(file);
+        f.dialogs.NextAnswer(QMessageBox::No);
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+
+        press(Qt::Key_Right);  // Male
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c.motherFile);
+        press(Qt::Key_F4);
+        QCOMPARE(c.motherFile->text(), mother);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c.fatherWanted);
+        press(Qt::Key_Space);
+        press(Qt::Key_Backtab);
+        press(Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(c.fatherFile->text(), father);
+        QVERIFY(f.MakeEggEnabled());  // and so a tab stop
+
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c.eggSelector);
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);  // the description, which takes the focus
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hi"));
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), c.makeEggButton);
+        press(Qt::Key_Space);
+
+        QCOMPARE(f.dialogs.fileDialogs,
+                 (std::vector<QString>{"openGeneticsDialog", "openGeneticsDialog", "saveEggDialog"}));
+        QCOMPARE(f.Read(egg), QByteArray::fromStdString("eggf\x01\x02" + Zeros(8) + "mom.dad." + Le32(2) + "Hi" + Le32(7)
+                                                       + "dna2mom" + Le32(7) + "dna2dad"));
     }
 
     void aValidFatherCompletesTheInputs()

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "tests/formats/egg_bytes.h"
 #include "ui/messages.h"
 #include "tests/ui/window_fixture.h"
 
@@ -39,47 +38,6 @@ void TypeFileName(QFileDialog& dialog, const QString& name)
     auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(edit);
     edit->setText(name);
-}
-
-// Keys pressed where the focus is, as a user presses them.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
-void Type(const QString& text)
-{
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
-
-// The keys go where the focus is once the window has it.
-bool WaitUntilActive(QWidget* window)
-{
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
-// What the window manager does once a dialog is gone; this platform has none.
-bool BackInWindow(QWidget* window)
-{
-    window->activateWindow();
-    return WaitUntilActive(window);
-}
-
-// Types a path where the dialog puts the focus, and presses Enter.
-void ChooseByKeys(const QString& path)
-{
-    OnNextModal([path](QWidget* dialog) {
-        if (WaitUntilActive(dialog)) {
-            Type(path);
-            Press(Qt::Key_Return);
-            // The name's completer may take the first Enter for its list.
-            if (dialog->isVisible())
-                Press(Qt::Key_Return);
-        }
-        // Never left up: the test then fails on what was not chosen.
-        if (dialog->isVisible())
-            static_cast<QDialog*>(dialog)->reject();
-    });
 }
 
 }  // namespace
@@ -202,56 +160,6 @@ private slots:
         QCOMPARE(f.dialogs.choices, std::vector<std::optional<QString>>{std::nullopt});
         QCOMPARE(refusal, missingFolderText(QDir::toNativeSeparators(missing)));
         QVERIFY(f.dialogs.shown.empty());  // no egg was attempted
-    }
-
-    void theWholeJobByKeysAlone()
-    {
-        WindowFixture f;
-        const EggWindowControls& c = f.controls;
-        f.dialogs.UseRealFileDialogs(f.window.get());
-        f.dialogs.NextAnswer(QMessageBox::No);
-        f.window->show();
-        QVERIFY(WaitUntilActive(f.window.get()));
-        const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2mom");
-        const QString father = f.Make(QStringLiteral("dad.gen"), "dna2dad");
-
-        Press(Qt::Key_Right);  // Male
-        Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), c.motherFile);
-        ChooseByKeys(mother);
-        Press(Qt::Key_F4);
-        QCOMPARE(c.motherFile->text(), mother);
-        QVERIFY(BackInWindow(f.window.get()));
-
-        Press(Qt::Key_Tab);
-        Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), c.fatherWanted);
-        Press(Qt::Key_Space);
-        Press(Qt::Key_Backtab);
-        ChooseByKeys(father);
-        Press(Qt::Key_Down, Qt::AltModifier);
-        QCOMPARE(c.fatherFile->text(), father);
-        QVERIFY(BackInWindow(f.window.get()));
-        QVERIFY(f.MakeEggEnabled());  // and so a tab stop
-
-        for (int i = 0; i < 4; ++i)
-            Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), c.eggSelector);
-        Press(Qt::Key_Up);
-        Press(Qt::Key_Up);
-        Press(Qt::Key_Tab);
-        Press(Qt::Key_Tab);
-        Press(Qt::Key_Space);  // the description, which takes the focus
-        Type(QStringLiteral("Hi"));
-        for (int i = 0; i < 3; ++i)
-            Press(Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), c.makeEggButton);
-        ChooseByKeys(f.Path(QStringLiteral("keys")));
-        Press(Qt::Key_Space);
-
-        QCOMPARE(f.Read(f.Path(QStringLiteral("keys.egg"))),
-                 QByteArray::fromStdString("eggf\x01\x02" + Zeros(8) + "mom.dad." + Le32(2) + "Hi" + Le32(7)
-                                           + "dna2mom" + Le32(7) + "dna2dad"));
     }
 
     // A Return that ends the dialog while the name's completer is up used

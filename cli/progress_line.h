@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace hatchlex {
+
+// How far a long make or unpack is, on one line of standard error that
+// rewrites itself, when that is a terminal and the user did not ask for
+// quiet; it appears only once the work has taken a second, and is cleared
+// when the work is done, so a short command prints nothing of it.
+class ProgressLine {
+public:
+    ProgressLine(std::ostream& err, bool wanted, std::string doing);
+    ~ProgressLine();
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void Show(std::uint64_t done, std::uint64_t total);
+
+    // Whether err is the program's standard error and that is a terminal.
+    static bool IsTerminal(const std::ostream& err);
+
+private:
+    std::ostream& err_;
+    bool wanted_;
+    std::string doing_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    int shownPercent_ = -1;
+};
+
+}  // namespace hatchlex
