@@ -1,9 +1,13 @@
 # Installs a manual page compressed, as Debian's tools expect it.
+find_program(HATCHLEX_GZIP gzip)
 function(hatchlex_install_man_page page)
+  if(NOT HATCHLEX_GZIP)
+    message(FATAL_ERROR "The manual pages are installed compressed, which needs gzip: please install it")
+  endif()
   get_filename_component(name ${page} NAME)
   set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
   add_custom_command(OUTPUT ${compressed}
-    COMMAND gzip -9nc ${page} > ${compressed}
+    COMMAND ${HATCHLEX_GZIP} -9nc ${page} > ${compressed}
     DEPENDS ${page}
     COMMENT "Compressing the manual page ${name}")
   add_custom_target(${name}-gz ALL DEPENDS ${compressed})

@@ -5,7 +5,7 @@
 # (install-deps.sh test, the default).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libcli11-dev help2man)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libcli11-dev gzip)
 windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev)
 case "${1:-test}" in
   qt-windows) packages+=("${windows[@]}") ;;
@@ -17,7 +17,7 @@ case "${1:-test}" in
       clang libfuzzer-14-dev  # the egg reader's fuzz target
       desktop-file-utils appstream  # validators of the desktop entry and metainfo
       shared-mime-info libglib2.0-bin  # the file types, as file managers see them
-      lintian  # the Debian package, checked as Debian checks packages
+      lintian groff-base  # the Debian package and its manual pages, checked as Debian checks them
     ) ;;
 esac
 
