@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts the window on a display of its own with the accessibility bus on, and
-# reads it from outside as a screen reader does (screen_reader.py).
-# Usage: screen_reader.sh HATCHLEX
+# reads it from outside as a screen reader does: screen_reader.py, or another
+# reader given with the files the program is to open.
+# Usage: screen_reader.sh HATCHLEX [READER.py FILE...]
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+reader=${2:-$here/screen_reader.py}
+shift $(($# < 2 ? $# : 2))
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -26,10 +29,12 @@ unset QT_SCALE_FACTOR
 dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   bus=$!
-  "$1" &
+  program=$1 reader=$2
+  shift 2
+  "$program" "$@" &
   window=$!
   status=0
-  /usr/bin/python3 "$2" || status=$?
+  /usr/bin/python3 "$reader" "$@" || status=$?
   # The window ends through its Abort button; should it still be there, it failed.
   for _ in $(seq 50); do kill -0 "$window" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$window" 2>/dev/null; then
@@ -41,4 +46,4 @@ dbus-run-session -- bash -c '
   fi
   kill "$bus"
   exit $status
-' bash "$program" "$here/screen_reader.py"
+' bash "$program" "$reader" "$@"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Linux download as a user gets it: lintian finds no error or warning in
 # the package, apt installs it, the installed programs run, their manual
-# pages are there, and the desktop knows the file types and thumbnails eggs
-# (tests/app/file_types.sh --installed). The package is removed again.
+# pages are there, the desktop knows the file types and thumbnails eggs
+# (tests/app/file_types.sh --installed), and hatchlex started with files
+# shows them, read back as a screen reader reads them. The package is removed again.
 #   debian_package.sh BUILD-FOLDER   (where cpack left hatchlex_*.deb)
 set -euo pipefail
 deb=$(realpath "$(ls "$1"/hatchlex_*.deb)")
@@ -25,5 +26,13 @@ for page in hatchlex hatchlex-egg; do
 done
 [ -f /usr/share/doc/hatchlex/copyright ] || { echo "FAILED: no copyright file" >&2; failed=1; }
 "$here/../app/file_types.sh" --installed || failed=1
+# Started as "Open with" starts it: two genetics files and an egg, read back from its windows.
+files=$(mktemp -d)
+printf 'dna2mom' >"$files/mom.gen"
+printf 'dna2dad' >"$files/dad.gen"
+hatchlex-egg make --mother "$files/mom.gen" --gender female --picture 3 --description "Rosa's egg" -o "$files/first.egg"
+"$here/../app/screen_reader.sh" /usr/bin/hatchlex "$here/../app/opened_files.py" \
+  "$files/mom.gen" "$files/dad.gen" "$files/first.egg" || failed=1
+rm -rf "$files"
 [ $failed -eq 0 ] && echo "The package installs, runs and is known to the desktop"
 exit $failed
