@@ -5,9 +5,14 @@
 
 namespace hatchlex {
 
+QString eggPicturePath(int index)
+{
+    return QStringLiteral(":/eggs/Image%1.bmp").arg(index + 1);
+}
+
 QImage loadEggPicture(int index)
 {
-    return loadPicture(QStringLiteral(":/eggs/Image%1.bmp").arg(index + 1));
+    return loadPicture(eggPicturePath(index));
 }
 
 QString eggPictureDescription(int index)

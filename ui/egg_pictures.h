@@ -9,6 +9,9 @@
 
 namespace hatchlex {
 
+// Where the picture of the index the egg stores lives among the resources.
+QString eggPicturePath(int index);
+
 // The egg picture of the index the egg stores: picture i is the file
 // eggs/Image(i + 1).bmp, or Image(i + 1)@2x.bmp on finer screens.
 QImage loadEggPicture(int index);

@@ -7,6 +7,7 @@
 #include "ui/controls/path_text.h"
 #include "ui/controls/fine_picture.h"
 #include "ui/controls/picture_box.h"
+#include "ui/egg_pictures.h"
 
 namespace hatchlex {
 
@@ -14,16 +15,16 @@ QImage eggThumbnail(int eggPicture, int size)
 {
     if (eggPicture < 0 || eggPicture >= kEggPictureCount)
         return {};
-    const QString path = QStringLiteral(":/eggs/Image%1.bmp").arg(eggPicture + 1);
+    const QString path = eggPicturePath(eggPicture);
     const QImage plain(path);
-    QImage best = plain;  // where even it does not fit
+    QImage best;
     // The finer drawing wins where both fill the same size.
     for (const QImage& picture : {QImage(twiceAsFinePath(path)), plain}) {
         const int factor = size / std::max(picture.width(), picture.height());
-        if (factor >= 1 && (best == plain || picture.width() * factor > best.width()))
+        if (factor >= 1 && (best.isNull() || picture.width() * factor > best.width()))
             best = picture.scaled(picture.size() * factor, Qt::KeepAspectRatio, Qt::FastTransformation);
     }
-    return withTransparentGround(best);
+    return withTransparentGround(best.isNull() ? plain : best);  // where even the plain one does not fit
 }
 
 QString writeEggThumbnail(const QString& eggPath, int size, const QString& pngPath)

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <climits>
 #include <exception>
-#include <optional>
 #include <string>
 #include <vector>
 
