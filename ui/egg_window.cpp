@@ -36,6 +36,7 @@
 #include "ui/make_egg_readiness.h"
 #include "ui/messages.h"
 #include "ui/save_file_dialog.h"
+#include "ui/window_activation.h"
 
 namespace hatchlex {
 namespace {
@@ -445,8 +446,7 @@ void EggWindow::openFiles(const QStringList& paths)
 void EggWindow::filesDropped(const QStringList& paths, std::optional<QPoint> point)
 {
     // Messages about the drop must come up over this window, not the file manager.
-    activateWindow();
-    raise();
+    activateOverOtherPrograms(this);
     QCoreApplication::processEvents();
 
     // The files are read off the window's thread: a drop from a hung share must not freeze it.
