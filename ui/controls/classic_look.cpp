@@ -86,6 +86,10 @@ QFont ClassicLook::fontFor(qreal devicePixelRatio) const
         return bitmapFont_;
     if (!outlineFont_) {
         QFont outline = LoadFont(QStringLiteral(":/fonts/tahoma.ttf"), QStringLiteral("Tahoma"));
+        // Qt hints FreeType faces fully on Windows, rounding every advance to
+        // a whole pixel: letters then stand unevenly ("Mom my"). Unhinted,
+        // as Linux sets a scaled screen, they keep the font's own spacing.
+        outline.setHintingPreference(QFont::PreferNoHinting);
         outline.setPointSizeF(MatchingPointSize(bitmapFont_, outline));
         outlineFont_ = outline;
     }
