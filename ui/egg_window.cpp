@@ -97,6 +97,17 @@ bool mayBeGenetics(const QString& path)
     return !nameIsNotText(path) && HasGeneticsExtension(toPath(path));
 }
 
+// Qt on Windows probes the graphics card through Direct3D when it first makes
+// a top-level window of the plain Window type (a fix for OpenGL windows on some
+// two-card laptops). Nothing here draws with OpenGL, and the probe is a third
+// of start-up under wine; the frame is a dialog's there all the same (fixed,
+// caption only), so the main window is one.
+#ifdef _WIN32
+constexpr Qt::WindowType kMainWindowType = Qt::Dialog;
+#else
+constexpr Qt::WindowType kMainWindowType = Qt::Window;
+#endif
+
 }  // namespace
 
 template <typename... Args>
@@ -108,7 +119,7 @@ auto EggWindow::guarded(void (EggWindow::*handler)(Args...))
 // Controls are created in the order that decides their stacking: a later
 // control lies above an earlier one where they overlap.
 EggWindow::EggWindow(Dialogs* dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, kMainWindowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       dialogs_(dialogs ? dialogs : ownDialogs_.get()),
       fileChecks_(new GeneticsChecks(kFileFieldCount, this))
