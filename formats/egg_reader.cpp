@@ -3,7 +3,9 @@
 #include "formats/file_extension.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -41,17 +43,24 @@ std::string BytesBelongToNoField(std::uint64_t count, const std::string& after)
     return Bytes(count) + " after the " + after + (count == 1 ? " belongs" : " belong") + " to no field";
 }
 
-// Reads one egg from a file held open, so nothing can change it meanwhile.
+[[noreturn]] void CannotRead(const std::filesystem::path& path, const std::system_error& error)
+{
+    throw EggReadError("Unable to read the egg file " + Quoted(path) + ": " + error.code().message());
+}
+
+// Reads one egg from its first bytes and, for what lies past them, from the
+// file they came from, held open so nothing can change it meanwhile.
 class EggParser {
 public:
-    EggParser(InputFile& file, const std::filesystem::path& path) : file_(file), path_(path) {}
+    EggParser(const std::filesystem::path& path, std::string_view first, std::uint64_t fileSize, InputFile* file)
+        : path_(path), first_(first), fileSize_(fileSize), file_(file), position_(first.size())
+    {
+    }
 
     EggContents Parse()
     {
         EggContents egg;
-        egg.fileSize = file_.Size();
-        ReadFirst(static_cast<std::size_t>(std::min<std::uint64_t>(egg.fileSize, kFirstRead)));
-        wholeFileRead_ = first_.size() == egg.fileSize;
+        egg.fileSize = fileSize_;
         const std::string head = ReadAt(0, kHeadSize);
         if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
             throw EggReadError("The file " + Quoted(path_) + " is not an egg file: it does not start with \"eggf\"");
@@ -110,23 +119,10 @@ private:
     // At most count bytes from offset on; fewer only at the file's end.
     std::string ReadAt(std::uint64_t offset, std::size_t count) const
     {
-        if (offset + count <= first_.size() || wholeFileRead_)
+        if (offset + count <= first_.size() || first_.size() == fileSize_ || !file_)
             return offset < first_.size() ? std::string(first_.substr(static_cast<std::size_t>(offset), count))
                                           : std::string();
         return ReadFromFile(offset, count);
-    }
-
-    // Into memory that is not cleared first: for many small eggs, clearing costs more than reading.
-    void ReadFirst(std::size_t count)
-    {
-        firstBytes_ = std::make_unique_for_overwrite<char[]>(count);
-        try {
-            first_ = std::string_view(firstBytes_.get(),
-                                      file_.Read(std::as_writable_bytes(std::span(firstBytes_.get(), count))));
-        } catch (const std::system_error& error) {
-            CannotRead(error);
-        }
-        position_ = first_.size();
     }
 
     std::string ReadFromFile(std::uint64_t offset, std::size_t count) const
@@ -134,18 +130,13 @@ private:
         try {
             std::string bytes(count, '\0');
             if (offset != position_)
-                file_.Seek(offset);
-            bytes.resize(file_.Read(std::as_writable_bytes(std::span(bytes.data(), bytes.size()))));
+                file_->Seek(offset);
+            bytes.resize(file_->Read(std::as_writable_bytes(std::span(bytes.data(), bytes.size()))));
             position_ = offset + bytes.size();
             return bytes;
         } catch (const std::system_error& error) {
-            CannotRead(error);
+            CannotRead(path_, error);
         }
-    }
-
-    [[noreturn]] void CannotRead(const std::system_error& error) const
-    {
-        throw EggReadError("Unable to read the egg file " + Quoted(path_) + ": " + error.code().message());
     }
 
     std::uint32_t SizeAt(std::uint64_t offset) const { return FromLittleEndian32(ReadAt(offset, 4)); }
@@ -174,13 +165,46 @@ private:
             warnings.push_back("the father's genetics do not start with \"dna2\"");
     }
 
-    InputFile& file_;
     const std::filesystem::path& path_;
-    std::unique_ptr<char[]> firstBytes_;
     std::string_view first_;
-    bool wholeFileRead_ = false;
-    mutable std::uint64_t position_ = 0;  // where the file stands: a fresh one at its start
+    std::uint64_t fileSize_;
+    InputFile* file_;
+    mutable std::uint64_t position_;  // where the file stands, past the first bytes
 };
+
+// The egg in a file held open.
+EggContents ParseOpened(InputFile& file, const std::filesystem::path& path)
+{
+    // Into memory that is not cleared first: for many small eggs, clearing costs more than reading.
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), kFirstRead));
+    const auto bytes = std::make_unique_for_overwrite<char[]>(count);
+    std::size_t read = 0;
+    try {
+        read = file.Read(std::as_writable_bytes(std::span(bytes.get(), count)));
+    } catch (const std::system_error& error) {
+        CannotRead(path, error);
+    }
+    return EggParser(path, std::string_view(bytes.get(), read), file.Size(), &file).Parse();
+}
+
+// An egg smaller than the first read, read with one open, read and close.
+// Its bytes are taken for the whole file only where they make an egg that is
+// whole and as Hatchlex makes it; every other file is read again, held open
+// and looked into, so what is said of it is said of the file.
+std::optional<EggContents> ReadSmallEgg(const std::filesystem::path& path)
+{
+    std::array<char, kFirstRead> bytes;
+    const std::optional<std::size_t> count = ReadFirstBytes(path, std::as_writable_bytes(std::span(bytes)));
+    if (!count || *count == 0 || *count == bytes.size())
+        return std::nullopt;
+    try {
+        EggContents egg = EggParser(path, std::string_view(bytes.data(), *count), *count, nullptr).Parse();
+        if (egg.warnings.empty())
+            return egg;
+    } catch (const EggReadError&) {
+    }
+    return std::nullopt;
+}
 
 InputFile OpenEgg(const std::filesystem::path& path)
 {
@@ -264,15 +288,17 @@ bool PlaceAll(std::vector<Unpacked>& files, bool replace, const WriteNotice& not
 
 EggContents ReadEggFile(const std::filesystem::path& egg)
 {
+    if (auto small = ReadSmallEgg(egg))
+        return std::move(*small);
     InputFile file = OpenEgg(egg);
-    return EggParser(file, egg).Parse();
+    return ParseOpened(file, egg);
 }
 
 UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
                             const UnpackProgress& progress, const WriteNotice& notice)
 {
     InputFile file = OpenEgg(egg);
-    const EggContents contents = EggParser(file, egg).Parse();
+    const EggContents contents = ParseOpened(file, egg);
     // The names are ours: a link planted at one is replaced, never followed.
     std::vector<Unpacked> files;
     files.push_back({contents.mother, folder / kUnpackedMotherName});

@@ -103,6 +103,22 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std:
     return file;
 }
 
+std::optional<std::size_t> ReadFirstBytes(const std::filesystem::path& path, std::span<std::byte> buffer)
+{
+    const int fd = OpenNonBlocking(path, O_RDONLY);
+    if (fd < 0)
+        return std::nullopt;
+    // pread, as pipes and sockets refuse it: their bytes could not be read again.
+    ssize_t got = 0;
+    do
+        got = ::pread(fd, buffer.data(), buffer.size(), 0);
+    while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(got);
+}
+
 InputFile::InputFile(InputFile&& other) noexcept : file_(other.file_), size_(other.size_)
 {
     other.file_ = -1;

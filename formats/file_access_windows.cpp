@@ -79,6 +79,20 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std:
     return input;
 }
 
+std::optional<std::size_t> ReadFirstBytes(const std::filesystem::path& path, std::span<std::byte> buffer)
+{
+    // Opening a disk file already tells what it is here.
+    std::error_code ignored;
+    auto file = InputFile::Open(path, ignored);
+    if (!file)
+        return std::nullopt;
+    try {
+        return file->Read(buffer);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
 InputFile::InputFile(InputFile&& other) noexcept : file_(other.file_), size_(other.size_)
 {
     other.file_ = INVALID_HANDLE_VALUE;

@@ -12,15 +12,23 @@
 namespace hatchlex {
 namespace {
 
+constexpr std::array<std::byte, 4> kGeneticsMagic{std::byte{'d'}, std::byte{'n'}, std::byte{'a'}, std::byte{'2'}};
+
 bool StartsWithGeneticsMagic(InputFile& file)
 {
-    constexpr std::array<std::byte, 4> kMagic{std::byte{'d'}, std::byte{'n'}, std::byte{'a'}, std::byte{'2'}};
     std::array<std::byte, 4> head{};
     try {
-        return file.Read(head) == head.size() && head == kMagic;
+        return file.Read(head) == head.size() && head == kGeneticsMagic;
     } catch (const std::system_error&) {
         return false;  // a file that cannot be read far enough is not genetics
     }
+}
+
+// Genetics, told from the first bytes alone; false leaves the answer open.
+bool LooksLikeGenetics(const std::filesystem::path& path)
+{
+    std::array<std::byte, 4> head{};
+    return ReadFirstBytes(path, head) == head.size() && head == kGeneticsMagic;
 }
 
 GeneticsCheck CheckHeld(const std::filesystem::path& path, std::error_code& why,
@@ -38,14 +46,19 @@ GeneticsCheck CheckHeld(const std::filesystem::path& path, std::error_code& why,
 
 }  // namespace
 
+// Most files asked about are genetics and take one open, read and close;
+// the others are then looked into, to tell a file that is no genetics from a
+// name that holds no readable file (a folder, a pipe, a device).
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path)
 {
     std::error_code ignored;
-    return CheckHeld(path, ignored, [](GeneticsCheck) {});
+    return IsGeneticsFile(path, ignored);
 }
 
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::error_code& why)
 {
+    if (LooksLikeGenetics(path))
+        return GeneticsCheck::Genetics;
     return CheckHeld(path, why, [](GeneticsCheck) {});
 }
 

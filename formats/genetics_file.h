@@ -11,7 +11,9 @@ enum class GeneticsCheck { Genetics, NotGenetics, Unreadable };
 
 // Genetics files start with the exact bytes "dna2". Unreadable covers a path
 // that names no regular file or one that cannot be opened. Never throws and
-// never waits on a pipe or device.
+// never waits on a pipe or device. For speed the bytes are read before the
+// kind of file is asked: a device whose first bytes are "dna2" passes here,
+// and is refused by the size test below and by the egg writer.
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path);
 // The same, saying why a file is Unreadable.
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::error_code& why);

@@ -129,6 +129,20 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
     }
     EXPECT_THROW(ReadEggFile(Path("missing.egg")), EggReadError);
     EXPECT_THROW(ReadEggFile(folder_), EggReadError);
+#ifndef _WIN32
+    // Whole eggs that no regular file holds are refused all the same.
+    const std::string whole = head + Le32(0) + Le32(4) + "dna2";
+    for (const auto& [name, path] : {std::pair("a pipe", MakePipe("pipe.egg", whole)),
+                                     std::pair("an empty device", std::filesystem::path("/dev/null"))}) {
+        SCOPED_TRACE(name);
+        try {
+            ReadEggFile(path);
+            ADD_FAILURE() << "read without an error";
+        } catch (const EggReadError& error) {
+            EXPECT_NE(std::string(error.what()).find("Unable to open the egg file"), std::string::npos) << error.what();
+        }
+    }
+#endif
     EXPECT_FALSE(std::filesystem::exists(Path(kUnpackedMotherName)));
 }
 

@@ -47,7 +47,10 @@ TEST_F(GeneticsFileTest, TellsGeneticsFromEverythingElse)
              ::mkfifo(Path("pipe.gen").c_str(), 0600);
              return Path("pipe.gen");
          }, GeneticsCheck::Unreadable},
+        {"pipe with genetics waiting in it", [this](ScratchFolder&) { return MakePipe("full.gen", "dna2 genes"); },
+         GeneticsCheck::Unreadable},
         {"device", [](ScratchFolder&) { return std::filesystem::path("/dev/zero"); }, GeneticsCheck::Unreadable},
+        {"empty device", [](ScratchFolder&) { return std::filesystem::path("/dev/null"); }, GeneticsCheck::Unreadable},
 #endif
     };
     for (const auto& c : cases) {

@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace hatchlex::testing {
 
 // A fresh folder per test, removed afterwards, with helpers for small files.
@@ -29,6 +35,10 @@ protected:
 
     void TearDown() override
     {
+#ifndef _WIN32
+        for (const int end : pipeEnds_)
+            ::close(end);
+#endif
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -45,6 +55,19 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
+
+#ifndef _WIN32
+    // A pipe at name with bytes waiting in it, as a program would leave them.
+    std::filesystem::path MakePipe(std::string_view name, std::string_view bytes)
+    {
+        const auto path = Path(name);
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        // Opened for both reading and writing, it waits for no reader.
+        pipeEnds_.push_back(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+        EXPECT_EQ(::write(pipeEnds_.back(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        return path;
+    }
+#endif
 
     // Names of unfinished eggs left in the folder.
     std::vector<std::string> Unfinished() const
@@ -65,6 +88,9 @@ protected:
     }
 
     std::filesystem::path folder_;
+#ifndef _WIN32
+    std::vector<int> pipeEnds_;
+#endif
 };
 
 }  // namespace hatchlex::testing
