@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "cli/json_text.h"
@@ -41,9 +40,9 @@ std::string DescriptionText(const std::string& bytes)
     return shown + TerminalText(std::string_view(text).substr(start));
 }
 
-void Field(std::ostream& out, std::string_view label, const std::string& value)
+void Field(std::string& text, std::string_view label, const std::string& value)
 {
-    out << kIndent << label << std::string(kLabelWidth - label.size(), ' ') << value << '\n';
+    text.append(kIndent).append(label).append(kLabelWidth - label.size(), ' ').append(value) += '\n';
 }
 
 std::string GeneticsText(const std::array<char, 4>& name, const GeneticsBlock& block)
@@ -53,32 +52,44 @@ std::string GeneticsText(const std::array<char, 4>& name, const GeneticsBlock& b
 
 }  // namespace
 
+// In whole numbers, as formatting a floating-point number costs more than
+// reading a small egg; rounded as "%.1f" rounds: to the nearest tenth, a tie
+// to the even one.
 std::string ReadableSize(std::uint64_t bytes)
 {
     const std::string exact = std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
     if (bytes < 1024)
         return exact;
     constexpr std::array<const char*, 3> kUnits = {"KiB", "MiB", "GiB"};
-    double value = static_cast<double>(bytes) / 1024;
     std::size_t unit = 0;
-    for (; value >= 1024 && unit + 1 < kUnits.size(); ++unit)
-        value /= 1024;
-    char readable[32];
-    std::snprintf(readable, sizeof readable, "%.1f %s", value, kUnits[unit]);
-    return std::string(readable) + " (" + exact + ")";
+    while (unit + 1 < kUnits.size() && bytes >> (10 * (unit + 2)) != 0)
+        ++unit;
+    const unsigned shift = 10 * static_cast<unsigned>(unit + 1);
+    const std::uint64_t part = (bytes & ((std::uint64_t{1} << shift) - 1)) * 10;
+    std::uint64_t tenths = (bytes >> shift) * 10 + (part >> shift);
+    const std::uint64_t rest = part & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && tenths % 2 == 1))
+        ++tenths;
+    return std::to_string(tenths / 10) + '.' + static_cast<char>('0' + tenths % 10) + ' ' + kUnits[unit] + " ("
+           + exact + ")";
 }
 
+// Each egg's text is made whole and written at once: many small writes to a
+// stream cost more than reading the egg.
 void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg)
 {
-    out << TerminalText(file) << '\n';
-    Field(out, "Gender:", GenderName(egg.gender) + " (" + std::to_string(egg.gender) + ")");
-    Field(out, "Picture:", std::to_string(egg.eggPicture) + ", " + PictureName(egg.eggPicture));
-    Field(out, "Description:", egg.description.empty() ? "none" : DescriptionText(egg.description));
-    Field(out, "Mother:", GeneticsText(egg.motherName, egg.mother));
-    Field(out, "Father:", egg.father ? GeneticsText(egg.fatherName, *egg.father) : "none");
-    Field(out, "Egg size:", ReadableSize(egg.fileSize));
+    std::string text = TerminalText(file);
+    text += '\n';
+    Field(text, "Gender:", GenderName(egg.gender) + " (" + std::to_string(egg.gender) + ")");
+    Field(text, "Picture:", std::to_string(egg.eggPicture) + ", " + PictureName(egg.eggPicture));
+    Field(text, "Description:", egg.description.empty() ? "none" : DescriptionText(egg.description));
+    Field(text, "Mother:", GeneticsText(egg.motherName, egg.mother));
+    Field(text, "Father:", egg.father ? GeneticsText(egg.fatherName, *egg.father) : "none");
+    Field(text, "Egg size:", ReadableSize(egg.fileSize));
     for (const auto& warning : egg.warnings)
-        Field(out, "Warning:", warning);
+        Field(text, "Warning:", warning);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 namespace {
@@ -98,14 +109,15 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
             warnings += ',';
         warnings += JsonString(warning);
     }
-    out << "{\"file\":" << JsonString(file) << ",\"ok\":true"
-        << ",\"gender\":" << egg.gender << ",\"genderName\":" << JsonString(GenderName(egg.gender))
-        << ",\"picture\":" << egg.eggPicture << ",\"pictureName\":" << JsonString(PictureName(egg.eggPicture))
-        << ",\"description\":" << JsonString(FromAnsi(egg.description))
-        << ",\"descriptionBytes\":" << egg.description.size()
-        << ",\"mother\":" << JsonGenetics(egg.motherName, egg.mother)
-        << ",\"father\":" << (egg.father ? JsonGenetics(egg.fatherName, *egg.father) : "null")
-        << ",\"fileSize\":" << egg.fileSize << ",\"warnings\":[" << warnings << "]}\n";
+    const std::string json = "{\"file\":" + JsonString(file) + ",\"ok\":true"
+        + ",\"gender\":" + std::to_string(egg.gender) + ",\"genderName\":" + JsonString(GenderName(egg.gender))
+        + ",\"picture\":" + std::to_string(egg.eggPicture) + ",\"pictureName\":" + JsonString(PictureName(egg.eggPicture))
+        + ",\"description\":" + JsonString(FromAnsi(egg.description))
+        + ",\"descriptionBytes\":" + std::to_string(egg.description.size())
+        + ",\"mother\":" + JsonGenetics(egg.motherName, egg.mother)
+        + ",\"father\":" + (egg.father ? JsonGenetics(egg.fatherName, *egg.father) : "null")
+        + ",\"fileSize\":" + std::to_string(egg.fileSize) + ",\"warnings\":[" + warnings + "]}\n";
+    out.write(json.data(), static_cast<std::streamsize>(json.size()));
 }
 
 void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error)

@@ -1,4 +1,5 @@
 #include "cli/egg_tool.h"
+#include "cli/egg_summary.h"
 
 #include <optional>
 #include <sstream>
@@ -263,6 +264,25 @@ TEST_F(EggToolTest, OutputThatCannotBeWrittenIsAFailure)
     std::ostream nowhere(nullptr);  // every write fails, as on a full disk
     EXPECT_EQ(RunEggTool({"hatchlex-egg", "info", "--json", egg_}, nowhere, err_), kFailed);
     EXPECT_NE(err_.str().find("hatchlex-egg: Unable to write the output"), std::string::npos) << err_.str();
+}
+
+TEST(ReadableSize, GivesTheNearestTenthOfTheLargestUnitTiesToEven)
+{
+    const std::vector<std::pair<std::uint64_t, std::string>> cases = {
+        {1, "1 byte"},
+        {1023, "1023 bytes"},
+        {1024, "1.0 KiB (1024 bytes)"},
+        {1280, "1.2 KiB (1280 bytes)"},  // 1.25, a tie
+        {1792, "1.8 KiB (1792 bytes)"},  // 1.75, a tie
+        {1331, "1.3 KiB (1331 bytes)"},
+        {1048575, "1024.0 KiB (1048575 bytes)"},
+        {1048576, "1.0 MiB (1048576 bytes)"},
+        {268435456, "256.0 MiB (268435456 bytes)"},
+        {4294967295, "4.0 GiB (4294967295 bytes)"},
+        {5 * (std::uint64_t{1} << 40), "5120.0 GiB (5497558138880 bytes)"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(ReadableSize(bytes), text) << bytes;
 }
 
 }  // namespace
