@@ -12,10 +12,13 @@ int CheckEggs(const std::vector<std::string>& eggs, std::ostream& out, std::ostr
     for (const auto& egg : eggs) {
         try {
             const EggContents contents = ReadEggFile(PathFromArgument(egg));
-            out << TerminalText(egg) << ": ok";
+            // One write a line: many small ones cost more than reading a small egg.
+            std::string line = TerminalText(egg);
+            line += ": ok";
             for (const auto& warning : contents.warnings)
-                out << "; warning: " << warning;
-            out << '\n';
+                line.append("; warning: ").append(warning);
+            line += '\n';
+            out.write(line.data(), static_cast<std::streamsize>(line.size()));
         } catch (const EggReadError& error) {
             PrintError(err, error.what());
             status = kFailed;

@@ -1,7 +1,7 @@
 #include "cli/egg_summary.h"
 
-#include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "cli/json_text.h"
@@ -10,119 +10,193 @@
 #include "formats/egg_pictures.h"
 #include "formats/egg_text.h"
 
+// Each egg's text is made whole in one string, appended to in place, and
+// written at once: for a small egg, many small strings and writes to a
+// stream cost more than reading the egg.
 namespace hatchlex {
 namespace {
 
 constexpr std::array<std::string_view, 3> kGenderNames = {"random", "male", "female"};
 
-std::string GenderName(int gender)
+std::string_view GenderName(int gender)
 {
-    return gender < static_cast<int>(kGenderNames.size()) ? std::string(kGenderNames[gender]) : "unknown";
+    return gender < static_cast<int>(kGenderNames.size()) ? kGenderNames[gender] : "unknown";
 }
 
-std::string PictureName(int picture)
+std::string_view PictureName(int picture)
 {
-    return picture < kEggPictureCount ? std::string(kEggPictureNames[picture]) : "unknown";
+    return picture < kEggPictureCount ? kEggPictureNames[picture] : "unknown";
+}
+
+void AppendNumber(std::string& text, std::uint64_t number)
+{
+    std::array<char, 20> digits;
+    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
+}
+
+// In whole numbers, as formatting a floating-point number costs more than
+// reading a small egg; rounded as "%.1f" rounds: to the nearest tenth, a tie
+// to the even one.
+void AppendReadableSize(std::string& text, std::uint64_t bytes)
+{
+    if (bytes >= 1024) {
+        constexpr std::array<std::string_view, 3> kUnits = {"KiB", "MiB", "GiB"};
+        std::size_t unit = 0;
+        while (unit + 1 < kUnits.size() && bytes >> (10 * (unit + 2)) != 0)
+            ++unit;
+        const unsigned shift = 10 * static_cast<unsigned>(unit + 1);
+        const std::uint64_t mask = (std::uint64_t{1} << shift) - 1;
+        const std::uint64_t part = (bytes & mask) * 10;
+        std::uint64_t tenths = (bytes >> shift) * 10 + (part >> shift);
+        const std::uint64_t rest = part & mask;
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && tenths % 2 == 1))
+            ++tenths;
+        AppendNumber(text, tenths / 10);
+        text.append(1, '.').append(1, static_cast<char>('0' + tenths % 10)).append(1, ' ').append(kUnits[unit]);
+        text += " (";
+    }
+    AppendNumber(text, bytes);
+    text += bytes == 1 ? " byte" : " bytes";
+    if (bytes >= 1024)
+        text += ')';
 }
 
 constexpr std::string_view kIndent = "  ";
 constexpr std::size_t kLabelWidth = 13;
 
+void AppendLabel(std::string& text, std::string_view label)
+{
+    text.append(kIndent).append(label).append(kLabelWidth - label.size(), ' ');
+}
+
 // Its lines one below the other, in the column of the values.
-std::string DescriptionText(const std::string& bytes)
+void AppendDescription(std::string& text, const std::string& bytes)
 {
-    const std::string text = FromAnsi(bytes);
-    std::string shown;
+    const std::string description = FromAnsi(bytes);
+    const std::string_view lines(description);
     std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != text.npos; start = end + 2)
-        shown += TerminalText(std::string_view(text).substr(start, end - start)) + "\n"
-                 + std::string(kIndent.size() + kLabelWidth, ' ');
-    return shown + TerminalText(std::string_view(text).substr(start));
+    for (std::size_t end; (end = lines.find("\r\n", start)) != lines.npos; start = end + 2) {
+        AppendTerminalText(text, lines.substr(start, end - start));
+        text.append(1, '\n').append(kIndent.size() + kLabelWidth, ' ');
+    }
+    AppendTerminalText(text, lines.substr(start));
 }
 
-void Field(std::string& text, std::string_view label, const std::string& value)
+void AppendGenetics(std::string& text, const std::array<char, 4>& name, const GeneticsBlock& block)
 {
-    text.append(kIndent).append(label).append(kLabelWidth - label.size(), ' ').append(value) += '\n';
+    AppendReadableSize(text, block.size);
+    text += "; its file's name begins \"";
+    AppendTerminalText(text, EggNameFieldText(name));
+    text += '"';
 }
 
-std::string GeneticsText(const std::array<char, 4>& name, const GeneticsBlock& block)
+void AppendJsonGenetics(std::string& json, const std::array<char, 4>& name, const GeneticsBlock& block)
 {
-    return ReadableSize(block.size) + "; its file's name begins \"" + TerminalText(EggNameFieldText(name)) + "\"";
+    json += "{\"name\":";
+    AppendJsonString(json, EggNameFieldText(name));
+    json += ",\"size\":";
+    AppendNumber(json, block.size);
+    json += '}';
 }
 
-}  // namespace
-
-// In whole numbers, as formatting a floating-point number costs more than
-// reading a small egg; rounded as "%.1f" rounds: to the nearest tenth, a tie
-// to the even one.
-std::string ReadableSize(std::uint64_t bytes)
+void Write(std::ostream& out, const std::string& text)
 {
-    const std::string exact = std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-    if (bytes < 1024)
-        return exact;
-    constexpr std::array<const char*, 3> kUnits = {"KiB", "MiB", "GiB"};
-    std::size_t unit = 0;
-    while (unit + 1 < kUnits.size() && bytes >> (10 * (unit + 2)) != 0)
-        ++unit;
-    const unsigned shift = 10 * static_cast<unsigned>(unit + 1);
-    const std::uint64_t part = (bytes & ((std::uint64_t{1} << shift) - 1)) * 10;
-    std::uint64_t tenths = (bytes >> shift) * 10 + (part >> shift);
-    const std::uint64_t rest = part & ((std::uint64_t{1} << shift) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    if (rest > half || (rest == half && tenths % 2 == 1))
-        ++tenths;
-    return std::to_string(tenths / 10) + '.' + static_cast<char>('0' + tenths % 10) + ' ' + kUnits[unit] + " ("
-           + exact + ")";
-}
-
-// Each egg's text is made whole and written at once: many small writes to a
-// stream cost more than reading the egg.
-void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg)
-{
-    std::string text = TerminalText(file);
-    text += '\n';
-    Field(text, "Gender:", GenderName(egg.gender) + " (" + std::to_string(egg.gender) + ")");
-    Field(text, "Picture:", std::to_string(egg.eggPicture) + ", " + PictureName(egg.eggPicture));
-    Field(text, "Description:", egg.description.empty() ? "none" : DescriptionText(egg.description));
-    Field(text, "Mother:", GeneticsText(egg.motherName, egg.mother));
-    Field(text, "Father:", egg.father ? GeneticsText(egg.fatherName, *egg.father) : "none");
-    Field(text, "Egg size:", ReadableSize(egg.fileSize));
-    for (const auto& warning : egg.warnings)
-        Field(text, "Warning:", warning);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-namespace {
+}  // namespace
 
-std::string JsonGenetics(const std::array<char, 4>& name, const GeneticsBlock& block)
+std::string ReadableSize(std::uint64_t bytes)
 {
-    return "{\"name\":" + JsonString(EggNameFieldText(name)) + ",\"size\":" + std::to_string(block.size) + "}";
+    std::string text;
+    AppendReadableSize(text, bytes);
+    return text;
 }
 
-}  // namespace
+void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg)
+{
+    std::string text;
+    text.reserve(512);
+    AppendTerminalText(text, file);
+    text += '\n';
+    AppendLabel(text, "Gender:");
+    text.append(GenderName(egg.gender)).append(" (");
+    AppendNumber(text, static_cast<std::uint64_t>(egg.gender));
+    text += ")\n";
+    AppendLabel(text, "Picture:");
+    AppendNumber(text, static_cast<std::uint64_t>(egg.eggPicture));
+    text.append(", ").append(PictureName(egg.eggPicture)) += '\n';
+    AppendLabel(text, "Description:");
+    if (egg.description.empty())
+        text += "none";
+    else
+        AppendDescription(text, egg.description);
+    text += '\n';
+    AppendLabel(text, "Mother:");
+    AppendGenetics(text, egg.motherName, egg.mother);
+    text += '\n';
+    AppendLabel(text, "Father:");
+    if (egg.father)
+        AppendGenetics(text, egg.fatherName, *egg.father);
+    else
+        text += "none";
+    text += '\n';
+    AppendLabel(text, "Egg size:");
+    AppendReadableSize(text, egg.fileSize);
+    text += '\n';
+    for (const auto& warning : egg.warnings) {
+        AppendLabel(text, "Warning:");
+        text.append(warning) += '\n';
+    }
+    Write(out, text);
+}
 
 void WriteEggJson(std::ostream& out, const std::string& file, const EggContents& egg)
 {
-    std::string warnings;
-    for (const auto& warning : egg.warnings) {
-        if (!warnings.empty())
-            warnings += ',';
-        warnings += JsonString(warning);
+    std::string json;
+    json.reserve(512);
+    json += "{\"file\":";
+    AppendJsonString(json, file);
+    json += ",\"ok\":true,\"gender\":";
+    AppendNumber(json, static_cast<std::uint64_t>(egg.gender));
+    json += ",\"genderName\":";
+    AppendJsonString(json, GenderName(egg.gender));
+    json += ",\"picture\":";
+    AppendNumber(json, static_cast<std::uint64_t>(egg.eggPicture));
+    json += ",\"pictureName\":";
+    AppendJsonString(json, PictureName(egg.eggPicture));
+    json += ",\"description\":";
+    AppendJsonString(json, FromAnsi(egg.description));
+    json += ",\"descriptionBytes\":";
+    AppendNumber(json, egg.description.size());
+    json += ",\"mother\":";
+    AppendJsonGenetics(json, egg.motherName, egg.mother);
+    json += ",\"father\":";
+    if (egg.father)
+        AppendJsonGenetics(json, egg.fatherName, *egg.father);
+    else
+        json += "null";
+    json += ",\"fileSize\":";
+    AppendNumber(json, egg.fileSize);
+    json += ",\"warnings\":[";
+    for (std::size_t i = 0; i < egg.warnings.size(); ++i) {
+        if (i > 0)
+            json += ',';
+        AppendJsonString(json, egg.warnings[i]);
     }
-    const std::string json = "{\"file\":" + JsonString(file) + ",\"ok\":true"
-        + ",\"gender\":" + std::to_string(egg.gender) + ",\"genderName\":" + JsonString(GenderName(egg.gender))
-        + ",\"picture\":" + std::to_string(egg.eggPicture) + ",\"pictureName\":" + JsonString(PictureName(egg.eggPicture))
-        + ",\"description\":" + JsonString(FromAnsi(egg.description))
-        + ",\"descriptionBytes\":" + std::to_string(egg.description.size())
-        + ",\"mother\":" + JsonGenetics(egg.motherName, egg.mother)
-        + ",\"father\":" + (egg.father ? JsonGenetics(egg.fatherName, *egg.father) : "null")
-        + ",\"fileSize\":" + std::to_string(egg.fileSize) + ",\"warnings\":[" + warnings + "]}\n";
-    out.write(json.data(), static_cast<std::streamsize>(json.size()));
+    json += "]}\n";
+    Write(out, json);
 }
 
 void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error)
 {
-    out << "{\"file\":" << JsonString(file) << ",\"ok\":false,\"error\":" << JsonString(error) << "}\n";
+    std::string json = "{\"file\":";
+    AppendJsonString(json, file);
+    json += ",\"ok\":false,\"error\":";
+    AppendJsonString(json, error);
+    json += "}\n";
+    Write(out, json);
 }
 
 }  // namespace hatchlex

@@ -8,7 +8,14 @@ namespace hatchlex {
 
 std::string JsonString(std::string_view text)
 {
-    std::string json = "\"";
+    std::string json;
+    AppendJsonString(json, text);
+    return json;
+}
+
+void AppendJsonString(std::string& json, std::string_view text)
+{
+    json += '"';
     while (!text.empty()) {
         const std::size_t length = Utf8CharacterLength(text);
         const char c = text[0];
@@ -38,7 +45,7 @@ std::string JsonString(std::string_view text)
         }
         text.remove_prefix(length);
     }
-    return json + "\"";
+    json += '"';
 }
 
 }  // namespace hatchlex

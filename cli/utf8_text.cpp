@@ -51,10 +51,18 @@ std::size_t Utf8CharacterLength(std::string_view text)
 
 std::string TerminalText(std::string_view text)
 {
-    const auto plain = [](char c) { return c >= 0x20 && c < 0x7F; };
-    if (std::all_of(text.begin(), text.end(), plain))
-        return std::string(text);
     std::string shown;
+    AppendTerminalText(shown, text);
+    return shown;
+}
+
+void AppendTerminalText(std::string& shown, std::string_view text)
+{
+    const auto plain = [](char c) { return c >= 0x20 && c < 0x7F; };
+    if (std::all_of(text.begin(), text.end(), plain)) {
+        shown.append(text);
+        return;
+    }
     while (!text.empty()) {
         const std::size_t length = Utf8CharacterLength(text);
         const auto lead = static_cast<unsigned char>(text[0]);
@@ -70,7 +78,6 @@ std::string TerminalText(std::string_view text)
             shown.append(text.substr(0, length));
         text.remove_prefix(length);
     }
-    return shown;
 }
 
 }  // namespace hatchlex

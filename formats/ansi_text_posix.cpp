@@ -87,6 +87,8 @@ std::string ToAnsi(std::string_view utf8)
 
 std::string FromAnsi(std::string_view bytes)
 {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return std::string(bytes);  // the same in both
     std::string text;
     text.reserve(bytes.size());
     for (const char byte : bytes) {

@@ -61,7 +61,7 @@ public:
     {
         EggContents egg;
         egg.fileSize = fileSize_;
-        const std::string head = ReadAt(0, kHeadSize);
+        const std::string_view head = ReadAt(0, kHeadSize);
         if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
             throw EggReadError("The file " + Quoted(path_) + " is not an egg file: it does not start with \"eggf\"");
         if (head.size() < kHeadSize)
@@ -78,7 +78,7 @@ public:
             Fail("its description of " + Bytes(descriptionSize) + " runs past the end of the file");
         if (descriptionSize > kLongestDescription)
             Fail("its description of " + Bytes(descriptionSize) + " is longer than any egg's (1 MiB at most)");
-        egg.description = ReadAt(position, descriptionSize);
+        egg.description = std::string(ReadAt(position, descriptionSize));
         position += descriptionSize;
 
         if (egg.fileSize - position < 4)
@@ -117,12 +117,14 @@ private:
     }
 
     // At most count bytes from offset on; fewer only at the file's end.
-    std::string ReadAt(std::uint64_t offset, std::size_t count) const
+    // Good until the next read: most are a view of the first bytes, copied nowhere.
+    std::string_view ReadAt(std::uint64_t offset, std::size_t count) const
     {
         if (offset + count <= first_.size() || first_.size() == fileSize_ || !file_)
-            return offset < first_.size() ? std::string(first_.substr(static_cast<std::size_t>(offset), count))
-                                          : std::string();
-        return ReadFromFile(offset, count);
+            return offset < first_.size() ? first_.substr(static_cast<std::size_t>(offset), count)
+                                          : std::string_view();
+        lastRead_ = ReadFromFile(offset, count);
+        return lastRead_;
     }
 
     std::string ReadFromFile(std::uint64_t offset, std::size_t count) const
@@ -170,6 +172,7 @@ private:
     std::uint64_t fileSize_;
     InputFile* file_;
     mutable std::uint64_t position_;  // where the file stands, past the first bytes
+    mutable std::string lastRead_;     // what was read last from past the first bytes
 };
 
 // The egg in a file held open.

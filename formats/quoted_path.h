@@ -9,7 +9,10 @@ namespace hatchlex {
 inline std::string Quoted(const std::filesystem::path& path)
 {
     const std::u8string utf8 = path.u8string();
-    return "\"" + std::string(utf8.begin(), utf8.end()) + "\"";
+    std::string quoted = "\"";
+    quoted.append(utf8.begin(), utf8.end());
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace hatchlex
