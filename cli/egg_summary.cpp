@@ -1,5 +1,6 @@
 #include "cli/egg_summary.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -36,11 +37,16 @@ void AppendNumber(std::string& text, std::uint64_t number)
 
 // In whole numbers, as formatting a floating-point number costs more than
 // reading a small egg; rounded as "%.1f" rounds: to the nearest tenth, a tie
-// to the even one.
+// to the even one. Made in place and appended once.
 void AppendReadableSize(std::string& text, std::uint64_t bytes)
 {
+    std::array<char, 64> made;  // the longest takes 55
+    char* end = made.data();
+    const auto put = [&end](std::string_view part) { end = std::copy(part.begin(), part.end(), end); };
+    // 20 digits hold any 64-bit number.
+    const auto number = [&end](std::uint64_t value) { end = std::to_chars(end, end + 20, value).ptr; };
     if (bytes >= 1024) {
-        constexpr std::array<std::string_view, 3> kUnits = {"KiB", "MiB", "GiB"};
+        constexpr std::array<std::string_view, 3> kUnits = {" KiB (", " MiB (", " GiB ("};
         std::size_t unit = 0;
         while (unit + 1 < kUnits.size() && bytes >> (10 * (unit + 2)) != 0)
             ++unit;
@@ -52,33 +58,41 @@ void AppendReadableSize(std::string& text, std::uint64_t bytes)
         const std::uint64_t half = std::uint64_t{1} << (shift - 1);
         if (rest > half || (rest == half && tenths % 2 == 1))
             ++tenths;
-        AppendNumber(text, tenths / 10);
-        text.append(1, '.').append(1, static_cast<char>('0' + tenths % 10)).append(1, ' ').append(kUnits[unit]);
-        text += " (";
+        number(tenths / 10);
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + tenths % 10);
+        put(kUnits[unit]);
     }
-    AppendNumber(text, bytes);
-    text += bytes == 1 ? " byte" : " bytes";
+    number(bytes);
+    put(bytes == 1 ? " byte" : " bytes");
     if (bytes >= 1024)
-        text += ')';
+        *end++ = ')';
+    text.append(made.data(), end);
 }
 
-constexpr std::string_view kIndent = "  ";
-constexpr std::size_t kLabelWidth = 13;
-
-void AppendLabel(std::string& text, std::string_view label)
-{
-    text.append(kIndent).append(label).append(kLabelWidth - label.size(), ' ');
-}
+// Each label indented and padded to the column of the values.
+constexpr std::string_view kGenderLabel = "  Gender:      ";
+constexpr std::string_view kPictureLabel = "  Picture:     ";
+constexpr std::string_view kDescriptionLabel = "  Description: ";
+constexpr std::string_view kMotherLabel = "  Mother:      ";
+constexpr std::string_view kFatherLabel = "  Father:      ";
+constexpr std::string_view kEggSizeLabel = "  Egg size:    ";
+constexpr std::string_view kWarningLabel = "  Warning:     ";
 
 // Its lines one below the other, in the column of the values.
 void AppendDescription(std::string& text, const std::string& bytes)
 {
+    // Printable ASCII is the same in the code page, in UTF-8 and on a terminal.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+        text += bytes;
+        return;
+    }
     const std::string description = FromAnsi(bytes);
     const std::string_view lines(description);
     std::size_t start = 0;
     for (std::size_t end; (end = lines.find("\r\n", start)) != lines.npos; start = end + 2) {
         AppendTerminalText(text, lines.substr(start, end - start));
-        text.append(1, '\n').append(kIndent.size() + kLabelWidth, ' ');
+        text.append(1, '\n').append(kDescriptionLabel.size(), ' ');
     }
     AppendTerminalText(text, lines.substr(start));
 }
@@ -105,6 +119,14 @@ void Write(std::ostream& out, const std::string& text)
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+// One buffer for every egg's text: taking memory anew for each costs more than reading it.
+std::string& EmptyBuffer()
+{
+    thread_local std::string buffer;
+    buffer.clear();
+    return buffer;
+}
+
 }  // namespace
 
 std::string ReadableSize(std::uint64_t bytes)
@@ -116,37 +138,36 @@ std::string ReadableSize(std::uint64_t bytes)
 
 void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg)
 {
-    std::string text;
-    text.reserve(512);
+    std::string& text = EmptyBuffer();
     AppendTerminalText(text, file);
     text += '\n';
-    AppendLabel(text, "Gender:");
+    text += kGenderLabel;
     text.append(GenderName(egg.gender)).append(" (");
     AppendNumber(text, static_cast<std::uint64_t>(egg.gender));
     text += ")\n";
-    AppendLabel(text, "Picture:");
+    text += kPictureLabel;
     AppendNumber(text, static_cast<std::uint64_t>(egg.eggPicture));
     text.append(", ").append(PictureName(egg.eggPicture)) += '\n';
-    AppendLabel(text, "Description:");
+    text += kDescriptionLabel;
     if (egg.description.empty())
         text += "none";
     else
         AppendDescription(text, egg.description);
     text += '\n';
-    AppendLabel(text, "Mother:");
+    text += kMotherLabel;
     AppendGenetics(text, egg.motherName, egg.mother);
     text += '\n';
-    AppendLabel(text, "Father:");
+    text += kFatherLabel;
     if (egg.father)
         AppendGenetics(text, egg.fatherName, *egg.father);
     else
         text += "none";
     text += '\n';
-    AppendLabel(text, "Egg size:");
+    text += kEggSizeLabel;
     AppendReadableSize(text, egg.fileSize);
     text += '\n';
     for (const auto& warning : egg.warnings) {
-        AppendLabel(text, "Warning:");
+        text += kWarningLabel;
         text.append(warning) += '\n';
     }
     Write(out, text);
@@ -154,8 +175,7 @@ void WriteEggText(std::ostream& out, const std::string& file, const EggContents&
 
 void WriteEggJson(std::ostream& out, const std::string& file, const EggContents& egg)
 {
-    std::string json;
-    json.reserve(512);
+    std::string& json = EmptyBuffer();
     json += "{\"file\":";
     AppendJsonString(json, file);
     json += ",\"ok\":true,\"gender\":";

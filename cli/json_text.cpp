@@ -1,5 +1,6 @@
 #include "cli/json_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/utf8_text.h"
@@ -17,6 +18,14 @@ void AppendJsonString(std::string& json, std::string_view text)
 {
     json += '"';
     while (!text.empty()) {
+        // Printable ASCII that needs no escape goes over in one piece.
+        const auto plain = std::find_if(text.begin(), text.end(), [](char c) {
+            return c < 0x20 || c >= 0x7F || c == '"' || c == '\\';
+        });
+        json.append(text.begin(), plain);
+        text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
+        if (text.empty())
+            break;
         const std::size_t length = Utf8CharacterLength(text);
         const char c = text[0];
         const auto byte = static_cast<unsigned char>(c);
