@@ -6,6 +6,9 @@
 #   file_types.sh BUILD-FOLDER   installs the build into a scratch folder first
 #   file_types.sh --installed    asks of what a package installed into /usr
 set -euo pipefail
+# GIO's own file types and applications, without reaching for a session bus
+# and the virtual file systems behind it, which a loaded machine may not answer in time.
+export GIO_USE_VFS=local
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ "$1" = --installed ]; then
@@ -59,8 +62,9 @@ grep -qx 'MimeType=application/x-vivlings2-egg;' "$prefix/share/thumbnailers/hat
   { echo "FAILED: the thumbnailer is not for eggs" >&2; failed=1; }
 
 for type in genetics egg; do
-  gio mime application/x-vivlings2-$type | grep -q "Default application.*io.github.hatchlex.Hatchlex.desktop" ||
-    { echo "FAILED: Hatchlex does not open $type files" >&2; failed=1; }
+  answer=$(gio mime application/x-vivlings2-$type 2>&1)
+  grep -q "Default application.*io.github.hatchlex.Hatchlex.desktop" <<<"$answer" ||
+    { echo "FAILED: Hatchlex does not open $type files; gio says: $answer" >&2; failed=1; }
 done
 [ $failed -eq 0 ] && echo "The desktop knows both file types, their icons, who opens them and how eggs look"
 exit $failed
