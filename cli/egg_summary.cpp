@@ -1,6 +1,5 @@
 #include "cli/egg_summary.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -82,8 +81,7 @@ constexpr std::string_view kWarningLabel = "  Warning:     ";
 // Its lines one below the other, in the column of the values.
 void AppendDescription(std::string& text, const std::string& bytes)
 {
-    // Printable ASCII is the same in the code page, in UTF-8 and on a terminal.
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+    if (IsPrintableAscii(bytes)) {
         text += bytes;
         return;
     }

@@ -56,10 +56,14 @@ std::string TerminalText(std::string_view text)
     return shown;
 }
 
+bool IsPrintableAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
 void AppendTerminalText(std::string& shown, std::string_view text)
 {
-    const auto plain = [](char c) { return c >= 0x20 && c < 0x7F; };
-    if (std::all_of(text.begin(), text.end(), plain)) {
+    if (IsPrintableAscii(text)) {
         shown.append(text);
         return;
     }

@@ -14,6 +14,9 @@ std::size_t Utf8CharacterLength(std::string_view text);
 // not UTF-8 are shown escaped ("\x1B", "\u009B", "\xE9"), so nothing read
 // from a file or a name can move the cursor, retitle or clear the terminal.
 std::string TerminalText(std::string_view text);
+// Whether text is printable ASCII only, which every code page, UTF-8 and
+// a terminal take as it is.
+bool IsPrintableAscii(std::string_view text);
 // The same, added to the end of shown.
 void AppendTerminalText(std::string& shown, std::string_view text);
 

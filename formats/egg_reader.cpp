@@ -1,7 +1,5 @@
 #include "formats/egg_reader.h"
 
-#include "formats/file_extension.h"
-
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -15,6 +13,7 @@
 #include "formats/egg_file.h"
 #include "formats/egg_pictures.h"
 #include "formats/file_access.h"
+#include "formats/file_extension.h"
 #include "formats/little_endian.h"
 #include "formats/quoted_path.h"
 #include "formats/unconfirmed_text.h"
@@ -49,7 +48,8 @@ std::string BytesBelongToNoField(std::uint64_t count, const std::string& after)
 }
 
 // Reads one egg from its first bytes and, for what lies past them, from the
-// file they came from, held open so nothing can change it meanwhile.
+// file they came from, held open so nothing can change it meanwhile. Without
+// a file, the first bytes are the whole of it.
 class EggParser {
 public:
     EggParser(const std::filesystem::path& path, std::string_view first, std::uint64_t fileSize, InputFile* file)
@@ -120,7 +120,7 @@ private:
     // Good until the next read: most are a view of the first bytes, copied nowhere.
     std::string_view ReadAt(std::uint64_t offset, std::size_t count) const
     {
-        if (offset + count <= first_.size() || first_.size() == fileSize_ || !file_)
+        if (offset + count <= first_.size() || first_.size() == fileSize_)
             return offset < first_.size() ? first_.substr(static_cast<std::size_t>(offset), count)
                                           : std::string_view();
         lastRead_ = ReadFromFile(offset, count);
