@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "ui/controls/picture_file.h"
+
 namespace hatchlex {
 namespace {
 
@@ -41,7 +43,8 @@ private:
         const std::size_t which = size.width() <= kSizes[0].width() && size.height() <= kSizes[0].height() ? 0 : 1;
         QPixmap& picture = pictures_[which];
         if (picture.isNull())
-            picture.load(which == 0 ? QStringLiteral(":/hatchlex-32.png") : QStringLiteral(":/hatchlex-256.png"));
+            picture = QPixmap::fromImage(
+                readPictureFile(which == 0 ? QStringLiteral(":/hatchlex-32.png") : QStringLiteral(":/hatchlex-256.png")));
         return picture;
     }
 

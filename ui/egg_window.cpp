@@ -168,6 +168,7 @@ void EggWindow::buildDescription()
 void EggWindow::buildGeneticsGroup()
 {
     geneticsGroup_ = place(new QGroupBox(QStringLiteral("Genetics Data"), this), "geneticsGroup", {0, 168, 241, 81});
+    geneticsGroup_->setStyle(ClassicLook::instance().groupStyle());
     motherLabel_ = place(new QLabel(QStringLiteral("Mother File:"), geneticsGroup_), "motherLabel", {18, 20, 55, 13});
     motherLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 

@@ -122,6 +122,17 @@ private slots:
         }
     }
 
+    // Fusion's frame, though the window reads its picture in its own way.
+    void groupBoxesLookAsTheStyleDrawsThem()
+    {
+        WindowFixture f;
+        for (QGroupBox* group : {f.controls.geneticsGroup, static_cast<QGroupBox*>(f.controls.gender)}) {
+            const QImage drawn = group->grab().toImage();
+            group->setStyle(QApplication::style());
+            QCOMPARE(group->grab().toImage(), drawn);
+        }
+    }
+
     void opensOnItsFirstTabStop()
     {
         WindowFixture f;

@@ -5,8 +5,14 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+#include "ui/controls/picture_file.h"
 
 namespace hatchlex {
 namespace {
@@ -28,6 +34,35 @@ public:
             return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
+};
+
+// Fusion's group-box frame as Fusion draws it, from the same picture. Fusion
+// reads that picture leaving Qt to guess its format, which loads every image
+// plugin on the system before the window's first paint.
+class GroupFrame final : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameGroupBox || !baseStyle()->inherits("QFusionStyle")) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        if (frame_.isNull())
+            frame_ = QPixmap::fromImage(
+                readPictureFile(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")));
+        constexpr int kTopMargin = 3;
+        const auto* group = qobject_cast<const QGroupBox*>(widget);
+        const int captionHeight = group && !group->isCheckable() && group->title().isEmpty()
+                                      ? 0
+                                      : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                                                 option->fontMetrics.height());
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, captionHeight + kTopMargin, 0, 0), QMargins(6, 6, 6, 6),
+                          frame_);
+    }
+
+private:
+    mutable QPixmap frame_;
 };
 
 constexpr int kPointSize = 8;
@@ -70,9 +105,11 @@ ClassicLook& ClassicLook::instance()
 ClassicLook::ClassicLook(QObject* application)
     : QObject(application),
       bitmapFont_(LoadFont(QStringLiteral(":/fonts/ms_sans_serif.ttf"), QStringLiteral("MS Sans Serif"))),
-      indicatorStyle_(new ClassicIndicators)
+      indicatorStyle_(new ClassicIndicators),
+      groupStyle_(new GroupFrame)
 {
     indicatorStyle_->setParent(this);
+    groupStyle_->setParent(this);
 }
 
 QFont ClassicLook::font() const

@@ -28,6 +28,8 @@ public:
     // The font for a screen of this many device pixels to a 96-dpi pixel.
     QFont fontFor(qreal devicePixelRatio) const;
     QStyle* indicatorStyle() const { return indicatorStyle_; }
+    // The style's own group boxes, drawn without loading image plugins.
+    QStyle* groupStyle() const { return groupStyle_; }
 
 private:
     explicit ClassicLook(QObject* application);
@@ -36,6 +38,7 @@ private:
     // Loaded and measured only when a screen needs it: most runs never do.
     mutable std::optional<QFont> outlineFont_;
     QStyle* indicatorStyle_;
+    QStyle* groupStyle_;
 };
 
 }  // namespace hatchlex

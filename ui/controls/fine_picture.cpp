@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "ui/controls/picture_file.h"
+
 namespace hatchlex {
 
 QString twiceAsFinePath(const QString& path)
@@ -13,13 +15,13 @@ QString twiceAsFinePath(const QString& path)
 QImage loadPicture(const QString& path)
 {
     if (qGuiApp->devicePixelRatio() > 1) {
-        QImage fine(twiceAsFinePath(path));
+        QImage fine = readPictureFile(twiceAsFinePath(path));
         if (!fine.isNull()) {
             fine.setDevicePixelRatio(2);
             return fine;
         }
     }
-    return QImage(path);
+    return readPictureFile(path);
 }
 
 }  // namespace hatchlex

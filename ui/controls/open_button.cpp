@@ -8,6 +8,7 @@
 
 #include "ui/controls/fine_picture.h"
 #include "ui/controls/picture_box.h"
+#include "ui/controls/picture_file.h"
 
 namespace hatchlex {
 
@@ -18,7 +19,7 @@ QIcon openGlyph()
     QIcon icon;
     const QString path = QStringLiteral(":/open_glyph.bmp");
     for (const auto& [file, ratio] : {std::pair{path, 1}, std::pair{twiceAsFinePath(path), 2}}) {
-        const QImage glyph = withTransparentGround(QImage(file));
+        const QImage glyph = withTransparentGround(readPictureFile(file));
         const int side = glyph.height();
         for (const auto& [left, mode] : {std::pair{0, QIcon::Normal}, std::pair{side, QIcon::Disabled}}) {
             QPixmap look = QPixmap::fromImage(glyph.copy(left, 0, side, side));

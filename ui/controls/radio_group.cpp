@@ -14,6 +14,7 @@ constexpr int kCaptionHeight = 14;
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(this), columns_(columns)
 {
+    setStyle(ClassicLook::instance().groupStyle());
     for (int i = 0; i < items.size(); ++i) {
         auto* item = new QRadioButton(items[i], this);
         item->setStyle(ClassicLook::instance().indicatorStyle());
