@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 
 #include "ui/controls/picture_file.h"
 
@@ -51,11 +53,51 @@ private:
     std::array<QPixmap, 2> pictures_;
 };
 
+// Gives the application its icon once a window has been painted, or after a
+// while if none is (a program started minimized).
+class IconAfterFirstPaint final : public QObject {
+public:
+    explicit IconAfterFirstPaint(QObject* application) : QObject(application), fallback_(startTimer(kLatestMs))
+    {
+        application->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            parent()->removeEventFilter(this);
+            killTimer(fallback_);
+            // Queued, so the painted window reaches the screen first.
+            QMetaObject::invokeMethod(this, &IconAfterFirstPaint::giveIcon, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    void timerEvent(QTimerEvent*) override
+    {
+        parent()->removeEventFilter(this);
+        killTimer(fallback_);
+        giveIcon();
+    }
+
+private:
+    static constexpr int kLatestMs = 1000;
+
+    void giveIcon()
+    {
+        QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
+        deleteLater();
+    }
+
+    int fallback_;
+};
+
 }  // namespace
 
-QIcon applicationIcon()
+void setApplicationIconAfterFirstPaint()
 {
-    return QIcon(new ApplicationIconEngine);
+    new IconAfterFirstPaint(qApp);
 }
 
 }  // namespace hatchlex

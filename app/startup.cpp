@@ -19,7 +19,7 @@ void prepareApplication()
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(HATCHLEX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(HATCHLEX_APP_ID));
-    QApplication::setWindowIcon(applicationIcon());
+    setApplicationIconAfterFirstPaint();
     // File dialogs and message boxes in the windows' own font, not a larger one.
     QApplication::setFont(ClassicLook::instance().font());
     installAccessibleControls();

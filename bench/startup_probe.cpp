@@ -16,11 +16,17 @@
 
 namespace {
 
+// Watches the whole application, installed last, so that it is the first
+// to hear of the paint and its report comes before any work the program
+// leaves for after it.
 class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget* shown) : shown_(shown) { qApp->installEventFilter(this); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (watched == shown_ && event->type() == QEvent::Paint)
             QTimer::singleShot(0, [] {
                 rusage usage{};
                 ::getrusage(RUSAGE_SELF, &usage);
@@ -31,6 +37,9 @@ protected:
             });
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QWidget* shown_;
 };
 
 }  // namespace
@@ -39,7 +48,6 @@ int main(int argc, char** argv)
 {
     const bool hatchlex = argc > 1 && QByteArray(argv[1]) == "hatchlex";
     QApplication application(argc, argv);
-    FirstPaint firstPaint;
     std::unique_ptr<hatchlex::Shell> shell;
     std::unique_ptr<QWidget> bare;
     QWidget* shown = nullptr;
@@ -54,7 +62,7 @@ int main(int argc, char** argv)
         new QLabel(QStringLiteral("Mother File:"), bare.get());
         shown = bare.get();
     }
-    shown->installEventFilter(&firstPaint);
+    FirstPaint firstPaint(shown);
     shown->show();
     return QApplication::exec();
 }
