@@ -1,7 +1,7 @@
 #include "cli/commands.h"
+#include "cli/egg_summary.h"
 #include "cli/egg_tool.h"
 #include "cli/program_arguments.h"
-#include "cli/utf8_text.h"
 #include "formats/egg_reader.h"
 
 namespace hatchlex {
@@ -11,14 +11,7 @@ int CheckEggs(const std::vector<std::string>& eggs, std::ostream& out, std::ostr
     int status = kSucceeded;
     for (const auto& egg : eggs) {
         try {
-            const EggContents contents = ReadEggFile(PathFromArgument(egg));
-            // One write a line: many small ones cost more than reading a small egg.
-            std::string line = TerminalText(egg);
-            line += ": ok";
-            for (const auto& warning : contents.warnings)
-                line.append("; warning: ").append(warning);
-            line += '\n';
-            out.write(line.data(), static_cast<std::streamsize>(line.size()));
+            WriteEggCheck(out, egg, ReadEggFile(NativeNameFromArgument(egg).c_str()));
         } catch (const EggReadError& error) {
             PrintError(err, error.what());
             status = kFailed;

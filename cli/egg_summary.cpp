@@ -69,6 +69,24 @@ void AppendReadableSize(std::string& text, std::uint64_t bytes)
     text.append(made.data(), end);
 }
 
+// Bytes in the game's code page, as text for the terminal and for JSON.
+// Plain ASCII, as names and descriptions mostly are, needs no conversion.
+void AppendTerminalAnsi(std::string& text, std::string_view bytes)
+{
+    if (IsPrintableAscii(bytes))
+        text += bytes;
+    else
+        AppendTerminalText(text, FromAnsi(bytes));
+}
+
+void AppendJsonAnsi(std::string& json, std::string_view bytes)
+{
+    if (IsPrintableAscii(bytes))
+        AppendJsonString(json, bytes);
+    else
+        AppendJsonString(json, FromAnsi(bytes));
+}
+
 // Each label indented and padded to the column of the values.
 constexpr std::string_view kGenderLabel = "  Gender:      ";
 constexpr std::string_view kPictureLabel = "  Picture:     ";
@@ -99,14 +117,14 @@ void AppendGenetics(std::string& text, const std::array<char, 4>& name, const Ge
 {
     AppendReadableSize(text, block.size);
     text += "; its file's name begins \"";
-    AppendTerminalText(text, EggNameFieldText(name));
+    AppendTerminalAnsi(text, EggNameFieldBytes(name));
     text += '"';
 }
 
 void AppendJsonGenetics(std::string& json, const std::array<char, 4>& name, const GeneticsBlock& block)
 {
     json += "{\"name\":";
-    AppendJsonString(json, EggNameFieldText(name));
+    AppendJsonAnsi(json, EggNameFieldBytes(name));
     json += ",\"size\":";
     AppendNumber(json, block.size);
     json += '}';
@@ -134,9 +152,11 @@ std::string ReadableSize(std::uint64_t bytes)
     return text;
 }
 
-void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg)
+void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg, bool afterAnother)
 {
     std::string& text = EmptyBuffer();
+    if (afterAnother)
+        text += '\n';
     AppendTerminalText(text, file);
     text += '\n';
     text += kGenderLabel;
@@ -185,7 +205,7 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
     json += ",\"pictureName\":";
     AppendJsonString(json, PictureName(egg.eggPicture));
     json += ",\"description\":";
-    AppendJsonString(json, FromAnsi(egg.description));
+    AppendJsonAnsi(json, egg.description);
     json += ",\"descriptionBytes\":";
     AppendNumber(json, egg.description.size());
     json += ",\"mother\":";
@@ -205,6 +225,17 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
     }
     json += "]}\n";
     Write(out, json);
+}
+
+void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents& egg)
+{
+    std::string& line = EmptyBuffer();
+    AppendTerminalText(line, file);
+    line += ": ok";
+    for (const auto& warning : egg.warnings)
+        line.append("; warning: ").append(warning);
+    line += '\n';
+    Write(out, line);
 }
 
 void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error)

@@ -8,11 +8,14 @@
 
 namespace hatchlex {
 
-// What an egg holds, for a person: aligned fields, sizes in readable units.
-void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg);
+// What an egg holds, for a person: aligned fields, sizes in readable units;
+// after another egg's, a blank line first.
+void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg, bool afterAnother);
 
 // The same for scripts: one JSON object on one line, sizes as exact integers.
 void WriteEggJson(std::ostream& out, const std::string& file, const EggContents& egg);
+// The egg's line in a check: "ok" and any warnings.
+void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents& egg);
 void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error);
 
 // "1.5 KiB (1536 bytes)"; below 1 KiB only the bytes.

@@ -11,13 +11,11 @@ int ShowEggInfo(const std::vector<std::string>& eggs, bool json, std::ostream& o
     int status = kSucceeded;
     for (std::size_t i = 0; i < eggs.size(); ++i) {
         try {
-            const EggContents egg = ReadEggFile(PathFromArgument(eggs[i]));
-            if (json) {
+            const EggContents egg = ReadEggFile(NativeNameFromArgument(eggs[i]).c_str());
+            if (json)
                 WriteEggJson(out, eggs[i], egg);
-            } else {
-                out << (i > 0 ? "\n" : "");
-                WriteEggText(out, eggs[i], egg);
-            }
+            else
+                WriteEggText(out, eggs[i], egg, i > 0);
         } catch (const EggReadError& error) {
             if (json)
                 WriteEggJsonError(out, eggs[i], error.what());

@@ -21,6 +21,11 @@ std::filesystem::path PathFromArgument(const std::string& argument)
     return std::u8string(argument.begin(), argument.end());
 }
 
+std::wstring NativeNameFromArgument(const std::string& argument)
+{
+    return PathFromArgument(argument).native();
+}
+
 std::string ArgumentFromPath(const std::filesystem::path& path)
 {
     const std::u8string utf8 = path.u8string();

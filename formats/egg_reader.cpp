@@ -52,7 +52,8 @@ std::string BytesBelongToNoField(std::uint64_t count, const std::string& after)
 // a file, the first bytes are the whole of it.
 class EggParser {
 public:
-    EggParser(const std::filesystem::path& path, std::string_view first, std::uint64_t fileSize, InputFile* file)
+    EggParser(const std::filesystem::path::value_type* path, std::string_view first, std::uint64_t fileSize,
+              InputFile* file)
         : path_(path), first_(first), fileSize_(fileSize), file_(file), position_(first.size())
     {
     }
@@ -167,7 +168,7 @@ private:
             warnings.push_back("the father's genetics do not start with \"dna2\"");
     }
 
-    const std::filesystem::path& path_;
+    const std::filesystem::path::value_type* path_;  // a path made only for a message
     std::string_view first_;
     std::uint64_t fileSize_;
     InputFile* file_;
@@ -187,14 +188,14 @@ EggContents ParseOpened(InputFile& file, const std::filesystem::path& path)
     } catch (const std::system_error& error) {
         CannotRead(path, error);
     }
-    return EggParser(path, std::string_view(bytes.get(), read), file.Size(), &file).Parse();
+    return EggParser(path.c_str(), std::string_view(bytes.get(), read), file.Size(), &file).Parse();
 }
 
 // An egg smaller than the first read, read with one open, read and close.
 // Its bytes are taken for the whole file only where they make an egg that is
 // whole and as Hatchlex makes it; every other file is read again, held open
 // and looked into, so what is said of it is said of the file.
-std::optional<EggContents> ReadSmallEgg(const std::filesystem::path& path)
+std::optional<EggContents> ReadSmallEgg(const std::filesystem::path::value_type* path)
 {
     std::array<char, kFirstRead> bytes;
     const std::optional<std::size_t> count = ReadFirstBytes(path, std::as_writable_bytes(std::span(bytes)));
@@ -289,12 +290,18 @@ bool PlaceAll(std::vector<Unpacked>& files, bool replace, const WriteNotice& not
 
 }  // namespace
 
-EggContents ReadEggFile(const std::filesystem::path& egg)
+EggContents ReadEggFile(const std::filesystem::path::value_type* egg)
 {
     if (auto small = ReadSmallEgg(egg))
         return std::move(*small);
-    InputFile file = OpenEgg(egg);
-    return ParseOpened(file, egg);
+    const std::filesystem::path path(egg);
+    InputFile file = OpenEgg(path);
+    return ParseOpened(file, path);
+}
+
+EggContents ReadEggFile(const std::filesystem::path& egg)
+{
+    return ReadEggFile(egg.c_str());
 }
 
 UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,

@@ -43,6 +43,9 @@ public:
 // Reads an egg's head and finds its genetics without reading them; malformed
 // eggs raise EggReadError.
 EggContents ReadEggFile(const std::filesystem::path& egg);
+// The same for a name as the system spells it (path::c_str()). Making a path
+// parses the name into its parts, which costs more than reading a small egg.
+EggContents ReadEggFile(const std::filesystem::path::value_type* egg);
 
 // Whether the name ends in ".egg", in any letter case.
 bool HasEggExtension(const std::filesystem::path& path);

@@ -53,10 +53,15 @@ std::array<char, 4> EggNameField(const std::filesystem::path& path)
     return field;
 }
 
-std::string EggNameFieldText(const std::array<char, 4>& field)
+std::string_view EggNameFieldBytes(const std::array<char, 4>& field)
 {
     const auto end = std::find(field.begin(), field.end(), '\0');
-    return FromAnsi(std::string_view(field.data(), static_cast<std::size_t>(end - field.begin())));
+    return {field.data(), static_cast<std::size_t>(end - field.begin())};
+}
+
+std::string EggNameFieldText(const std::array<char, 4>& field)
+{
+    return FromAnsi(EggNameFieldBytes(field));
 }
 
 }  // namespace hatchlex

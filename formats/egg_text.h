@@ -26,7 +26,9 @@ std::vector<std::string> CharactersEggCannotHold(std::string_view utf8);
 // zero-filled when the name is shorter.
 std::array<char, 4> EggNameField(const std::filesystem::path& path);
 
-// A name field as text: the bytes before the first zero, from the game's code page.
+// A name field's bytes before the first zero, in the game's code page.
+std::string_view EggNameFieldBytes(const std::array<char, 4>& field);
+// Those bytes as text.
 std::string EggNameFieldText(const std::array<char, 4>& field);
 
 }  // namespace hatchlex

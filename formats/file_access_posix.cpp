@@ -20,9 +20,9 @@ namespace {
 }
 
 // O_NONBLOCK keeps a pipe or device from blocking the open.
-int OpenNonBlocking(const std::filesystem::path& path, int flags)
+int OpenNonBlocking(const char* name, int flags)
 {
-    return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    return ::open(name, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
 }
 
 std::string RandomSuffix()
@@ -84,7 +84,7 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std:
 {
     // Looked up once: what is opened is what is checked. O_NONBLOCK keeps a
     // pipe or device from holding the open, and the check turns them away.
-    const int fd = OpenNonBlocking(path, O_RDONLY);
+    const int fd = OpenNonBlocking(path.c_str(), O_RDONLY);
     if (fd < 0) {
         why = LastError();
         return std::nullopt;
@@ -103,9 +103,9 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std:
     return file;
 }
 
-std::optional<std::size_t> ReadFirstBytes(const std::filesystem::path& path, std::span<std::byte> buffer)
+std::optional<std::size_t> ReadFirstBytes(const char* name, std::span<std::byte> buffer)
 {
-    const int fd = OpenNonBlocking(path, O_RDONLY);
+    const int fd = OpenNonBlocking(name, O_RDONLY);
     if (fd < 0)
         return std::nullopt;
     // pread, as pipes and sockets refuse it: their bytes could not be read again.
@@ -295,7 +295,7 @@ bool MayReplace(const std::filesystem::path& path, std::error_code& why)
         why = NotRegular(info.st_mode);
         return false;
     }
-    const int fd = OpenNonBlocking(path, O_WRONLY);
+    const int fd = OpenNonBlocking(path.c_str(), O_WRONLY);
     if (fd < 0) {
         why = LastError();
         return false;

@@ -79,11 +79,11 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std:
     return input;
 }
 
-std::optional<std::size_t> ReadFirstBytes(const std::filesystem::path& path, std::span<std::byte> buffer)
+std::optional<std::size_t> ReadFirstBytes(const wchar_t* name, std::span<std::byte> buffer)
 {
     // Opening a disk file already tells what it is here.
     std::error_code ignored;
-    auto file = InputFile::Open(path, ignored);
+    auto file = InputFile::Open(name, ignored);
     if (!file)
         return std::nullopt;
     try {

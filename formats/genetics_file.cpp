@@ -28,7 +28,7 @@ bool StartsWithGeneticsMagic(InputFile& file)
 bool LooksLikeGenetics(const std::filesystem::path& path)
 {
     std::array<std::byte, 4> head{};
-    return ReadFirstBytes(path, head) == head.size() && head == kGeneticsMagic;
+    return ReadFirstBytes(path.c_str(), head) == head.size() && head == kGeneticsMagic;
 }
 
 GeneticsCheck CheckHeld(const std::filesystem::path& path, std::error_code& why,
