@@ -67,10 +67,27 @@ CLI::App* AddMake(CLI::App& app, MakeOptions& make)
     return command;
 }
 
-CLI::App* AddInfo(CLI::App& app, std::vector<std::string>& eggs, bool& json)
+// The eggs a command was given, kept where the parser put them: ten thousand
+// names copied once more would take more memory than reading the eggs.
+const std::vector<std::string>& Eggs(const CLI::App& command)
+{
+    return command.get_option("eggs")->results();
+}
+
+void AddEggs(CLI::App& command)
+{
+    // One or more, as a vector of names is taken.
+    command.add_option("eggs", "Egg files")
+        ->expected(1, -1)
+        ->allow_extra_args()
+        ->required()
+        ->option_text("EGG... (required)");
+}
+
+CLI::App* AddInfo(CLI::App& app, bool& json)
 {
     auto* command = app.add_subcommand("info", "Show what eggs hold");
-    command->add_option("eggs", eggs, "Egg files")->required()->option_text("EGG... (required)");
+    AddEggs(*command);
     command->add_flag("--json", json, "One JSON object per egg and line, for scripts");
     command->footer("Exit status: 0 when every egg could be shown, 1 when one could not, 2 for bad usage.");
     return command;
@@ -90,10 +107,10 @@ CLI::App* AddUnpack(CLI::App& app, UnpackOptions& unpack)
     return command;
 }
 
-CLI::App* AddCheck(CLI::App& app, std::vector<std::string>& eggs)
+CLI::App* AddCheck(CLI::App& app)
 {
     auto* command = app.add_subcommand("check", "Say whether eggs are whole; the exit status tells");
-    command->add_option("eggs", eggs, "Egg files")->required()->option_text("EGG... (required)");
+    AddEggs(*command);
     command->footer("Exit status: 0 when every egg is whole, 1 when one is not, 2 for bad usage.");
     return command;
 }
@@ -128,13 +145,11 @@ int RunEggTool(const std::vector<std::string>& arguments, std::ostream& out, std
     MakeOptions make;
     const CLI::App* makeCommand = AddMake(app, make);
 
-    std::vector<std::string> infoEggs;
     bool json = false;
-    const CLI::App* info = AddInfo(app, infoEggs, json);
+    const CLI::App* info = AddInfo(app, json);
     UnpackOptions unpack;
     const CLI::App* unpackCommand = AddUnpack(app, unpack);
-    std::vector<std::string> checkEggs;
-    const CLI::App* check = AddCheck(app, checkEggs);
+    const CLI::App* check = AddCheck(app);
 
     if (const auto mistake = MistakeBeforeTheCommand(arguments))
         return BadUsage(err, *mistake);
@@ -156,9 +171,9 @@ int RunEggTool(const std::vector<std::string>& arguments, std::ostream& out, std
                         arguments[1] + " writes files that take their names only once whole, so it cannot write "
                                        "to standard output (\"-\"); give a name",
                         arguments[1]);
-    const int status = *info            ? ShowEggInfo(infoEggs, json, out, err)
+    const int status = *info            ? ShowEggInfo(Eggs(*info), json, out, err)
                        : *unpackCommand ? UnpackEgg(unpack, out, err)
-                       : *check         ? CheckEggs(checkEggs, out, err)
+                       : *check         ? CheckEggs(Eggs(*check), out, err)
                                         : MakeEgg(make, err);
     // What was printed is the command's result: losing it is a failure.
     errno = 0;
