@@ -66,8 +66,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            parent()->removeEventFilter(this);
-            killTimer(fallback_);
+            stopWatching();
             // Queued, so the painted window reaches the screen first.
             QMetaObject::invokeMethod(this, &IconAfterFirstPaint::giveIcon, Qt::QueuedConnection);
         }
@@ -76,13 +75,18 @@ protected:
 
     void timerEvent(QTimerEvent*) override
     {
-        parent()->removeEventFilter(this);
-        killTimer(fallback_);
+        stopWatching();
         giveIcon();
     }
 
 private:
     static constexpr int kLatestMs = 1000;
+
+    void stopWatching()
+    {
+        parent()->removeEventFilter(this);
+        killTimer(fallback_);
+    }
 
     void giveIcon()
     {

@@ -7,6 +7,7 @@
 #include "ui/controls/path_text.h"
 #include "ui/controls/fine_picture.h"
 #include "ui/controls/picture_box.h"
+#include "ui/controls/picture_file.h"
 #include "ui/egg_pictures.h"
 
 namespace hatchlex {
@@ -16,10 +17,10 @@ QImage eggThumbnail(int eggPicture, int size)
     if (eggPicture < 0 || eggPicture >= kEggPictureCount)
         return {};
     const QString path = eggPicturePath(eggPicture);
-    const QImage plain(path);
+    const QImage plain = readPictureFile(path);
     QImage best;
     // The finer drawing wins where both fill the same size.
-    for (const QImage& picture : {QImage(twiceAsFinePath(path)), plain}) {
+    for (const QImage& picture : {readPictureFile(twiceAsFinePath(path)), plain}) {
         const int factor = size / std::max(picture.width(), picture.height());
         if (factor >= 1 && (best.isNull() || picture.width() * factor > best.width()))
             best = picture.scaled(picture.size() * factor, Qt::KeepAspectRatio, Qt::FastTransformation);
