@@ -9,6 +9,7 @@
 #include "formats/ansi_text.h"
 #include "formats/egg_pictures.h"
 #include "formats/egg_text.h"
+#include "formats/readable_size.h"
 
 // Each egg's text is made whole in one string, appended to in place, and
 // written at once: for a small egg, many small strings and writes to a
@@ -32,41 +33,6 @@ void AppendNumber(std::string& text, std::uint64_t number)
 {
     std::array<char, 20> digits;
     text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
-}
-
-// In whole numbers, as formatting a floating-point number costs more than
-// reading a small egg; rounded as "%.1f" rounds: to the nearest tenth, a tie
-// to the even one. Made in place and appended once.
-void AppendReadableSize(std::string& text, std::uint64_t bytes)
-{
-    std::array<char, 64> made;  // the longest takes 55
-    char* end = made.data();
-    const auto put = [&end](std::string_view part) { end = std::copy(part.begin(), part.end(), end); };
-    // 20 digits hold any 64-bit number.
-    const auto number = [&end](std::uint64_t value) { end = std::to_chars(end, end + 20, value).ptr; };
-    if (bytes >= 1024) {
-        constexpr std::array<std::string_view, 3> kUnits = {" KiB (", " MiB (", " GiB ("};
-        std::size_t unit = 0;
-        while (unit + 1 < kUnits.size() && bytes >> (10 * (unit + 2)) != 0)
-            ++unit;
-        const unsigned shift = 10 * static_cast<unsigned>(unit + 1);
-        const std::uint64_t mask = (std::uint64_t{1} << shift) - 1;
-        const std::uint64_t part = (bytes & mask) * 10;
-        std::uint64_t tenths = (bytes >> shift) * 10 + (part >> shift);
-        const std::uint64_t rest = part & mask;
-        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-        if (rest > half || (rest == half && tenths % 2 == 1))
-            ++tenths;
-        number(tenths / 10);
-        *end++ = '.';
-        *end++ = static_cast<char>('0' + tenths % 10);
-        put(kUnits[unit]);
-    }
-    number(bytes);
-    put(bytes == 1 ? " byte" : " bytes");
-    if (bytes >= 1024)
-        *end++ = ')';
-    text.append(made.data(), end);
 }
 
 // Bytes in the game's code page, as text for the terminal and for JSON.
@@ -145,13 +111,6 @@ std::string& EmptyBuffer()
 
 }  // namespace
 
-std::string ReadableSize(std::uint64_t bytes)
-{
-    std::string text;
-    AppendReadableSize(text, bytes);
-    return text;
-}
-
 void WriteEggText(std::ostream& out, const std::string& file, const EggContents& egg, bool afterAnother)
 {
     std::string& text = EmptyBuffer();
@@ -163,9 +122,17 @@ void WriteEggText(std::ostream& out, const std::string& file, const EggContents&
     text.append(GenderName(egg.gender)).append(" (");
     AppendNumber(text, static_cast<std::uint64_t>(egg.gender));
     text += ")\n";
+    // Counted as the window counts them, from 1; the stored number beside.
     text += kPictureLabel;
+    if (egg.eggPicture < kEggPictureCount) {
+        AppendNumber(text, static_cast<std::uint64_t>(egg.eggPicture) + 1);
+        text.append(" of 17, ").append(PictureName(egg.eggPicture));
+    } else {
+        text += "none of the 17";
+    }
+    text += " (stored as ";
     AppendNumber(text, static_cast<std::uint64_t>(egg.eggPicture));
-    text.append(", ").append(PictureName(egg.eggPicture)) += '\n';
+    text += ")\n";
     text += kDescriptionLabel;
     if (egg.description.empty())
         text += "none";

@@ -18,7 +18,4 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
 void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents& egg);
 void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error);
 
-// "1.5 KiB (1536 bytes)"; below 1 KiB only the bytes.
-std::string ReadableSize(std::uint64_t bytes);
-
 }  // namespace hatchlex

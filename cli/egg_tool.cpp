@@ -22,9 +22,11 @@ constexpr const char* kExitStatusText = "Exit status: 0 when all went well, 1 wh
 
 std::string PictureList()
 {
-    std::string list = "Egg pictures (--picture), numbered as the egg stores them:\n";
+    std::string list = "Egg pictures: --picture takes the number the egg stores, which is one less than the\n"
+                       "picture's place among the window's 17:\n";
     for (int i = 0; i < kEggPictureCount; ++i)
-        list += (i < 10 ? "   " : "  ") + std::to_string(i) + "  " + std::string(kEggPictureNames[i]) + "\n";
+        list += (i < 10 ? "   " : "  ") + std::to_string(i) + "  picture " + std::to_string(i + 1) + " of 17, "
+            + std::string(kEggPictureNames[i]) + "\n";
     return list;
 }
 
@@ -52,7 +54,7 @@ CLI::App* AddMake(CLI::App& app, MakeOptions& make)
         ->option_text("GENDER");
     command
         ->add_option("--picture", make.eggPicture,
-                     "The egg picture, 0 to 16 (0, the default, is the window's first picture)")
+                     "The egg picture as the egg stores it, 0 to 16: 0, the default, is picture 1 of 17")
         ->check(CLI::Range(0, kEggPictureCount - 1))
         ->option_text("0-16");
     command->add_option("--description", make.description, "What the egg says of itself, 100 characters at most")

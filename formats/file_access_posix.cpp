@@ -8,8 +8,11 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "formats/unfinished_files.h"
 
 namespace hatchlex {
 namespace {
@@ -44,6 +47,38 @@ std::error_code LastError()
 std::error_code NotRegular(mode_t mode)
 {
     return S_ISDIR(mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile();
+}
+
+// A name of our own beside target, for a file not yet in its place.
+std::filesystem::path UnfinishedName(const std::filesystem::path& target)
+{
+    std::filesystem::path path = target;
+    path += std::string(kUnfinishedMarker) + RandomSuffix();
+    return path;
+}
+
+#ifdef O_TMPFILE
+// A file with no name in target's folder, where the file system has them:
+// a write cut short by a crash or a power cut then leaves nothing behind.
+// Negative with errno where it cannot be made; ENOTSUP where there are none.
+int CreateUnnamed(const std::filesystem::path& target)
+{
+    const std::filesystem::path folder = target.parent_path();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        errno = ENOTSUP;
+    return fd;
+}
+#endif
+
+// Gives the unnamed file open as fd a name; fails where something has it.
+bool LinkUnnamed(int fd, const std::filesystem::path& name)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    // Without /proc, the privileged way.
+    return errno == ENOENT && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
 // The folder that holds path, open for a sync; negative where it cannot be opened.
@@ -154,12 +189,25 @@ void InputFile::Seek(std::uint64_t offset)
 
 std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& target, std::error_code& why)
 {
+    RemoveStaleUnfinishedFiles(target);
+#ifdef O_TMPFILE
+    if (const int fd = CreateUnnamed(target); fd >= 0) {
+        ::flock(fd, LOCK_EX);  // held under the name it takes for a moment before its own
+        return OutputFile(fd, {});
+    }
+    if (errno != ENOTSUP) {
+        why = LastError();
+        return std::nullopt;
+    }
+#endif
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path path = target;
-        path += ".hatchlex-unfinished-" + RandomSuffix();
+        std::filesystem::path path = UnfinishedName(target);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd >= 0)
+        if (fd >= 0) {
+            // Locked while written: a later write removes it only once no one holds it.
+            ::flock(fd, LOCK_EX);
             return OutputFile(fd, std::move(path));
+        }
         why = LastError();
         if (errno != EEXIST)
             return std::nullopt;
@@ -178,7 +226,7 @@ OutputFile::~OutputFile()
 {
     if (open_)
         ::close(file_);
-    if (!kept_)
+    if (!kept_ && !path_.empty())
         ::unlink(path_.c_str());
 }
 
@@ -246,6 +294,14 @@ Placement OutputFile::Placed(const std::filesystem::path& target)
 
 Placement OutputFile::RenameOver(const std::filesystem::path& target)
 {
+    // An unnamed file cannot be linked over a name: it takes one of its own first.
+    for (int attempt = 0; path_.empty() && attempt < 100; ++attempt) {
+        std::filesystem::path name = UnfinishedName(target);
+        if (LinkUnnamed(file_, name))
+            path_ = std::move(name);
+        else if (errno != EEXIST)
+            return {false, LastError()};
+    }
     if (::rename(path_.c_str(), target.c_str()) != 0)
         return {false, LastError()};
     return Placed(target);
@@ -253,6 +309,11 @@ Placement OutputFile::RenameOver(const std::filesystem::path& target)
 
 Placement OutputFile::RenameNew(const std::filesystem::path& target)
 {
+    if (path_.empty()) {
+        if (!LinkUnnamed(file_, target))
+            return {false, LastError()};
+        return Placed(target);
+    }
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return Placed(target);

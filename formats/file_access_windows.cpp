@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "formats/unfinished_files.h"
+
 namespace hatchlex {
 namespace {
 
@@ -129,9 +131,10 @@ void InputFile::Seek(std::uint64_t offset)
 
 std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& target, std::error_code& why)
 {
+    RemoveStaleUnfinishedFiles(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path path = target;
-        path += L".hatchlex-unfinished-" + RandomSuffix();
+        path += std::wstring(kUnfinishedMarker.begin(), kUnfinishedMarker.end()) + RandomSuffix();
         if (const auto file = OpenDiskFile(path, GENERIC_WRITE, CREATE_NEW, why))
             return OutputFile(*file, std::move(path));
         if (why != std::errc::file_exists)

@@ -68,11 +68,10 @@ GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::uint64_t& s
     return CheckHeld(path, ignored, [](GeneticsCheck) {}, &size);
 }
 
-GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path,
+GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path, std::error_code& why,
                                          const std::function<void(GeneticsCheck)>& whileHeld)
 {
-    std::error_code ignored;
-    return CheckHeld(path, ignored, whileHeld);
+    return CheckHeld(path, why, whileHeld);
 }
 
 bool HasGeneticsExtension(const std::filesystem::path& path)

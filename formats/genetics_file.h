@@ -25,7 +25,7 @@ GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::uint64_t& s
 
 // The same test, telling the caller the outcome while the file is still held
 // open (unshared on Windows), so nothing can change or take it meanwhile.
-GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path,
+GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path, std::error_code& why,
                                          const std::function<void(GeneticsCheck)>& whileHeld);
 
 // Whether the name ends in ".gen", in any letter case: from the name's last

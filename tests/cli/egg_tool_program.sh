@@ -53,24 +53,32 @@ if [ ${#program[@]} -eq 1 ]; then
   [ ! -e limité.egg ] && no_unfinished "ulimit -f"
 
   # A sync the file system cannot confirm: the files are in place all the same.
-  preload() { LD_PRELOAD=$HATCHLEX_FAILING_FOLDER_SYNC ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$@"; }
-  preload expect_status 0 make --mother 'père.gen' --force -o 'œuf.egg'
+  preload() {  # preload LIBRARY COMMAND...
+    LD_PRELOAD=$1 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "${@:2}"
+  }
+  preload "$HATCHLEX_FAILING_FOLDER_SYNC" expect_status 0 make --mother 'père.gen' --force -o 'œuf.egg'
   grep -q 'warning: The file ".*œuf.egg" is in place, but the system did not confirm' err.txt || fail "sync: $(cat err.txt)"
   expect_status 0 info --json 'œuf.egg'
   grep -q '"mother":{"name":"père","size":10},"father":null' out.txt || fail "the new egg: $(cat out.txt)"
-  preload expect_status 0 unpack 'œuf.egg' --force -o 'dépliés'
+  preload "$HATCHLEX_FAILING_FOLDER_SYNC" expect_status 0 unpack 'œuf.egg' --force -o 'dépliés'
   cmp 'père.gen' 'dépliés/mother.gen' && [ ! -e 'dépliés/father.gen' ] || fail "unpack with a failing sync"
 
   # SIGTERM and SIGHUP in the middle of a write: nothing unfinished, nothing new.
   truncate -s 512M immense.gen && printf 'dna2' | dd of=immense.gen conv=notrunc status=none
+  writing() {  # writing PID: it holds a new file here, unnamed or named as ours
+    ls -l "/proc/$1/fd" 2>/dev/null | grep -q "$folder/.*(deleted)" || ls -a . */ 2>/dev/null | grep -q 'hatchlex-unfinished'
+  }
+  wait_for_writing() {  # wait_for_writing PID WHAT
+    until writing "$1"; do
+      kill -0 "$1" 2>/dev/null || fail "$2 ended before it could be interrupted"
+      sleep 0.01
+    done
+  }
   interrupt() {  # interrupt SIGNAL STATUS ARGS...
     local signal=$1 want=$2 got=0
     shift 2
     "${program[@]}" "$@" 2>err.txt & local pid=$!
-    until ls -a . */ 2>/dev/null | grep -q 'hatchlex-unfinished'; do
-      kill -0 "$pid" 2>/dev/null || fail "$* ended before it could be interrupted"
-      sleep 0.01
-    done
+    wait_for_writing "$pid" "$*"
     kill "-$signal" "$pid"
     wait "$pid" || got=$?
     [ "$got" -eq "$want" ] || fail "$* after SIG$signal exited with $got, not $want: $(cat err.txt)"
@@ -82,5 +90,26 @@ if [ ${#program[@]} -eq 1 ]; then
   expect_status 0 make --mother immense.gen -o immense.egg
   interrupt HUP 129 unpack immense.egg -o 'dépliés' --force
   cmp 'père.gen' 'dépliés/mother.gen' || fail "unpack interrupted changed the folder"
+
+  # Killed halfway, as a crash or a power cut ends it: with unnamed files, nothing is left.
+  "${program[@]}" make --mother immense.gen -o killed.egg 2>/dev/null & pid=$!
+  wait_for_writing "$pid" "make"
+  kill -KILL "$pid"; wait "$pid" || true
+  no_unfinished "SIGKILL"
+  # Without them a named file is left, which a later write in the folder
+  # removes once no one holds it; one still held stays.
+  LD_PRELOAD=$HATCHLEX_NO_UNNAMED_FILES ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+    "${program[@]}" make --mother immense.gen -o killed.egg 2>/dev/null & pid=$!
+  wait_for_writing "$pid" "make without unnamed files"
+  kill -KILL "$pid"; wait "$pid" || true
+  stale=$(ls -a | grep 'killed.egg.hatchlex-unfinished-') || fail "no named unfinished file without unnamed files"
+  printf 'eggf half' >held.egg.hatchlex-unfinished-abcd1234
+  touch -d '1 hour ago' "$stale" held.egg.hatchlex-unfinished-abcd1234
+  exec 9<held.egg.hatchlex-unfinished-abcd1234 && flock 9  # held as a running write holds it
+  expect_status 0 make --mother 'mère.gen' -o 'later.egg'
+  exec 9<&-
+  [ ! -e "$stale" ] || fail "the file a killed write left stayed after a later write"
+  [ -e held.egg.hatchlex-unfinished-abcd1234 ] || fail "a later write removed a file still held"
+  rm held.egg.hatchlex-unfinished-abcd1234
 fi
 echo "hatchlex-egg: every command as expected"

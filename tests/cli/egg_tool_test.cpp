@@ -1,5 +1,6 @@
 #include "cli/egg_tool.h"
 #include "cli/egg_summary.h"
+#include "formats/readable_size.h"
 
 #include <optional>
 #include <sstream>
@@ -74,7 +75,7 @@ TEST_F(EggToolTest, MakesAnEggAndShowsItForPeopleAndScripts)
     EXPECT_EQ(Run({"info", egg_}), kSucceeded);
     EXPECT_EQ(out_.str(), egg_ + "\n"
                           "  Gender:      female (2)\n"
-                          "  Picture:     16, blue egg paling to white at the top\n"
+                          "  Picture:     17 of 17, blue egg paling to white at the top (stored as 16)\n"
                           "  Description: Hi\n"
                           "               there\n"
                           "  Mother:      10 bytes; its file's name begins \"mom.\"\n"
@@ -201,8 +202,8 @@ TEST_F(EggToolTest, BadUsageNamesTheMistakeAndExitsWithTwoHelpWithZero)
         EXPECT_NE(out_.str().find("Exit status: 0 "), std::string::npos) << out_.str();
     }
     EXPECT_EQ(Run({"make", "--help"}), kSucceeded);
-    EXPECT_NE(out_.str().find("   0  pale green-white egg"), std::string::npos);
-    EXPECT_NE(out_.str().find("  16  blue egg paling"), std::string::npos);
+    EXPECT_NE(out_.str().find("   0  picture 1 of 17, pale green-white egg"), std::string::npos);
+    EXPECT_NE(out_.str().find("  16  picture 17 of 17, blue egg paling"), std::string::npos);
 }
 
 TEST_F(EggToolTest, UnpacksIntoAFolderOnlyOnceUnlessForced)

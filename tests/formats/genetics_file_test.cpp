@@ -1,5 +1,7 @@
 #include "formats/genetics_file.h"
 
+#include "formats/file_kind.h"
+
 #include <functional>
 #include <string>
 
@@ -56,6 +58,42 @@ TEST_F(GeneticsFileTest, TellsGeneticsFromEverythingElse)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(IsGeneticsFile(c.make(*this)), c.expected);
+    }
+}
+
+// Files given to the program are known by their first bytes, whatever their
+// names; what cannot be used says why.
+TEST_F(GeneticsFileTest, IdentifiesFilesByTheirFirstBytes)
+{
+    struct Case {
+        std::string label;
+        std::filesystem::path path;
+        FileKind expected;
+        std::errc why{};
+    };
+    std::filesystem::create_directory(Path("folder.egg"));
+    const std::vector<Case> cases = {
+        {"egg under another name", Make("misnamed-egg.dat", "eggf\x01\x02"), FileKind::Egg},
+        {"genetics under another name", Make("notes.txt", "dna2 genes"), FileKind::Genetics},
+        {"egg name, other bytes", Make("x.egg", "PK\x03\x04 a Python egg"), FileKind::Other},
+        {"three bytes", Make("short.egg", "egg"), FileKind::Other},
+        {"empty", Make("empty.gen", ""), FileKind::Other},
+        {"missing", Path("missing.gen"), FileKind::Unusable, std::errc::no_such_file_or_directory},
+        {"folder", Path("folder.egg"), FileKind::Unusable, std::errc::is_a_directory},
+#ifndef _WIN32
+        {"pipe", MakePipe("pipe.egg", "eggf"), FileKind::Unusable},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::error_code why;
+        EXPECT_EQ(IdentifyFile(c.path, why), c.expected);
+        EXPECT_EQ(static_cast<bool>(why), c.expected == FileKind::Unusable);
+#ifndef _WIN32  // Windows' own codes there
+        if (c.why != std::errc{}) {
+            EXPECT_EQ(why, c.why) << why.message();
+        }
+#endif
     }
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+namespace hatchlex {
+
+// What a file is by its first bytes, whatever its name.
+enum class FileKind {
+    Egg,       // starts with "eggf"
+    Genetics,  // starts with "dna2"
+    Other,     // anything else, shorter files too
+    Unusable,  // no regular file that can be opened: missing, a folder, a pipe, not open to us
+};
+
+// Never waits on a pipe or a device; why tells what made a file Unusable.
+FileKind IdentifyFile(const std::filesystem::path& path, std::error_code& why);
+
+}  // namespace hatchlex
