@@ -1,7 +1,7 @@
 #include "ui/work_with_progress.h"
 
 #include <atomic>
-#include <climits>
+#include <memory>
 #include <exception>
 #include <string>
 #include <vector>
@@ -15,7 +15,6 @@
 namespace hatchlex {
 namespace {
 
-constexpr int kProgressAfterMs = 500;
 constexpr int kProgressSteps = 1000;
 
 // Swallows the user's input to one window while its egg is written.
@@ -59,10 +58,53 @@ void tell(const std::vector<std::string>& notices, const WriteNotice& notice)
     }
 }
 
+// Made when it is to come up, and never again once the work has failed or
+// ended; it is reset as it goes down, which stops the timer of its own that
+// would show it (four seconds after it was made) over a message.
+class LateProgress {
+public:
+    LateProgress(QWidget& window, const QString& label) : window_(window), label_(label) {}
+    ~LateProgress() { takeDown(); }
+
+    void bringUp()
+    {
+        dialog_ = std::make_unique<QProgressDialog>(label_, QStringLiteral("Cancel"), 0, kProgressSteps, &window_);
+        dialog_->setObjectName(QStringLiteral("workProgress"));
+        dialog_->setWindowTitle(window_.windowTitle());
+        dialog_->setWindowModality(Qt::WindowModal);
+        dialog_->setAutoReset(false);
+        dialog_->setAutoClose(false);
+        // Shown now, which also stops its own timer to show it.
+        QMetaObject::invokeMethod(dialog_.get(), "forceShow");
+    }
+    void takeDown()
+    {
+        if (dialog_) {
+            dialog_->reset();
+            dialog_->hide();
+        }
+    }
+    bool isUp() const { return dialog_ && dialog_->isVisible(); }
+    bool wasCanceled() const { return dialog_ && dialog_->wasCanceled(); }
+    void setValue(int value)
+    {
+        if (isUp())
+            dialog_->setValue(value);
+    }
+
+private:
+    QWidget& window_;
+    QString label_;
+    // Hidden, never deleted, before the work is over: a report may come in
+    // while the dialog's own setValue runs the events.
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
 }  // namespace
 
 void workWithProgress(QWidget& window, const QString& label,
-                      const std::function<void(const WorkProgress&, const FailureReport&)>& work)
+                      const std::function<void(const WorkProgress&, const FailureReport&)>& work,
+                      std::chrono::milliseconds progressAfter)
 {
     std::atomic<std::uint64_t> done{0};
     std::atomic<std::uint64_t> total{0};
@@ -71,20 +113,12 @@ void workWithProgress(QWidget& window, const QString& label,
     std::exception_ptr error;
 
     const InputBlocker blocker(window);
-    QProgressDialog dialog(label, QStringLiteral("Cancel"), 0, kProgressSteps, &window);
-    dialog.setObjectName(QStringLiteral("workProgress"));
-    dialog.setWindowTitle(window.windowTitle());
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setAutoReset(false);
-    dialog.setAutoClose(false);
-    // Shown by the timer below alone, which a failure stops: the dialog
-    // never comes up over a message, nor for work that failed.
-    dialog.setMinimumDuration(INT_MAX);
+    LateProgress dialog(window, label);
     QTimer showLater;
     showLater.setSingleShot(true);
-    QObject::connect(&showLater, &QTimer::timeout, &dialog, [&dialog, &failed] {
+    QObject::connect(&showLater, &QTimer::timeout, [&dialog, &failed] {
         if (!failed)
-            QMetaObject::invokeMethod(&dialog, "forceShow");
+            dialog.bringUp();
     });
 
     const FailureReport reportOnUiThread = [&](const std::function<void()>& report) {
@@ -93,7 +127,7 @@ void workWithProgress(QWidget& window, const QString& label,
             &window,
             [&] {
                 showLater.stop();
-                dialog.hide();
+                dialog.takeDown();
                 report();
             },
             Qt::BlockingQueuedConnection);
@@ -123,7 +157,7 @@ void workWithProgress(QWidget& window, const QString& label,
         dialog.setValue(all == 0 ? 0 : static_cast<int>(done * kProgressSteps / all));
     });
     ticker.start(50);
-    showLater.start(kProgressAfterMs);
+    showLater.start(progressAfter);
 
     QEventLoop loop;
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
@@ -140,7 +174,7 @@ void workWithProgress(QWidget& window, const QString& label,
     // Down before any word of the outcome comes up.
     ticker.stop();
     showLater.stop();
-    dialog.hide();
+    dialog.takeDown();
 
     if (error)
         std::rethrow_exception(error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -19,12 +20,13 @@ using WorkProgress = std::function<bool(std::uint64_t done, std::uint64_t total)
 using FailureReport = std::function<void(const std::function<void()>&)>;
 
 // Runs work on a worker thread while the window stays responsive but takes
-// no input. After half a second a progress dialog with Cancel comes up,
+// no input. After progressAfter a progress dialog with Cancel comes up,
 // titled as the window and saying label; Cancel makes the progress return
 // false. Errors of the work are raised here, on the UI thread. Should the
 // event loop be told to end (the session ends), the work is cancelled first.
 void workWithProgress(QWidget& window, const QString& label,
-                      const std::function<void(const WorkProgress&, const FailureReport&)>& work);
+                      const std::function<void(const WorkProgress&, const FailureReport&)>& work,
+                      std::chrono::milliseconds progressAfter = std::chrono::milliseconds(500));
 
 // Writes one egg so; Cancel discards the new egg. Failures reach report on
 // the UI thread while the writer waits; notices about an egg in place reach
