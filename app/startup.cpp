@@ -33,7 +33,7 @@ int runHatchlex(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 #endif
-    answerHelpWithoutDisplay(argc, argv);
+    readCommandLineBeforeDisplay(argc, argv);
     QApplication application(argc, argv);
     prepareApplication();
     const QStringList files = filesToOpen(application);
@@ -41,8 +41,9 @@ int runHatchlex(int argc, char** argv)
     endOnTerminationSignals();
 #endif
     Shell shell;
-    shell.eggWindow().show();
-    if (!files.isEmpty())
+    if (files.isEmpty())
+        shell.eggWindow().show();
+    else
         shell.eggWindow().openFiles(files);
     return QApplication::exec();
 }

@@ -6,16 +6,21 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
+#include <QScreen>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 #include "formats/ansi_text.h"
 #include "formats/egg_pictures.h"
 #include "formats/egg_text.h"
+#include "formats/readable_size.h"
 #include "ui/controls/classic_look.h"
 #include "ui/controls/path_text.h"
 #include "ui/controls/picture_box.h"
+#include "ui/controls/value_field.h"
 #include "ui/egg_pictures.h"
 #include "ui/error_report.h"
 #include "ui/messages.h"
@@ -42,9 +47,8 @@ QString pictureText(int picture)
 {
     if (picture < kEggPictureCount)
         return eggPictureDescription(picture);
-    return QStringLiteral("Unknown: the egg stores picture number %1; the game's end at %2")
-        .arg(picture)
-        .arg(kEggPictureCount - 1);
+    return QStringLiteral("None of the 17: the egg stores picture number %1, where they are stored as 0 to 16")
+        .arg(picture);
 }
 
 QString descriptionText(const std::string& bytes)
@@ -56,12 +60,8 @@ QString descriptionText(const std::string& bytes)
 
 QString geneticsText(const std::array<char, 4>& name, const GeneticsBlock& block)
 {
-    const QString size = block.size < 1024 ? QStringLiteral("%1 bytes").arg(block.size)
-                                           : QStringLiteral("%1 (%2 bytes)")
-                                                 .arg(QLocale().formattedDataSize(block.size),
-                                                      QLocale().toString(block.size));
-    return QStringLiteral("%1; its file's name began \"%2\"")
-        .arg(size, QString::fromStdString(EggNameFieldText(name)));
+    return QStringLiteral("%1; its file's name begins \"%2\"")
+        .arg(QString::fromStdString(ReadableSize(block.size)), QString::fromStdString(EggNameFieldText(name)));
 }
 
 // What the game may take but Hatchlex never writes, told as such.
@@ -79,14 +79,13 @@ QString findingsText(const std::vector<std::string>& warnings)
     return text;
 }
 
-QLabel* valueLabel(QWidget* parent, const char* name)
+// A caption that names its value to screen readers and takes Alt and its letter.
+QLabel* captionFor(ValueField* value, const QString& text)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);  // an egg's text is shown as it is
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return label;
+    auto* caption = new QLabel(text, value->parentWidget());
+    caption->setBuddy(value);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return caption;
 }
 
 }  // namespace
@@ -113,25 +112,27 @@ void EggViewer::buildFields()
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->setFixedSize(41, 49);
     picture_->setAccessibleName(QStringLiteral("Egg picture"));
-    pictureName_ = valueLabel(this, "pictureName");
-    gender_ = valueLabel(this, "gender");
-    description_ = valueLabel(this, "description");
-    mother_ = valueLabel(this, "mother");
-    father_ = valueLabel(this, "father");
-    findings_ = valueLabel(this, "findings");
-    findings_->setText(QStringLiteral("Reading the egg…"));
+    pictureName_ = new ValueField("pictureName", 3, this);
+    gender_ = new ValueField("gender", 1, this);
+    description_ = new ValueField("description", 8, this);
+    mother_ = new ValueField("mother", 3, this);
+    father_ = new ValueField("father", 3, this);
+    findings_ = new ValueField("findings", 8, this);
+    findings_->setValue(QStringLiteral("Reading the egg…"));
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Picture:"), pictureName_);
-    fields->addRow(QStringLiteral("Gender:"), gender_);
-    fields->addRow(QStringLiteral("Description:"), description_);
-    fields->addRow(QStringLiteral("Mother:"), mother_);
-    fields->addRow(QStringLiteral("Father:"), father_);
+    fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    fields->addRow(captionFor(pictureName_, QStringLiteral("&Picture:")), pictureName_);
+    fields->addRow(captionFor(gender_, QStringLiteral("&Gender:")), gender_);
+    fields->addRow(captionFor(description_, QStringLiteral("&Description:")), description_);
+    fields->addRow(captionFor(mother_, QStringLiteral("&Mother:")), mother_);
+    fields->addRow(captionFor(father_, QStringLiteral("F&ather:")), father_);
+    fields->addRow(captionFor(findings_, QStringLiteral("&Findings:")), findings_);
     auto* top = new QHBoxLayout;
     top->addWidget(picture_, 0, Qt::AlignTop);
     top->addLayout(fields, 1);
 
-    unpackButton_ = new QPushButton(QStringLiteral("Unpack…"), this);
+    unpackButton_ = new QPushButton(QStringLiteral("&Unpack…"), this);
     unpackButton_->setObjectName(QStringLiteral("unpackButton"));
     unpackButton_->setToolTip(QStringLiteral("Write the egg's genetics files into a folder"));
     unpackButton_->setEnabled(false);
@@ -145,15 +146,29 @@ void EggViewer::buildFields()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(findings_);
+    layout->addStretch();
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(320);
-    for (QLabel* label : {pictureName_, description_, mother_, father_, findings_})
-        label->setMinimumWidth(240);
+    // The buttons close the tab order, as in a property sheet.
+    const std::vector<QWidget*> order = {pictureName_, gender_, description_, mother_,
+                                         father_,      findings_, unpackButton_, close};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    close->setFocus();
 
     connect(unpackButton_, &QPushButton::clicked, this, [this] { runHandler(*dialogs_, [this] { unpack(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// However long the egg's texts, the viewer stays within the screen: its
+// fields scroll past their most lines, and it is never wider than the screen.
+void EggViewer::showEvent(QShowEvent* event)
+{
+    if (const QScreen* shown = screen()) {
+        const QSize room = shown->availableGeometry().size();
+        setMaximumSize(room);
+        resize(std::min(sizeHint().width(), room.width()), std::min(sizeHint().height(), room.height()));
+    }
+    QDialog::showEvent(event);
 }
 
 // A slow or hung share must not freeze the program.
@@ -174,19 +189,19 @@ void EggViewer::showContents(const std::variant<EggContents, std::string>& conte
 {
     reading_ = false;
     if (const auto* failure = std::get_if<std::string>(&contents)) {
-        findings_->setText(QString::fromStdString(*failure) + QLatin1Char('.'));
+        findings_->setValue(QString::fromStdString(*failure) + QLatin1Char('.'));
         return;
     }
     const EggContents& egg = std::get<EggContents>(contents);
     if (egg.eggPicture < kEggPictureCount)
         picture_->setPicture(loadEggPicture(egg.eggPicture));
     picture_->setAccessibleDescription(pictureText(egg.eggPicture));
-    pictureName_->setText(pictureText(egg.eggPicture));
-    gender_->setText(genderText(egg.gender));
-    description_->setText(descriptionText(egg.description));
-    mother_->setText(geneticsText(egg.motherName, egg.mother));
-    father_->setText(egg.father ? geneticsText(egg.fatherName, *egg.father) : QStringLiteral("None"));
-    findings_->setText(findingsText(egg.warnings));
+    pictureName_->setValue(pictureText(egg.eggPicture));
+    gender_->setValue(genderText(egg.gender));
+    description_->setValue(descriptionText(egg.description));
+    mother_->setValue(geneticsText(egg.motherName, egg.mother));
+    father_->setValue(egg.father ? geneticsText(egg.fatherName, *egg.father) : QStringLiteral("None"));
+    findings_->setValue(findingsText(egg.warnings));
     hasFather_ = egg.father.has_value();
     unpackButton_->setEnabled(true);
 }

@@ -18,9 +18,11 @@ class QPushButton;
 namespace hatchlex {
 
 class PictureBox;
+class ValueField;
 
 // A small window that shows what an egg holds, read off the UI thread, and
-// unpacks its genetics into a chosen folder. Its controls carry object names
+// unpacks its genetics into a chosen folder. Its values are read-only fields
+// reached with Tab, as in a property sheet. Its controls carry object names
 // for tests: "picture", "pictureName", "gender", "description", "mother",
 // "father", "findings", "unpackButton", "closeButton".
 class EggViewer : public QDialog {
@@ -32,6 +34,9 @@ public:
 
     const QString& eggPath() const { return eggPath_; }
     bool isReading() const { return reading_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildFields();
@@ -50,12 +55,12 @@ private:
     QFileDialog* folderDialog_ = nullptr;
 
     PictureBox* picture_;
-    QLabel* pictureName_;
-    QLabel* gender_;
-    QLabel* description_;
-    QLabel* mother_;
-    QLabel* father_;
-    QLabel* findings_;
+    ValueField* pictureName_;
+    ValueField* gender_;
+    ValueField* description_;
+    ValueField* mother_;
+    ValueField* father_;
+    ValueField* findings_;
     QPushButton* unpackButton_;
 };
 

@@ -18,7 +18,6 @@
 #include <QUrl>
 
 #include "formats/egg_file.h"
-#include "formats/egg_reader.h"
 #include "formats/genetics_file.h"
 #include "ui/work_with_progress.h"
 #include "ui/controls/classic_look.h"
@@ -29,14 +28,13 @@
 #include "ui/controls/placement.h"
 #include "ui/controls/radio_group.h"
 #include "ui/dialog_start.h"
-#include "ui/egg_viewer.h"
 #include "ui/error_report.h"
+#include "ui/file_opening.h"
 #include "ui/file_type_names.h"
 #include "ui/genetics_checks.h"
 #include "ui/make_egg_readiness.h"
 #include "ui/messages.h"
 #include "ui/save_file_dialog.h"
-#include "ui/window_activation.h"
 
 namespace hatchlex {
 namespace {
@@ -91,12 +89,6 @@ void openOnKeys(QWidget* field, QToolButton* button)
     }
 }
 
-// Names that cannot be used are told of without looking at the disk.
-bool mayBeGenetics(const QString& path)
-{
-    return !nameIsNotText(path) && HasGeneticsExtension(toPath(path));
-}
-
 // Qt on Windows probes the graphics card through Direct3D when it first makes
 // a top-level window of the plain Window type (a fix for OpenGL windows on some
 // two-card laptops). Nothing here draws with OpenGL, and the probe is a third
@@ -122,7 +114,11 @@ EggWindow::EggWindow(Dialogs* dialogs, QWidget* parent)
     : QWidget(parent, kMainWindowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       dialogs_(dialogs ? dialogs : ownDialogs_.get()),
-      fileChecks_(new GeneticsChecks(kFileFieldCount, this))
+      fileChecks_(new GeneticsChecks(kFileFieldCount, this)),
+      opening_(new FileOpening(*this, *dialogs_, ownDialogs_ ? nullptr : dialogs_,
+                               {[this](const QString& path) { motherFile_->setText(path); },
+                                [this](const QString& path) { placeFather(path); },
+                                [this](QPoint point) { return dropZoneAt(point); }}))
 {
     setObjectName(QStringLiteral("eggWindow"));
     setWindowTitle(QStringLiteral("Ovarox"));
@@ -136,6 +132,7 @@ EggWindow::EggWindow(Dialogs* dialogs, QWidget* parent)
     buildButtons();
     setTabOrder();
     validateInputs();
+    connect(opening_, &FileOpening::lastViewerClosed, this, &EggWindow::terminateRequested);
 }
 
 EggWindow::~EggWindow() = default;
@@ -288,7 +285,7 @@ void EggWindow::applyDescriptionChoice()
 
 bool EggWindow::isCheckingFiles() const
 {
-    return fileChecks_->isPending();
+    return fileChecks_->isPending() || opening_->isBusy();
 }
 
 void EggWindow::checkMotherFile()
@@ -341,17 +338,19 @@ void EggWindow::openGeneticsInto(QLineEdit* field)
         return;
     }
     openingGeneticsFile_ = true;
+    const QString shown = QDir::toNativeSeparators(*chosen);
+    std::error_code why;
     // The chosen file stays open, unshared, until its path is in the field.
-    CheckGeneticsFileWhileHeld(toPath(*chosen), [&](GeneticsCheck check) {
+    CheckGeneticsFileWhileHeld(toPath(*chosen), why, [&](GeneticsCheck check) {
         switch (check) {
         case GeneticsCheck::Genetics:
-            field->setText(QDir::toNativeSeparators(*chosen));
+            field->setText(shown);
             break;
         case GeneticsCheck::NotGenetics:
-            dialogs_->show(notGeneticsMessage());
+            dialogs_->show(notGeneticsMessage(shown));
             break;
         case GeneticsCheck::Unreadable:
-            dialogs_->show(cannotHandleGeneticsMessage());
+            dialogs_->show(cannotHandleGeneticsMessage(shown, why));
             break;
         }
     });
@@ -373,8 +372,11 @@ void EggWindow::makeEgg()
         settings.description = description_->toPlainText().toStdString();
     const auto outcome = writeEggInBackground(
         *this, settings,
-        [this](EggOutcome failure, const std::error_code&) {
-            if (const auto message = eggFailureMessage(failure))
+        [&](EggOutcome failure, const std::error_code& reason) {
+            const QString file = failure == EggOutcome::CannotOpenMother ? motherFile_->text()
+                : failure == EggOutcome::CannotOpenFather                ? fatherFile_->text()
+                                                                         : QDir::toNativeSeparators(*output);
+            if (const auto message = eggFailureMessage(failure, file, reason))
                 dialogs_->show(*message);
         },
         [this](const std::string& notice) { dialogs_->show(eggNoticeMessage(QString::fromStdString(notice))); });
@@ -439,11 +441,11 @@ void EggWindow::dropEvent(QDropEvent* event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    // Handled once the drop has returned, so the file manager is not held
+    // Taken up once the drop has returned, so the file manager is not held
     // while a warning is up.
     const QPoint point = event->position().toPoint();
     QMetaObject::invokeMethod(
-        this, [this, paths, point] { runHandler(*dialogs_, [&] { filesDropped(paths, point); }); },
+        this, [this, paths, point] { runHandler(*dialogs_, [&] { opening_->drop(paths, point); }); },
         Qt::QueuedConnection);
 }
 
@@ -452,84 +454,18 @@ void EggWindow::openFiles(const QStringList& paths)
     QStringList absolute;
     for (const QString& path : paths)
         absolute << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    runHandler(*dialogs_, [&] { filesDropped(absolute, std::nullopt); });
+    opening_->open(absolute);
 }
 
-void EggWindow::filesDropped(const QStringList& paths, std::optional<QPoint> point)
+// The mother's zone reaches two pixels below her field, into the gap between
+// the fields; the rest of the gap belongs to the father.
+DropZone EggWindow::dropZoneAt(QPoint point) const
 {
-    // Messages about the drop must come up over this window, not the file manager.
-    activateOverOtherPrograms(this);
-    QCoreApplication::processEvents();
-
-    // The files are read off the window's thread: a drop from a hung share must not freeze it.
-    std::vector<std::filesystem::path> files;
-    for (const QString& path : paths) {
-        if (mayBeGenetics(path))
-            files.push_back(toPath(path));
-    }
-    fileChecks_->checkFiles(std::move(files), [this, paths, point](const std::vector<GeneticsCheck>& checks) {
-        runHandler(*dialogs_, [&] { droppedFilesChecked(paths, checks, point); });
-    });
-}
-
-void EggWindow::droppedFilesChecked(const QStringList& paths, const std::vector<GeneticsCheck>& checks,
-                                    std::optional<QPoint> point)
-{
-    QStringList accepted;
-    auto check = checks.begin();
-    for (const QString& path : paths) {
-        if (nameIsNotText(path)) {
-            dialogs_->show(nameNotTextWarning(path));
-            continue;
-        }
-        if (HasEggExtension(toPath(path))) {
-            showEgg(path);
-            continue;
-        }
-        if (!mayBeGenetics(path)) {
-            dialogs_->show(extensionWarning(path));
-            continue;
-        }
-        switch (*check++) {
-        case GeneticsCheck::Genetics:
-            accepted << path;
-            break;
-        case GeneticsCheck::NotGenetics:
-            dialogs_->show(contentWarning(path));
-            break;
-        case GeneticsCheck::Unreadable:
-            break;
-        }
-    }
-
-    if (accepted.size() == 1 && !point) {
-        motherFile_->setText(accepted[0]);
-    } else if (accepted.size() == 1) {
-        const int top = geneticsGroup_->y() + motherFile_->y();
-        const int bottom = geneticsGroup_->y() + fatherFile_->y() + fatherFile_->height();
-        const int y = point->y();
-        // The mother's zone reaches two pixels below her field, into the gap
-        // between the fields; the rest of the gap belongs to the father.
-        if (y < top || y > bottom)
-            dialogs_->show(vicinityWarning());
-        else if (y > top + motherFile_->height() + 2)
-            placeFather(accepted[0]);
-        else
-            motherFile_->setText(accepted[0]);
-    } else if (accepted.size() >= 2) {
-        if (accepted.size() > 2)
-            dialogs_->show(tooManyWarning(accepted[0], accepted[1]));
-        motherFile_->setText(accepted[0]);
-        placeFather(accepted[1]);
-    }
-}
-
-// Each egg in a window of its own, beside this one, gone when closed.
-void EggWindow::showEgg(const QString& path)
-{
-    auto* viewer = new EggViewer(path, ownDialogs_ ? nullptr : dialogs_, this);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->show();
+    const int top = geneticsGroup_->y() + motherFile_->y();
+    const int bottom = geneticsGroup_->y() + fatherFile_->y() + fatherFile_->height();
+    if (point.y() < top || point.y() > bottom)
+        return DropZone::Neither;
+    return point.y() > top + motherFile_->height() + 2 ? DropZone::Father : DropZone::Mother;
 }
 
 void EggWindow::placeFather(const QString& path)

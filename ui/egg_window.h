@@ -13,6 +13,7 @@
 #include "ui/controls/up_down.h"
 #include "ui/dialogs.h"
 #include "ui/egg_pictures.h"
+#include "ui/file_opening.h"
 
 class QCheckBox;
 class QDialog;
@@ -27,6 +28,7 @@ class QToolButton;
 namespace hatchlex {
 
 class DescriptionMemo;
+class FileOpening;
 class GeneticsChecks;
 class PictureBox;
 class RadioGroup;
@@ -44,9 +46,11 @@ public:
     // Built on its first showing, by window.
     void setEasterEggWindow(std::function<QDialog*()> window) { easterEggWindow_ = std::move(window); }
 
-    // Files the program was given, taken as a drop of them would be, except
-    // that a single genetics file is the mother. An egg, given or dropped,
-    // opens in a viewer of its own.
+    // Files the program was given, known by their first bytes: genetics
+    // files go into the fields as a drop of them would, but a single one is
+    // the mother; eggs open in viewers of their own. Shows the window, unless
+    // every file is an egg: then the viewers alone come up, and
+    // terminateRequested follows when the last is closed.
     void openFiles(const QStringList& paths);
 
     int eggPictureIndex() const { return eggPictureIndex_; }
@@ -85,11 +89,7 @@ private:
     void showEggPicture();
     const QImage& eggPicture(int index);
     void eggPictureDoubleClicked();
-    // Paths in the order the source gave them, dropped at a point in the
-    // window, or at none when the program was given them.
-    void filesDropped(const QStringList& paths, std::optional<QPoint> point);
-    void droppedFilesChecked(const QStringList& paths, const std::vector<GeneticsCheck>& checks,
-                             std::optional<QPoint> point);
+    DropZone dropZoneAt(QPoint point) const;
 
     // The rules that keep the controls consistent.
     void applyFatherChoice();
@@ -100,7 +100,6 @@ private:
 
     void openGeneticsInto(QLineEdit* field);
     void placeFather(const QString& path);
-    void showEgg(const QString& path);
 
     // Runs a handler as an event would: errors it lets through are reported.
     template <typename... Args>
@@ -132,6 +131,7 @@ private:
     UpDown* eggSelector_;
 
     GeneticsChecks* fileChecks_;
+    FileOpening* opening_;
     std::array<QImage, kEggPictureCount> eggPictures_;  // null until first shown
     int eggPictureIndex_ = 0;
     bool openingGeneticsFile_ = false;

@@ -48,27 +48,9 @@ void GeneticsChecks::check(int field, const QString& text)
               [this, field, request](Answer answer) { receive(field, request, answer); });
 }
 
-void GeneticsChecks::checkFiles(std::vector<std::filesystem::path> files,
-                                std::function<void(const std::vector<GeneticsCheck>&)> done)
-{
-    ++pendingFiles_;
-    courier_.offThread(
-        [files = std::move(files)] {
-            std::vector<GeneticsCheck> checks;
-            for (const auto& file : files)
-                checks.push_back(IsGeneticsFile(file));
-            return checks;
-        },
-        [this, done = std::move(done)](const std::vector<GeneticsCheck>& checks) {
-            --pendingFiles_;
-            done(checks);
-        });
-}
-
 bool GeneticsChecks::isPending() const
 {
-    return pendingFiles_ > 0
-        || std::any_of(answers_.begin(), answers_.end(), [](Answer answer) { return answer == Answer::Pending; });
+    return std::any_of(answers_.begin(), answers_.end(), [](Answer answer) { return answer == Answer::Pending; });
 }
 
 void GeneticsChecks::receive(int field, std::uint64_t request, Answer answer)

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include <QObject>
@@ -29,10 +26,6 @@ public:
     // Forgets the field's answer and asks about text.
     void check(int field, const QString& text);
     Answer answer(int field) const { return answers_[static_cast<std::size_t>(field)]; }
-    // Checks files outside the fields, all on one thread, and hands the
-    // answers, in their order, to done on this object's thread.
-    void checkFiles(std::vector<std::filesystem::path> files,
-                    std::function<void(const std::vector<GeneticsCheck>&)> done);
     bool isPending() const;
 
 signals:
@@ -44,7 +37,6 @@ private:
     Courier courier_;
     std::vector<std::uint64_t> latest_;
     std::vector<Answer> answers_;
-    int pendingFiles_ = 0;
 };
 
 }  // namespace hatchlex

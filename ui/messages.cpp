@@ -4,6 +4,7 @@ namespace hatchlex {
 namespace {
 
 const QString kOpenCaption = QStringLiteral("Hatchlex");
+const QString kLineBreak = QStringLiteral("\r\n");
 const QString kEggCaption = QStringLiteral("Ovarox");
 
 Message dropWarning(const QString& text)
@@ -13,37 +14,56 @@ Message dropWarning(const QString& text)
 
 }  // namespace
 
-Message notGeneticsMessage()
+QString fileAndReason(const QString& path, const std::error_code& reason)
 {
-    return {kOpenCaption, QStringLiteral("That is not a Vivlings2 Genetics File"), QMessageBox::Warning};
+    if (!reason)
+        return path;
+    // Windows ends its texts with a full stop and a line break.
+    QString why = QString::fromLocal8Bit(reason.message()).trimmed();
+    if (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    return why.isEmpty() ? path : path + QStringLiteral(": ") + why;
 }
 
-Message cannotHandleGeneticsMessage()
+Message notGeneticsMessage(const QString& path)
 {
-    return {kOpenCaption, QStringLiteral("Failed to handle GEN properly."), QMessageBox::Critical};
+    return {kOpenCaption,
+            QStringLiteral("That is not a Vivlings2 Genetics File") + kLineBreak + path
+                + QStringLiteral(": it does not start with \"dna2\""),
+            QMessageBox::Warning};
 }
 
-std::optional<Message> eggFailureMessage(EggOutcome outcome)
+Message cannotHandleGeneticsMessage(const QString& path, const std::error_code& reason)
 {
+    return {kOpenCaption, QStringLiteral("Failed to handle GEN properly.") + kLineBreak + fileAndReason(path, reason),
+            QMessageBox::Critical};
+}
+
+std::optional<Message> eggFailureMessage(EggOutcome outcome, const QString& path, const std::error_code& reason)
+{
+    QString first;
+    QMessageBox::Icon icon = QMessageBox::Critical;
     switch (outcome) {
     case EggOutcome::Created:
     case EggOutcome::Cancelled:
         return std::nullopt;
     case EggOutcome::CannotCreate:
     case EggOutcome::AlreadyThere:
-        return Message{kEggCaption, QStringLiteral("Unable to create Egg File in that location"),
-                       QMessageBox::Critical};
+        first = QStringLiteral("Unable to create Egg File in that location");
+        break;
     case EggOutcome::CannotOpenMother:
-        return Message{kEggCaption, QStringLiteral("Unable to open Mother File - Egg File Creation Aborted"),
-                       QMessageBox::Information};
+        first = QStringLiteral("Unable to open Mother File - Egg File Creation Aborted");
+        icon = QMessageBox::Information;
+        break;
     case EggOutcome::CannotOpenFather:
-        return Message{kEggCaption, QStringLiteral("Unable to open Father File - Egg File Creation Aborted"),
-                       QMessageBox::Information};
+        first = QStringLiteral("Unable to open Father File - Egg File Creation Aborted");
+        icon = QMessageBox::Information;
+        break;
     case EggOutcome::OutputIsInput:
-        return Message{kEggCaption, QStringLiteral("Unable to create Egg File over one of its own genetics files"),
-                       QMessageBox::Critical};
+        first = QStringLiteral("Unable to create Egg File over one of its own genetics files");
+        break;
     }
-    return std::nullopt;
+    return Message{kEggCaption, first + kLineBreak + fileAndReason(path, reason), icon};
 }
 
 Message eggNoticeMessage(const QString& notice)
@@ -86,6 +106,20 @@ Message tooManyWarning(const QString& mother, const QString& father)
                        + mother + QStringLiteral("\r\nFather: ") + father);
 }
 
+Message cannotOpenMessage(const QString& path, const std::error_code& reason)
+{
+    return {kApplicationTitle, QStringLiteral("Unable to open the file") + kLineBreak + fileAndReason(path, reason),
+            QMessageBox::Critical};
+}
+
+Message neitherEggNorGeneticsWarning(const QString& path)
+{
+    return {kApplicationTitle,
+            QStringLiteral("Unable to use the file") + kLineBreak + path
+                + QStringLiteral(": it is neither a Vivlings 2 egg nor a genetics file"),
+            QMessageBox::Warning};
+}
+
 Message replaceGeneticsQuestion(const QString& folder)
 {
     return {kApplicationTitle,
@@ -105,7 +139,8 @@ Message unpackedMessage(const QString& folder, bool withFather)
 
 Message unpackFailedMessage(const QString& errorText)
 {
-    return {kApplicationTitle, errorText + QStringLiteral(". Nothing was unpacked."), QMessageBox::Critical};
+    return {kApplicationTitle, QStringLiteral("Unable to unpack the egg; nothing was unpacked.") + kLineBreak + errorText,
+            QMessageBox::Critical};
 }
 
 Message generalErrorMessage(const QString& errorText)

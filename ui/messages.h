@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <system_error>
 
 #include <QString>
 
@@ -13,12 +14,17 @@ inline const QString kApplicationTitle = QStringLiteral("Vivlings2 Hatchlex");
 // What a file field holds when it names no file.
 inline const QString kNoFile = QStringLiteral("[None]");
 
-// Open commands.
-Message notGeneticsMessage();
-Message cannotHandleGeneticsMessage();
+// A failure's messages say first what failed, then, on a line of its own,
+// the file and the system's reason: "/media/ro/egg1.egg: Read-only file system".
+QString fileAndReason(const QString& path, const std::error_code& reason);
 
-// Make Egg: the failure's message; none when the egg was made or cancelled.
-std::optional<Message> eggFailureMessage(EggOutcome outcome);
+// Open commands.
+Message notGeneticsMessage(const QString& path);
+Message cannotHandleGeneticsMessage(const QString& path, const std::error_code& reason);
+
+// Make Egg: the failure's message, naming the file it concerns; none when
+// the egg was made or cancelled.
+std::optional<Message> eggFailureMessage(EggOutcome outcome, const QString& path, const std::error_code& reason);
 // What could not be confirmed of an egg in place.
 Message eggNoticeMessage(const QString& notice);
 Message quitQuestion();
@@ -29,6 +35,10 @@ Message contentWarning(const QString& path);
 Message vicinityWarning();
 Message nameNotTextWarning(const QString& path);
 Message tooManyWarning(const QString& mother, const QString& father);
+
+// Files given to the program.
+Message cannotOpenMessage(const QString& path, const std::error_code& reason);
+Message neitherEggNorGeneticsWarning(const QString& path);
 
 // The egg viewer's unpack.
 Message replaceGeneticsQuestion(const QString& folder);

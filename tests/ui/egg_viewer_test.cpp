@@ -1,7 +1,9 @@
 // The egg viewer: what an egg holds, in words a player understands, and its unpack.
 #include <QDir>
 #include <QFile>
-#include <QLabel>
+#include <QAccessible>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include "tests/formats/egg_bytes.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/controls/picture_box.h"
+#include "ui/controls/value_field.h"
 #include "ui/egg_pictures.h"
 #include "ui/egg_viewer.h"
 #include "ui/messages.h"
@@ -30,7 +33,8 @@ struct ViewedEgg {
             qWarning("The egg was never read");
     }
 
-    QString Text(const char* label) const { return viewer->findChild<QLabel*>(QLatin1String(label))->text(); }
+    ValueField& Field(const char* name) const { return *viewer->findChild<ValueField*>(QLatin1String(name)); }
+    QString Text(const char* name) const { return Field(name).value(); }
     QPushButton& Unpack() const { return *viewer->findChild<QPushButton*>(QStringLiteral("unpackButton")); }
     QByteArray Read(const QString& name) const
     {
@@ -63,8 +67,8 @@ private slots:
         QCOMPARE(egg.Text("pictureName"), QStringLiteral("picture 3 of 17, glossy golden-yellow egg"));
         QCOMPARE(egg.Text("gender"), QStringLiteral("Female"));
         QCOMPARE(egg.Text("description"), QStringLiteral("Café\nline two"));
-        QCOMPARE(egg.Text("mother"), QStringLiteral("10 bytes; its file's name began \"mom.\""));
-        QCOMPARE(egg.Text("father"), QStringLiteral("7 bytes; its file's name began \"dad.\""));
+        QCOMPARE(egg.Text("mother"), QStringLiteral("10 bytes; its file's name begins \"mom.\""));
+        QCOMPARE(egg.Text("father"), QStringLiteral("7 bytes; its file's name begins \"dad.\""));
         QCOMPARE(egg.Text("findings"), QStringLiteral("The egg is whole, as Hatchlex makes eggs."));
         QCOMPARE(egg.viewer->findChild<PictureBox*>(QStringLiteral("picture"))->picture(),
                  withTransparentGround(loadEggPicture(2)));
@@ -76,7 +80,7 @@ private slots:
     {
         const ViewedEgg egg(Egg(7, 20, "\1" + Zeros(7), std::string(101, 'x'), "DNA2", "dad!"));
         QCOMPARE(egg.Text("gender"), QStringLiteral("Unknown (7)"));
-        QCOMPARE(egg.Text("pictureName"), QStringLiteral("Unknown: the egg stores picture number 20; the game's end at 16"));
+        QCOMPARE(egg.Text("pictureName"), QStringLiteral("None of the 17: the egg stores picture number 20, where they are stored as 0 to 16"));
         QCOMPARE(egg.Text("findings"),
                  QStringLiteral("The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:\n"
                                 "• Gender 7 is none of random (0), male (1), female (2).\n"
@@ -86,6 +90,57 @@ private slots:
                                 "• The mother's genetics do not start with \"dna2\".\n"
                                 "• The father's genetics do not start with \"dna2\"."));
         QVERIFY(egg.Unpack().isEnabled());
+    }
+
+    void sizesReadAsEverywhereElse()
+    {
+        const ViewedEgg egg(Egg(0, 0, Zeros(8), "", "dna2" + std::string(2000, 'm'), "dna2"));
+        QCOMPARE(egg.Text("mother"), QStringLiteral("2.0 KiB (2004 bytes); its file's name begins \"mom.\""));
+        QCOMPARE(egg.Text("father"), QStringLiteral("4 bytes; its file's name begins \"dad.\""));
+    }
+
+    // A hostile description of a mebibyte without a space: the viewer keeps
+    // within the screen, the text wraps and scrolls, and the buttons show.
+    void anyDescriptionFitsTheScreen()
+    {
+        const std::string description(1 << 20, 'w');
+        const ViewedEgg egg(Egg(0, 0, Zeros(8), description, "dna2", "dna2"));
+        egg.viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(egg.viewer.get()));
+        const QRect screen = egg.viewer->screen()->availableGeometry();
+        QVERIFY(egg.viewer->width() <= screen.width());
+        QVERIFY(egg.viewer->height() <= screen.height());
+        QCOMPARE(egg.Text("description").size(), description.size());
+        QVERIFY(egg.Field("description").verticalScrollBar()->isVisible());
+        for (const char* button : {"unpackButton", "closeButton"}) {
+            const auto* shown = egg.viewer->findChild<QPushButton*>(QLatin1String(button));
+            QVERIFY(egg.viewer->rect().contains(QRect(shown->mapTo(egg.viewer.get(), QPoint()), shown->size())));
+        }
+    }
+
+    // As in a property sheet: Tab reaches each value, read-only, and a screen
+    // reader reads it with its caption.
+    void eachValueIsReachedAndReadWithItsCaption()
+    {
+        const ViewedEgg egg(Egg(1, 0, Zeros(8), "Hi", "dna2", ""));
+        egg.viewer->show();
+        QVERIFY(QTest::qWaitForWindowActive(egg.viewer.get()));
+        const std::vector<std::pair<const char*, QString>> values = {
+            {"pictureName", "Picture"}, {"gender", "Gender"}, {"description", "Description"},
+            {"mother", "Mother"},       {"father", "Father"}, {"findings", "Findings"}};
+        QWidget* focus = egg.viewer->findChild<QPushButton*>(QStringLiteral("closeButton"));
+        for (const auto& [name, caption] : values) {
+            focus = focus->nextInFocusChain();
+            while (focus->focusPolicy() == Qt::NoFocus)
+                focus = focus->nextInFocusChain();
+            QCOMPARE(focus, &egg.Field(name));
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(focus);
+            QCOMPARE(field->text(QAccessible::Name), caption + QLatin1Char(':'));
+            QVERIFY(field->state().readOnly);
+            const auto labels = field->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels[0].first->text(QAccessible::Name), caption + QLatin1Char(':'));
+        }
     }
 
     void aDamagedEggSaysWhyAndCannotBeUnpacked()
@@ -136,8 +191,12 @@ private slots:
         egg.Unpack().click();
         QCOMPARE(egg.dialogs.shown.size(), 1u);
         QCOMPARE(egg.dialogs.shown[0].icon, QMessageBox::Critical);
-        QVERIFY(egg.dialogs.shown[0].text.endsWith(QStringLiteral("Nothing was unpacked.")));
-        QVERIFY(egg.dialogs.shown[0].text.contains(QStringLiteral("first.egg")));
+        // What failed, then the file and the system's reason.
+        const QStringList lines = egg.dialogs.shown[0].text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("Unable to unpack the egg; nothing was unpacked."));
+        QVERIFY2(lines[1].contains(QStringLiteral("first.egg")) && lines[1].contains(QStringLiteral(": ")),
+                 qPrintable(lines[1]));
     }
 };
 

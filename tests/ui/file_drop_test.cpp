@@ -8,10 +8,8 @@
 #include <QUrl>
 
 #include "ui/messages.h"
-#include "tests/current_folder.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/path_text.h"
-#include "ui/egg_viewer.h"
 
 namespace hatchlex::testing {
 namespace {
@@ -144,31 +142,6 @@ private slots:
         QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Unable to use file ") + text + " it is not a .gen file");
         QCOMPARE(f.dialogs.shown[1].text,
                  QStringLiteral("Unable to use file ") + shortGen + " it is not a Vivlings 2 .gen file");
-    }
-
-    // As the file manager's "Open with" and a drop on the program hand them over.
-    void filesGivenToTheProgramAreTakenAsADropWithOneTheMother()
-    {
-        WindowFixture f;
-        const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2");
-        const QString father = f.Make(QStringLiteral("dad.gen"), "dna2");
-        const QString egg = f.Make(QStringLiteral("an.egg"), "eggf");
-        const CurrentFolder inFolder(toPath(f.folder.path()));
-
-        f.window->openFiles({QStringLiteral("dad.gen")});  // relative to where the program starts
-        QVERIFY(QTest::qWaitFor([&] { return f.controls.motherFile->text() == father; }));
-        QVERIFY(!f.controls.fatherWanted->isChecked());
-
-        // An egg opens in a viewer of its own; another file keeps its warning.
-        const QString text = f.Make(QStringLiteral("notes.txt"), "dna2");
-        f.window->openFiles({egg, text, mother, father});
-        QVERIFY(QTest::qWaitFor([&] { return f.controls.fatherFile->text() == father; }));
-        QCOMPARE(f.controls.motherFile->text(), mother);
-        QCOMPARE(f.dialogs.shown, std::vector<Message>{extensionWarning(text)});
-        const auto viewers = f.window->findChildren<EggViewer*>();
-        QCOMPARE(viewers.size(), 1);
-        QCOMPARE(viewers[0]->eggPath(), egg);
-        QVERIFY(viewers[0]->isVisible());
     }
 
     void moreThanTwoGeneticsFilesAreCutToTheFirstTwo()

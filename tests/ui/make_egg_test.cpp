@@ -121,10 +121,17 @@ private slots:
             const auto* progress = f.window->findChild<QProgressDialog*>();
             progressOverMessage = progress && progress->isVisible();
         });
-        f.MakeEgg(QStringLiteral("missing-folder/out.egg"));
+        const QString output = f.MakeEgg(QStringLiteral("missing-folder/out.egg"));
         QVERIFY(!progressOverMessage);
-        QCOMPARE(f.dialogs.shown, std::vector<Message>{*eggFailureMessage(EggOutcome::CannotCreate)});
-        QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Unable to create Egg File in that location"));
+        QCOMPARE(f.dialogs.shown.size(), 1u);
+        // The first line as it always read; below it, the file and the system's reason.
+        const QString reason = QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message());
+#ifdef Q_OS_WIN  // Windows words its own reasons
+        QVERIFY(f.dialogs.shown[0].text.startsWith("Unable to create Egg File in that location\r\n"
+                                                   + QDir::toNativeSeparators(output) + ": "));
+#else
+        QCOMPARE(f.dialogs.shown[0].text, "Unable to create Egg File in that location\r\n" + output + ": " + reason);
+#endif
         QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Ovarox"));
         QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Critical);
         QVERIFY(!QFileInfo::exists(f.Path(QStringLiteral("missing-folder"))));
@@ -163,7 +170,11 @@ private slots:
             eggWhileShown = f.Read(output);
         });
         f.MakeEgg(QStringLiteral("out.egg"));
-        QCOMPARE(f.dialogs.shown, (std::vector<Message>{{"Ovarox", text, QMessageBox::Information}}));
+        QCOMPARE(f.dialogs.shown.size(), 1u);
+        QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Ovarox"));
+        QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Information);
+        QVERIFY2(f.dialogs.shown[0].text.startsWith(text + "\r\n" + QDir::toNativeSeparators(f.Path(gone)) + ": "),
+                 qPrintable(f.dialogs.shown[0].text));
         QCOMPARE(onDiskWhileShown, expectedOnDisk);
         QCOMPARE(eggWhileShown, oldEgg);
         QCOMPARE(onDisk(), expectedOnDisk);
@@ -173,8 +184,10 @@ private slots:
     void anEggOverItsOwnGeneticsIsRefused()
     {
         ReadyWindow f(true);
-        f.MakeEgg(QStringLiteral("dads.gen"));
-        QCOMPARE(f.dialogs.shown, (std::vector<Message>{{"Ovarox", "Unable to create Egg File over one of its own genetics files",
+        const QString output = f.MakeEgg(QStringLiteral("dads.gen"));
+        QCOMPARE(f.dialogs.shown, (std::vector<Message>{{"Ovarox",
+                                                          "Unable to create Egg File over one of its own genetics files\r\n"
+                                                              + QDir::toNativeSeparators(output),
                                                           QMessageBox::Critical}}));
         QCOMPARE(f.Read(f.Path(QStringLiteral("dads.gen"))), kFather);
     }

@@ -159,17 +159,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("exists");
-        QTest::addColumn<Message>("expected");
-        QTest::newRow("other content") << QByteArray("MZ\x90\0rest", 8) << true << notGeneticsMessage();
-        QTest::newRow("shorter than the magic") << QByteArray("dna") << true << notGeneticsMessage();
-        QTest::newRow("gone before it was opened") << QByteArray() << false << cannotHandleGeneticsMessage();
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("why");  // after the file's name
+        QTest::addColumn<QMessageBox::Icon>("icon");
+        const QString notGenetics = QStringLiteral("That is not a Vivlings2 Genetics File");
+        const QString noMagic = QStringLiteral(": it does not start with \"dna2\"");
+        QTest::newRow("other content") << QByteArray("MZ\x90\0rest", 8) << true << "Hatchlex" << notGenetics << noMagic
+                                       << QMessageBox::Warning;
+        QTest::newRow("shorter than the magic") << QByteArray("dna") << true << "Hatchlex" << notGenetics << noMagic
+                                                << QMessageBox::Warning;
+        QTest::newRow("gone before it was opened")
+            << QByteArray() << false << "Hatchlex" << "Failed to handle GEN properly."
+            << QStringLiteral(": ") + QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message())
+            << QMessageBox::Critical;
     }
 
     void aFileThatIsNotGeneticsIsRefusedAndThePreviousPathStays()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, exists);
-        QFETCH(Message, expected);
+        QFETCH(QString, caption);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, why);
+        QFETCH(QMessageBox::Icon, icon);
         WindowFixture f;
         const QString previous = f.Make(QStringLiteral("good.gen"), "dna2");
         f.dialogs.NextFile(previous);
@@ -181,19 +194,20 @@ private slots:
         f.dialogs.WhileShown([&](const Message&) { heldDuringMessage = f.window->isOpeningGeneticsFile(); });
         f.controls.openMotherButton->click();
 
-        QCOMPARE(f.dialogs.shown, std::vector<Message>{expected});
+        QCOMPARE(f.dialogs.shown.size(), 1u);
+        const Message& shown = f.dialogs.shown[0];
+        QCOMPARE(shown.caption, caption);
+        QCOMPARE(shown.icon, icon);
+        // The first line as it always read; below it, the file and the reason.
+#ifdef Q_OS_WIN  // Windows words its own reasons
+        QVERIFY2(shown.text.startsWith(firstLine + "\r\n" + QDir::toNativeSeparators(chosen) + ": "), qPrintable(shown.text));
+#else
+        QCOMPARE(shown.text, firstLine + "\r\n" + chosen + why);
+#endif
         QVERIFY(heldDuringMessage);
         QCOMPARE(f.controls.motherFile->text(), previous);
         QVERIFY(!f.window->isOpeningGeneticsFile());
         QVERIFY(f.MakeEggEnabled());
-    }
-
-    void theMessagesReadAsWritten()
-    {
-        QCOMPARE(notGeneticsMessage(), (Message{"Hatchlex", "That is not a Vivlings2 Genetics File",
-                                                QMessageBox::Warning}));
-        QCOMPARE(cannotHandleGeneticsMessage(), (Message{"Hatchlex", "Failed to handle GEN properly.",
-                                                    QMessageBox::Critical}));
     }
 };
 

@@ -1,0 +1,143 @@
+// Files given to the program, by its command line or the desktop's "Open
+// with": known by their first bytes, then their names; eggs alone open in
+// their viewers alone, and what cannot be used is said, naming the file.
+#include <QApplication>
+#include <QSignalSpy>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+#include "tests/current_folder.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/controls/path_text.h"
+#include "ui/egg_viewer.h"
+#include "ui/messages.h"
+
+namespace hatchlex::testing {
+namespace {
+
+QList<EggViewer*> Viewers()
+{
+    QList<EggViewer*> viewers;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* viewer = qobject_cast<EggViewer*>(window); viewer && viewer->isVisible())
+            viewers << viewer;
+    }
+    return viewers;
+}
+
+QString Reason(std::errc error)
+{
+    return QString::fromStdString(std::make_error_code(error).message());
+}
+
+}  // namespace
+
+class GivenFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachFileIsKnownByItsBytesThenItsName_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("windowShown");
+        QTest::addColumn<QString>("mother");  // the field's text: a name in the folder, or [None]
+        QTest::addColumn<QString>("father");
+        QTest::addColumn<QStringList>("viewed");
+        QTest::addColumn<QStringList>("said");  // each message's text, %1 the folder
+        const QString none = kNoFile;
+        QTest::newRow("an egg") << QStringList{"an.egg"} << false << none << none << QStringList{"an.egg"}
+                                << QStringList{};
+        QTest::newRow("an egg under another name") << QStringList{"misnamed-egg.dat"} << false << none << none
+                                                   << QStringList{"misnamed-egg.dat"} << QStringList{};
+        QTest::newRow("a damaged egg, shown as one") << QStringList{"damaged.egg"} << false << none << none
+                                                     << QStringList{"damaged.egg"} << QStringList{};
+        QTest::newRow("genetics under another name") << QStringList{"genes.txt"} << true << "genes.txt" << none
+                                                     << QStringList{} << QStringList{};
+        QTest::newRow("genetics and an egg") << QStringList{"an.egg", "mom.gen", "dad.gen"} << true << "mom.gen"
+                                             << "dad.gen" << QStringList{"an.egg"} << QStringList{};
+        QTest::newRow("missing") << QStringList{"missing.gen"} << true << none << none << QStringList{}
+                                 << QStringList{"Unable to open the file\r\n%1missing.gen: "
+                                                + Reason(std::errc::no_such_file_or_directory)};
+        QTest::newRow("a folder") << QStringList{"folder.egg"} << true << none << none << QStringList{}
+                                  << QStringList{"Unable to open the file\r\n%1folder.egg: "
+                                                 + Reason(std::errc::is_a_directory)};
+        QTest::newRow("not genetics") << QStringList{"short.gen", "notes.txt"} << true << none << none
+                                      << QStringList{}
+                                      << QStringList{"Unable to use file %1short.gen it is not a Vivlings 2 .gen file",
+                                                     "Unable to use the file\r\n%1notes.txt: it is neither a "
+                                                     "Vivlings 2 egg nor a genetics file"};
+#ifndef Q_OS_WIN
+        QTest::newRow("a pipe") << QStringList{"pipe.egg"} << true << none << none << QStringList{}
+                                << QStringList{"Unable to open the file\r\n%1pipe.egg: It is not a regular file"};
+#endif
+    }
+
+    void eachFileIsKnownByItsBytesThenItsName()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, windowShown);
+        QFETCH(QString, mother);
+        QFETCH(QString, father);
+        QFETCH(QStringList, viewed);
+        QFETCH(QStringList, said);
+        WindowFixture f;
+        f.Make(QStringLiteral("an.egg"), QByteArray("eggf\0\0", 6));
+        f.Make(QStringLiteral("misnamed-egg.dat"), "eggf");
+        f.Make(QStringLiteral("damaged.egg"), "PK\x03\x04 a Python egg");
+        f.Make(QStringLiteral("genes.txt"), "dna2 genes");
+        f.Make(QStringLiteral("mom.gen"), "dna2 mother");
+        f.Make(QStringLiteral("dad.gen"), "dna2 father");
+        f.Make(QStringLiteral("short.gen"), "dn");
+        f.Make(QStringLiteral("notes.txt"), "notes");
+        QDir(f.folder.path()).mkdir(QStringLiteral("folder.egg"));
+#ifndef Q_OS_WIN
+        ::mkfifo(QFile::encodeName(f.Path(QStringLiteral("pipe.egg"))).constData(), 0600);
+#endif
+        const QString folder = QDir::toNativeSeparators(f.folder.path() + QLatin1Char('/'));
+        const CurrentFolder inFolder(toPath(f.folder.path()));
+
+        f.window->openFiles(names);  // relative to where the program starts
+        f.WaitForFileChecks();
+
+        QCOMPARE(f.window->isVisible(), windowShown);
+        QCOMPARE(f.controls.motherFile->text(), mother == kNoFile ? mother : folder + mother);
+        QCOMPARE(f.controls.fatherFile->text(), father == kNoFile ? father : folder + father);
+        QStringList shownText;
+        for (const Message& message : f.dialogs.shown)
+            shownText << message.text;
+        for (QString& text : said)
+            text = text.arg(folder);
+        QCOMPARE(shownText, said);
+        QStringList viewers;
+        for (EggViewer* viewer : Viewers()) {
+            viewers << QFileInfo(viewer->eggPath()).fileName();
+            // Alone they stand in the middle of the screen; else beside the window.
+            QCOMPARE(viewer->parentWidget(), windowShown ? f.window.get() : nullptr);
+        }
+        QCOMPARE(viewers, viewed);
+    }
+
+    void closingTheLastViewerOfEggsAloneEndsTheProgram()
+    {
+        WindowFixture f;
+        const QString first = f.Make(QStringLiteral("first.egg"), "eggf");
+        const QString second = f.Make(QStringLiteral("second.egg"), "eggf");
+        QSignalSpy ending(f.window.get(), &EggWindow::terminateRequested);
+        f.window->openFiles({first, second});
+        f.WaitForFileChecks();
+        QCOMPARE(Viewers().size(), 2);
+        Viewers().constFirst()->close();
+        QTest::qWait(50);
+        QCOMPARE(ending.count(), 0);
+        Viewers().constFirst()->close();
+        QTRY_COMPARE(ending.count(), 1);
+        QVERIFY(!f.window->isVisible());
+    }
+};
+
+}  // namespace hatchlex::testing
+
+QTEST_MAIN(hatchlex::testing::GivenFilesTest)
+#include "given_files_test.moc"
