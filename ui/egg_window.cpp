@@ -1,21 +1,16 @@
 #include "ui/egg_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
-#include <QUrl>
 
 #include "formats/egg_file.h"
 #include "formats/genetics_file.h"
@@ -28,66 +23,17 @@
 #include "ui/controls/placement.h"
 #include "ui/controls/radio_group.h"
 #include "ui/dialog_start.h"
+#include "ui/file_dialogs.h"
 #include "ui/error_report.h"
 #include "ui/file_opening.h"
-#include "ui/file_type_names.h"
 #include "ui/genetics_checks.h"
 #include "ui/make_egg_readiness.h"
 #include "ui/messages.h"
-#include "ui/save_file_dialog.h"
 
 namespace hatchlex {
 namespace {
 
-// Editable fields have the window colour, read-only ones the button face.
-void setEditableColour(QWidget* field, bool editable)
-{
-    QPalette palette = field->palette();
-    const QPalette standard = QApplication::palette(field);
-    palette.setColor(QPalette::Base, editable ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
-    field->setPalette(palette);
-}
-
 enum FileField { kMotherField, kFatherField, kFileFieldCount };
-
-// Named for tests; a save dialog also asks before overwriting.
-QFileDialog* nameFileDialog(QFileDialog* dialog, const char* name, const QString& suffix)
-{
-    dialog->setObjectName(QString::fromLatin1(name));
-    dialog->setDefaultSuffix(suffix);
-    dialog->setIconProvider(FileTypeNames::shared());
-    FileTypeNames::widenTypeColumn(*dialog);
-    return dialog;
-}
-
-QFileDialog* makeOpenDialog(QWidget* parent, const QString& filter)
-{
-    auto* dialog = new QFileDialog(parent, QString(), QString(), filter);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    return dialog;
-}
-
-QStringList localFiles(const QMimeData* data)
-{
-    QStringList paths;
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile())
-            paths << QDir::toNativeSeparators(url.toLocalFile());
-    }
-    return paths;
-}
-
-// The keyboard's way to a field's open button, as to a combo box's list: F4
-// or Alt+Down in the field. A disabled button ignores them.
-void openOnKeys(QWidget* field, QToolButton* button)
-{
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down)}) {
-        auto* shortcut = new QShortcut(keys, field);
-        shortcut->setContext(Qt::WidgetShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
-    }
-}
 
 // Qt on Windows probes the graphics card through Direct3D when it first makes
 // a top-level window of the plain Window type (a fix for OpenGL windows on some
@@ -246,8 +192,7 @@ void EggWindow::setTabOrder()
 QFileDialog& EggWindow::openDialog()
 {
     if (!openDialog_)
-        openDialog_ = nameFileDialog(makeOpenDialog(this, QStringLiteral("Genetics Files (*.gen)")),
-                                     "openGeneticsDialog", QStringLiteral("gen"));
+        openDialog_ = makeOpenGeneticsDialog(this);
     startDialogAt(*openDialog_, lastGenetics_, QString());
     return *openDialog_;
 }
@@ -255,8 +200,7 @@ QFileDialog& EggWindow::openDialog()
 QFileDialog& EggWindow::saveDialog()
 {
     if (!saveDialog_)
-        saveDialog_ = nameFileDialog(new SaveFileDialog(this, QStringLiteral("Vivlings 2 Egg Files (*.egg)")),
-                                     "saveEggDialog", QStringLiteral("egg"));
+        saveDialog_ = makeSaveEggDialog(this);
     // The first egg goes beside its mother.
     const QString mother = motherFile_->text();
     startDialogAt(*saveDialog_, lastEgg_, mother == kNoFile ? QString() : QFileInfo(mother).absolutePath());
@@ -421,32 +365,6 @@ void EggWindow::showEvent(QShowEvent* event)
 {
     centreOnScreen(*this);
     QWidget::showEvent(event);
-}
-
-void EggWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!localFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void EggWindow::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!localFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void EggWindow::dropEvent(QDropEvent* event)
-{
-    const QStringList paths = localFiles(event->mimeData());
-    if (paths.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // Taken up once the drop has returned, so the file manager is not held
-    // while a warning is up.
-    const QPoint point = event->position().toPoint();
-    QMetaObject::invokeMethod(
-        this, [this, paths, point] { runHandler(*dialogs_, [&] { opening_->drop(paths, point); }); },
-        Qt::QueuedConnection);
 }
 
 void EggWindow::openFiles(const QStringList& paths)

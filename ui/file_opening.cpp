@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include "formats/egg_reader.h"
@@ -31,6 +34,7 @@ FileOpening::FileOpening(QWidget& window, Dialogs& dialogs, Dialogs* viewerDialo
     : QObject(&window), window_(window), dialogs_(dialogs), viewerDialogs_(viewerDialogs), fields_(std::move(fields)),
       courier_(this)
 {
+    window_.installEventFilter(this);
 }
 
 FileOpening::~FileOpening()
@@ -40,6 +44,45 @@ FileOpening::~FileOpening()
             viewer->disconnect(this);
             delete viewer;
         }
+    }
+}
+
+QStringList FileOpening::localFiles(const QMimeData* data)
+{
+    QStringList paths;
+    for (const QUrl& url : data ? data->urls() : QList<QUrl>()) {
+        if (url.isLocalFile())
+            paths << QDir::toNativeSeparators(url.toLocalFile());
+    }
+    return paths;
+}
+
+bool FileOpening::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!localFiles(drag->mimeData()).isEmpty())
+            drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList paths = localFiles(drop->mimeData());
+        if (!paths.isEmpty()) {
+            drop->acceptProposedAction();
+            const QPoint point = drop->position().toPoint();
+            QMetaObject::invokeMethod(
+                this, [this, paths, point] { runHandler(dialogs_, [&] { this->drop(paths, point); }); },
+                Qt::QueuedConnection);
+        }
+        return true;
+    }
+    default:
+        return false;
     }
 }
 

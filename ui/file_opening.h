@@ -14,6 +14,7 @@
 #include "ui/courier.h"
 #include "ui/dialogs.h"
 
+class QMimeData;
 class QWidget;
 
 namespace hatchlex {
@@ -40,6 +41,9 @@ public:
     FileOpening(QWidget& window, Dialogs& dialogs, Dialogs* viewerDialogs, Fields fields);
     ~FileOpening() override;
 
+    // Files dropped on the window reach drop() once the drop has returned,
+    // so the file manager is not held while a warning is up.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // As the drop's source listed them: genetics files known by their names,
     // then by their first bytes.
     void drop(const QStringList& paths, QPoint point);
@@ -49,6 +53,9 @@ public:
     void open(const QStringList& paths);
     // True while the files of a drop or an opening are being read.
     bool isBusy() const { return busy_ > 0; }
+
+    // The local files a drag carries, as the system spells their paths.
+    static QStringList localFiles(const QMimeData* data);
 
 signals:
     void lastViewerClosed();

@@ -133,4 +133,12 @@ QFont ClassicLook::fontFor(qreal devicePixelRatio) const
     return *outlineFont_;
 }
 
+void setEditableColour(QWidget* field, bool editable)
+{
+    QPalette palette = field->palette();
+    const QPalette standard = QApplication::palette(field);
+    palette.setColor(QPalette::Base, editable ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
+    field->setPalette(palette);
+}
+
 }  // namespace hatchlex

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QStyle;
+class QWidget;
 
 namespace hatchlex {
 
@@ -40,5 +41,8 @@ private:
     QStyle* indicatorStyle_;
     QStyle* groupStyle_;
 };
+
+// Editable fields have the window colour, read-only ones the button face.
+void setEditableColour(QWidget* field, bool editable);
 
 }  // namespace hatchlex

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "ui/controls/fine_picture.h"
@@ -39,6 +40,15 @@ QToolButton* makeOpenButton(const QIcon& glyph, QWidget* parent)
     button->setIconSize(QSize(16, 16));
     button->setAccessibleName(QStringLiteral("Open"));
     return button;
+}
+
+void openOnKeys(QWidget* field, QToolButton* button)
+{
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down)}) {
+        auto* shortcut = new QShortcut(keys, field);
+        shortcut->setContext(Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    }
 }
 
 }  // namespace hatchlex

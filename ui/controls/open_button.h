@@ -14,4 +14,8 @@ QIcon openGlyph();
 // a speed button it takes no keyboard focus.
 QToolButton* makeOpenButton(const QIcon& glyph, QWidget* parent);
 
+// The keyboard's way to a field's open button, as to a combo box's list: F4
+// or Alt+Down in the field. A disabled button ignores them.
+void openOnKeys(QWidget* field, QToolButton* button);
+
 }  // namespace hatchlex
