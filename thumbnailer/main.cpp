@@ -1,38 +1,59 @@
 // Draws an egg file as its egg picture for file managers (a freedesktop
 // thumbnailer: hatchlex-thumbnailer -s SIZE EGG PNG).
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
+#include "thumbnailer/thumbnail_file.h"
 
-#include "ui/egg_thumbnail.h"
+namespace {
+
+constexpr const char* kUsage = "Usage: hatchlex-thumbnailer [-s SIZE] EGG PNG\n"
+                               "Draws a Vivlings 2 egg file as its egg picture, for file managers: at most SIZE\n"
+                               "pixels (1 to 1024; 128 when not given) on its longer side, as a PNG.\n";
+
+int UsageError(const char* text)
+{
+    std::fprintf(stderr, "hatchlex-thumbnailer: %s\n%s", text, kUsage);
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("hatchlex-thumbnailer"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(HATCHLEX_VERSION));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Draws a Vivlings 2 egg file as its egg picture, for file managers."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption size({QStringLiteral("s"), QStringLiteral("size")},
-                                  QStringLiteral("The longest side the picture may have, in pixels."),
-                                  QStringLiteral("SIZE"), QStringLiteral("128"));
-    parser.addOption(size);
-    parser.addPositionalArgument(QStringLiteral("EGG"), QStringLiteral("The egg file."));
-    parser.addPositionalArgument(QStringLiteral("PNG"), QStringLiteral("Where the picture is written."));
-    parser.process(application);
-    bool sizeIsNumber = false;
-    const int pixels = parser.value(size).toInt(&sizeIsNumber);
-    if (parser.positionalArguments().size() != 2 || !sizeIsNumber || pixels < 1) {
-        std::fprintf(stderr, "hatchlex-thumbnailer: give a size of at least 1, an egg and a PNG to write\n");
-        return 2;
+    long size = 128;
+    const char* files[2] = {};
+    int fileCount = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (argument == "--version") {
+            std::puts("hatchlex-thumbnailer " HATCHLEX_VERSION);
+            return 0;
+        }
+        if (argument == "-s" || argument == "--size") {
+            if (++i == argc)
+                return UsageError("-s needs a size");
+            char* end = nullptr;
+            size = std::strtol(argv[i], &end, 10);
+            if (end == argv[i] || *end != '\0' || size < 1)
+                return UsageError("the size must be a whole number of pixels, at least 1");
+            if (size > hatchlex::kLargestThumbnail)
+                return UsageError("the size is larger than 1024 pixels, the largest a file manager asks for");
+        } else if (fileCount < 2) {
+            files[fileCount++] = argv[i];
+        } else {
+            return UsageError("give one egg and one PNG to write");
+        }
     }
-    const QString failure
-        = hatchlex::writeEggThumbnail(parser.positionalArguments()[0], pixels, parser.positionalArguments()[1]);
-    if (!failure.isEmpty()) {
-        std::fprintf(stderr, "hatchlex-thumbnailer: %s\n", qUtf8Printable(failure));
+    if (fileCount != 2)
+        return UsageError("give one egg and one PNG to write");
+    if (const auto failure = hatchlex::WriteEggThumbnail(files[0], static_cast<int>(size), files[1])) {
+        std::fprintf(stderr, "hatchlex-thumbnailer: %s\n", failure->c_str());
         return 1;
     }
     return 0;

@@ -8,7 +8,7 @@
 #include "ui/controls/picture_box.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/fine_picture.h"
-#include "ui/egg_thumbnail.h"
+#include "pictures/egg_thumbnail.h"
 
 namespace hatchlex::testing {
 namespace {
@@ -129,17 +129,25 @@ private slots:
         }
     }
 
-    // File managers show each egg as the picture it hatches from, crisp: a
-    // drawing enlarged by a whole factor, as large as fits, the finer drawing
-    // where both fill the same size.
+    // File managers and Explorer show each egg as the picture it hatches
+    // from, crisp: a drawing enlarged by a whole factor, as large as fits, the
+    // finer drawing where both fill the same; below the picture's own size,
+    // scaled down smoothly. Drawn without Qt, so compared with Qt's reading.
     void anEggsThumbnailIsItsPictureEnlargedWhole()
     {
+        const auto qtImage = [](const Picture& picture) {
+            QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = 0; x < picture.width; ++x)
+                    image.setPixel(x, y, picture.at(x, y));
+            return image;
+        };
         for (int picture = 0; picture < kEggPictureCount; ++picture) {
             const QString plain = QStringLiteral(":/eggs/Image%1.bmp").arg(picture + 1);
             const QImage drawings[] = {withTransparentGround(QImage(twiceAsFinePath(plain))),
                                        withTransparentGround(QImage(plain))};
-            for (const int size : {128, 256}) {
-                const QImage thumbnail = eggThumbnail(picture, size);
+            for (const int size : {128, 256, 1024}) {
+                const QImage thumbnail = qtImage(EggThumbnail(picture, size));
                 QVERIFY(std::max(thumbnail.width(), thumbnail.height()) <= size);
                 int best = 0;
                 for (const QImage& drawing : drawings)
@@ -147,13 +155,23 @@ private slots:
                 QCOMPARE(thumbnail.width(), best);
                 const QImage& drawing = thumbnail.width() % drawings[0].width() == 0 ? drawings[0] : drawings[1];
                 const int factor = thumbnail.width() / drawing.width();
-                for (const QPoint at : {QPoint(0, 0), QPoint(drawing.width() / 2, drawing.height() / 2),
-                                        QPoint(drawing.width() - 1, drawing.height() / 3)})
-                    for (const QPoint within : {QPoint(0, 0), QPoint(factor - 1, factor - 1)})
-                        QCOMPARE(thumbnail.pixel(at * factor + within), drawing.pixel(at));
+                QImage expected = drawing.scaled(drawing.size() * factor);
+                expected.setDevicePixelRatio(1);
+                QCOMPARE(thumbnail, expected);
+            }
+            for (const int size : {1, 16, 24}) {
+                const QImage thumbnail = qtImage(EggThumbnail(picture, size));
+                QCOMPARE(std::max(thumbnail.width(), thumbnail.height()), size);
+                // Smooth: the edge of the egg is partly transparent, not cut.
+                int partial = 0;
+                for (int y = 0; y < thumbnail.height(); ++y)
+                    for (int x = 0; x < thumbnail.width(); ++x)
+                        partial += qAlpha(thumbnail.pixel(x, y)) > 0 && qAlpha(thumbnail.pixel(x, y)) < 255;
+                QVERIFY(size == 1 || partial > 0);
             }
         }
-        QVERIFY(eggThumbnail(kEggPictureCount, 128).isNull());
+        QVERIFY(EggThumbnail(kEggPictureCount, 128).isNull());
+        QVERIFY(EggThumbnail(0, 0).isNull());
     }
 
     void theGroundOfAPictureIsNotDrawn()

@@ -1,0 +1,59 @@
+#include "thumbnailer/thumbnail_file.h"
+
+#include <new>
+#include <span>
+#include <stdexcept>
+#include <system_error>
+
+#include "formats/egg_reader.h"
+#include "formats/file_access.h"
+#include "formats/quoted_path.h"
+#include "pictures/egg_thumbnail.h"
+#include "thumbnailer/png_encoding.h"
+
+namespace hatchlex {
+namespace {
+
+std::optional<std::string> Write(const std::vector<unsigned char>& bytes, const std::filesystem::path& png)
+{
+    const auto failed = [&png](const std::error_code& why) {
+        return "Unable to write the thumbnail " + Quoted(png) + ": " + why.message();
+    };
+    std::error_code why;
+    auto file = OutputFile::CreateBeside(png, why);
+    if (!file)
+        return failed(why);
+    try {
+        file->Write(std::as_bytes(std::span(bytes)));
+        file->Finish(png);
+    } catch (const std::system_error& error) {
+        return failed(error.code());
+    }
+    const Placement placement = file->RenameOver(png);
+    if (!placement.placed)
+        return failed(placement.refused);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteEggThumbnail(const std::filesystem::path& egg, int size,
+                                             const std::filesystem::path& png)
+{
+    try {
+        const int picture = ReadEggFile(egg).eggPicture;
+        const Picture thumbnail = EggThumbnail(picture, size);
+        if (thumbnail.isNull())
+            return "The egg " + Quoted(egg) + " names picture number " + std::to_string(picture)
+                + ", which is none of the 17 egg pictures";
+        return Write(EncodePng(thumbnail), png);
+    } catch (const EggReadError& error) {
+        return error.what();
+    } catch (const std::bad_alloc&) {
+        return "Out of memory while drawing " + Quoted(egg);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+}  // namespace hatchlex
