@@ -18,7 +18,7 @@ QImage loadEggPicture(int index)
 QString eggPictureDescription(int index)
 {
     const std::string_view name = kEggPictureNames[static_cast<std::size_t>(index)];
-    return QStringLiteral("picture %1 of %2, %3")
+    return QStringLiteral("%1 of %2, %3")
         .arg(index + 1)
         .arg(kEggPictureCount)
         .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));

@@ -16,7 +16,8 @@ QString eggPicturePath(int index);
 // eggs/Image(i + 1).bmp, or Image(i + 1)@2x.bmp on finer screens.
 QImage loadEggPicture(int index);
 
-// How the picture is spoken: "picture 3 of 17, glossy golden-yellow egg".
+// How the picture is told, after a caption or name that says "picture":
+// "3 of 17, glossy golden-yellow egg".
 QString eggPictureDescription(int index);
 
 // All of them, by index.

@@ -131,7 +131,8 @@ void EggWindow::buildGeneticsGroup()
     fatherFile_ = place(new QLineEdit(kNoFile, geneticsGroup_), "fatherFile", {80, 48, 129, 21});
     fatherFile_->setReadOnly(true);
     setEditableColour(fatherFile_, false);
-    fatherFile_->setAccessibleName(QStringLiteral("Father File"));
+    // Named by the check box before it, as the mother's field is by its label.
+    fatherFile_->setAccessibleName(fatherWanted_->text().remove(QLatin1Char('&')));
 
     // Drops anywhere, on the fields too, belong to the window.
     for (QWidget* target : {static_cast<QWidget*>(motherFile_), static_cast<QWidget*>(fatherFile_),

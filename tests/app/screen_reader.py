@@ -15,7 +15,7 @@ table = [
     ("radio button", "Random"), ("radio button", "Male"), ("radio button", "Female"),
     ("spin button", "Egg picture"), ("image", "Egg picture"),
     ("check box", "Egg Description:"), ("text", "Egg Description"),
-    ("text", "Mother File:"), ("check box", "Father file:"), ("text", "Father File"),
+    ("text", "Mother File:"), ("check box", "Father file:"), ("text", "Father file:"),
     ("push button", "Open mother file"), ("push button", "Open father file"),
     ("push button", "Make Egg"), ("push button", "Abort"),
 ]
@@ -23,7 +23,7 @@ found = {name: by_name(window, role, name) for role, name in table}
 if failures:
     sys.exit("\n".join(failures + [f"the window holds: {[(c.get_role_name(), c.get_name()) for c in controls(window)]}"]))
 
-father = found["Father File"]
+father = found["Father file:"]
 check("the father field's states", {"editable", "read-only"} & states(father), {"read-only"})
 check("the mother field's states", {"editable", "read-only"} & states(found["Mother File:"]), {"editable"})
 make_egg = found["Make Egg"]
@@ -35,7 +35,7 @@ picture = by_name(window, "image", "Egg picture")
 
 
 check("the first picture", (Atspi.Value.get_current_value(spin), text(spin)),
-      (1.0, "picture 1 of 17, pale green-white egg with faint blue speckles"))
+      (1.0, "1 of 17, pale green-white egg with faint blue speckles"))
 check("the range", (Atspi.Value.get_minimum_value(spin), Atspi.Value.get_maximum_value(spin)),
       (1.0, 17.0))
 
@@ -52,7 +52,7 @@ loop.run()
 
 check("announcements", announced, [("object:property-change:accessible-value", "Egg picture")] * 4)
 check("the chosen picture", (Atspi.Value.get_current_value(spin), text(spin)),
-      (3.0, "picture 3 of 17, glossy golden-yellow egg"))
-check("the picture's description", picture.get_description(), "picture 3 of 17, glossy golden-yellow egg")
+      (3.0, "3 of 17, glossy golden-yellow egg"))
+check("the picture's description", picture.get_description(), "3 of 17, glossy golden-yellow egg")
 
 finish("The window reads as it should over the accessibility bus")

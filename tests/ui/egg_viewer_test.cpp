@@ -64,7 +64,7 @@ private slots:
     void showsAnEggAsItsPlayerKnowsIt()
     {
         const ViewedEgg egg(Egg(2, 2, Zeros(8), "Caf\xE9\r\nline two", "dna2mother", "dna2dad"));
-        QCOMPARE(egg.Text("pictureName"), QStringLiteral("picture 3 of 17, glossy golden-yellow egg"));
+        QCOMPARE(egg.Text("pictureName"), QStringLiteral("3 of 17, glossy golden-yellow egg"));
         QCOMPARE(egg.Text("gender"), QStringLiteral("Female"));
         QCOMPARE(egg.Text("description"), QStringLiteral("Café\nline two"));
         QCOMPARE(egg.Text("mother"), QStringLiteral("10 bytes; its file's name begins \"mom.\""));

@@ -90,9 +90,12 @@ public:
         field().setCursorPosition(endIndex);
         field().setCursorPosition(startIndex);
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    // One run of plain text: a reader that builds the line from the runs
+    // reads all of it.
+    QString attributes(int, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 

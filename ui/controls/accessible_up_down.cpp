@@ -56,7 +56,8 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = 0;
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
