@@ -63,7 +63,7 @@ void ValueField::setValue(const QString& text)
     // A text that surely needs more lines than the field shows has its scroll
     // bar from the start, so it is laid out only at the width that leaves.
     const int roughLines = static_cast<int>(text.size()) / kWidthInLetters;
-    setVerticalScrollBarPolicy(roughLines > 2 * maxLines_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(roughLines > 2 * maxLines_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     value_ = text;
     setPlainText(text.size() > kLongestParagraph ? withShortParagraphs(text) : text);
     fitHeight();
@@ -78,6 +78,7 @@ void ValueField::fitHeight()
     }
     const int shown = std::clamp(lines, 1, maxLines_);
     setFixedHeight(shown * fontMetrics().lineSpacing() + 2 * frameWidth());
+    // Only where it scrolls: the bar takes room from the text, which is laid out again.
     if (lines > maxLines_)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
