@@ -53,8 +53,8 @@ std::string BytesBelongToNoField(std::uint64_t count, const std::string& after)
 class EggParser {
 public:
     EggParser(const std::filesystem::path::value_type* path, std::string_view first, std::uint64_t fileSize,
-              InputFile* file)
-        : path_(path), first_(first), fileSize_(fileSize), file_(file), position_(first.size())
+              const EggBytesAt* more)
+        : path_(path), first_(first), fileSize_(fileSize), more_(more)
     {
     }
 
@@ -132,10 +132,7 @@ private:
     {
         try {
             std::string bytes(count, '\0');
-            if (offset != position_)
-                file_->Seek(offset);
-            bytes.resize(file_->Read(std::as_writable_bytes(std::span(bytes.data(), bytes.size()))));
-            position_ = offset + bytes.size();
+            bytes.resize((*more_)(offset, std::as_writable_bytes(std::span(bytes.data(), bytes.size()))));
             return bytes;
         } catch (const std::system_error& error) {
             CannotRead(path_, error);
@@ -171,9 +168,8 @@ private:
     const std::filesystem::path::value_type* path_;  // a path made only for a message
     std::string_view first_;
     std::uint64_t fileSize_;
-    InputFile* file_;
-    mutable std::uint64_t position_;  // where the file stands, past the first bytes
-    mutable std::string lastRead_;     // what was read last from past the first bytes
+    const EggBytesAt* more_;
+    mutable std::string lastRead_;  // what was read last from past the first bytes
 };
 
 // The egg in a file held open.
@@ -188,7 +184,15 @@ EggContents ParseOpened(InputFile& file, const std::filesystem::path& path)
     } catch (const std::system_error& error) {
         CannotRead(path, error);
     }
-    return EggParser(path.c_str(), std::string_view(bytes.get(), read), file.Size(), &file).Parse();
+    std::uint64_t position = read;
+    const EggBytesAt more = [&file, &position](std::uint64_t offset, std::span<std::byte> into) {
+        if (offset != position)
+            file.Seek(offset);
+        const std::size_t got = file.Read(into);
+        position = offset + got;
+        return got;
+    };
+    return EggParser(path.c_str(), std::string_view(bytes.get(), read), file.Size(), &more).Parse();
 }
 
 // An egg smaller than the first read, read with one open, read and close.
@@ -209,6 +213,16 @@ std::optional<EggContents> ReadSmallEgg(const std::filesystem::path::value_type*
     }
     return std::nullopt;
 }
+
+}  // namespace
+
+EggContents ReadEggBytes(std::string_view first, std::uint64_t size, const EggBytesAt& more)
+{
+    static const std::filesystem::path kHeldElsewhere;
+    return EggParser(kHeldElsewhere.c_str(), first, size, &more).Parse();
+}
+
+namespace {
 
 InputFile OpenEgg(const std::filesystem::path& path)
 {

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/egg_file.h"
@@ -46,6 +48,15 @@ EggContents ReadEggFile(const std::filesystem::path& egg);
 // The same for a name as the system spells it (path::c_str()). Making a path
 // parses the name into its parts, which costs more than reading a small egg.
 EggContents ReadEggFile(const std::filesystem::path::value_type* egg);
+
+// Reads at most into.size() bytes from offset on, fewer only at the end;
+// throws std::system_error where it cannot.
+using EggBytesAt = std::function<std::size_t(std::uint64_t offset, std::span<std::byte> into)>;
+
+// The same for an egg held by another program, as a stream the shell hands
+// over: first are its first bytes, up to all of it, size its whole size, and
+// more reads what lies past first. Its errors name no file.
+EggContents ReadEggBytes(std::string_view first, std::uint64_t size, const EggBytesAt& more);
 
 // Whether the name ends in ".egg", in any letter case.
 bool HasEggExtension(const std::filesystem::path& path);

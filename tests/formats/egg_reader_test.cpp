@@ -1,5 +1,7 @@
 #include "formats/egg_reader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -20,6 +22,17 @@ namespace {
 
 using testing::Le32;
 using testing::Zeros;
+
+// What lies past an egg's first bytes, as a stream gives it.
+EggBytesAt BytesOf(const std::string& egg)
+{
+    return [&egg](std::uint64_t offset, std::span<std::byte> into) {
+        const std::string_view rest = offset < egg.size() ? std::string_view(egg).substr(offset) : std::string_view();
+        const std::size_t count = std::min(rest.size(), into.size());
+        std::memcpy(into.data(), rest.data(), count);
+        return count;
+    };
+}
 
 class EggReaderTest : public testing::ScratchFolder {
 protected:
@@ -90,6 +103,22 @@ TEST_F(EggReaderTest, ReadingGivesBackWhatWasWritten)
     }
 }
 
+TEST_F(EggReaderTest, AStreamReadsAsTheFileDoes)
+{
+    const std::string egg = "eggf\x02\x07" + Zeros(8) + "mom.dad." + Le32(3) + "Hi!" + Le32(6) + "dna2xy" + Le32(4)
+        + "DNA2";
+    const EggContents fromFile = ReadEggFile(Make("egg.egg", egg));
+    for (const std::size_t first : {std::size_t{0}, std::size_t{7}, std::size_t{30}, egg.size()}) {
+        SCOPED_TRACE(first);
+        const EggContents streamed = ReadEggBytes(std::string_view(egg).substr(0, first), egg.size(), BytesOf(egg));
+        EXPECT_EQ(streamed.eggPicture, 7);
+        EXPECT_EQ(streamed.description, fromFile.description);
+        EXPECT_EQ(streamed.mother.offset, fromFile.mother.offset);
+        EXPECT_EQ(streamed.father->size, fromFile.father->size);
+        EXPECT_EQ(streamed.warnings, fromFile.warnings);
+    }
+}
+
 TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
 {
     const std::string head = "eggf" + Zeros(10) + "mom." + Zeros(4);
@@ -126,6 +155,10 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
                 << error.what();
         }
         EXPECT_THROW(UnpackEggFile(egg, folder_, false), EggReadError);
+        // As a stream, its first bytes given and the rest read as asked for.
+        EXPECT_THROW(ReadEggBytes(std::string_view(cases[i].bytes).substr(0, 7), cases[i].bytes.size(),
+                                  BytesOf(cases[i].bytes)),
+                     EggReadError);
     }
     EXPECT_THROW(ReadEggFile(Path("missing.egg")), EggReadError);
     EXPECT_THROW(ReadEggFile(folder_), EggReadError);
