@@ -21,156 +21,20 @@
 namespace hatchlex {
 namespace {
 
-constexpr std::string_view kEggMagic = "eggf";
-constexpr std::string_view kGeneticsMagic = "dna2";
-constexpr std::size_t kHeadSize = 26;
-// The window's description holds at most this many bytes.
-constexpr std::uint32_t kWindowDescriptionLimit = 100;
-// Far past any egg's description; it keeps a hostile length from taking memory.
-constexpr std::uint32_t kLongestDescription = 1 << 20;
 // Read at once from the start: the whole of a small egg, and of any egg its
 // head, description and sizes, so most eggs take one read.
 constexpr std::size_t kFirstRead = 16 << 10;
 
-std::string Bytes(std::uint64_t count)
+// A path quoted only for an error's text: quoting costs more than reading a small egg.
+EggName NameOf(const std::filesystem::path::value_type* path)
 {
-    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
-}
-
-std::string BytesBelongToNoField(std::uint64_t count, const std::string& after)
-{
-    return Bytes(count) + " after the " + after + (count == 1 ? " belongs" : " belong") + " to no field";
+    return {[](const void* egg) { return Quoted(static_cast<const std::filesystem::path::value_type*>(egg)); }, path};
 }
 
 [[noreturn]] void CannotRead(const std::filesystem::path& path, const std::system_error& error)
 {
     throw EggReadError("Unable to read the egg file " + Quoted(path) + ": " + error.code().message());
 }
-
-// Reads one egg from its first bytes and, for what lies past them, from the
-// file they came from, held open so nothing can change it meanwhile. Without
-// a file, the first bytes are the whole of it.
-class EggParser {
-public:
-    EggParser(const std::filesystem::path::value_type* path, std::string_view first, std::uint64_t fileSize,
-              const EggBytesAt* more)
-        : path_(path), first_(first), fileSize_(fileSize), more_(more)
-    {
-    }
-
-    EggContents Parse()
-    {
-        EggContents egg;
-        egg.fileSize = fileSize_;
-        const std::string_view head = ReadAt(0, kHeadSize);
-        if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
-            throw EggReadError("The file " + Quoted(path_) + " is not an egg file: it does not start with \"eggf\"");
-        if (head.size() < kHeadSize)
-            Fail("its head is cut short: the file has " + Bytes(egg.fileSize) + ", an egg's head takes 26");
-        egg.gender = static_cast<unsigned char>(head[4]);
-        egg.eggPicture = static_cast<unsigned char>(head[5]);
-        std::copy_n(head.begin() + 6, 8, egg.reserved.begin());
-        std::copy_n(head.begin() + 14, 4, egg.motherName.begin());
-        std::copy_n(head.begin() + 18, 4, egg.fatherName.begin());
-
-        std::uint64_t position = kHeadSize;
-        const std::uint32_t descriptionSize = FromLittleEndian32(std::string_view(head).substr(22));
-        if (descriptionSize > egg.fileSize - position)
-            Fail("its description of " + Bytes(descriptionSize) + " runs past the end of the file");
-        if (descriptionSize > kLongestDescription)
-            Fail("its description of " + Bytes(descriptionSize) + " is longer than any egg's (1 MiB at most)");
-        egg.description = std::string(ReadAt(position, descriptionSize));
-        position += descriptionSize;
-
-        if (egg.fileSize - position < 4)
-            Fail("it ends before the size of the mother's genetics");
-        egg.mother = {position + 4, SizeAt(position)};
-        EndsWithin(egg.mother, "mother's", egg.fileSize);
-        position = egg.mother.offset + egg.mother.size;
-
-        const bool fatherNamed = egg.fatherName != std::array<char, 4>{};
-        const std::uint64_t left = egg.fileSize - position;
-        if (left == 0 && fatherNamed)
-            Fail("it names a father but holds no father's genetics");
-        if (left > 0 && left < 4)
-            Fail(fatherNamed ? "it ends inside the size of the father's genetics"
-                             : BytesBelongToNoField(left, "mother's genetics"));
-        if (left > 0) {
-            const GeneticsBlock father{position + 4, SizeAt(position)};
-            // Unnamed, the bytes left count as a father only when they are exactly one.
-            if (!fatherNamed && father.size != left - 4)
-                Fail(BytesBelongToNoField(left, "mother's genetics"));
-            EndsWithin(father, "father's", egg.fileSize);
-            if (father.size < left - 4)
-                Fail(BytesBelongToNoField(left - 4 - father.size, "father's genetics"));
-            if (!fatherNamed)
-                egg.warnings.push_back("the father's name is empty, so the game may not see the father");
-            egg.father = father;
-        }
-        Warn(egg);
-        return egg;
-    }
-
-private:
-    [[noreturn]] void Fail(const std::string& what) const
-    {
-        throw EggReadError("The egg file " + Quoted(path_) + " is damaged: " + what);
-    }
-
-    // At most count bytes from offset on; fewer only at the file's end.
-    // Good until the next read: most are a view of the first bytes, copied nowhere.
-    std::string_view ReadAt(std::uint64_t offset, std::size_t count) const
-    {
-        if (offset + count <= first_.size() || first_.size() == fileSize_)
-            return offset < first_.size() ? first_.substr(static_cast<std::size_t>(offset), count)
-                                          : std::string_view();
-        lastRead_ = ReadFromFile(offset, count);
-        return lastRead_;
-    }
-
-    std::string ReadFromFile(std::uint64_t offset, std::size_t count) const
-    {
-        try {
-            std::string bytes(count, '\0');
-            bytes.resize((*more_)(offset, std::as_writable_bytes(std::span(bytes.data(), bytes.size()))));
-            return bytes;
-        } catch (const std::system_error& error) {
-            CannotRead(path_, error);
-        }
-    }
-
-    std::uint32_t SizeAt(std::uint64_t offset) const { return FromLittleEndian32(ReadAt(offset, 4)); }
-
-    void EndsWithin(const GeneticsBlock& block, const std::string& whose, std::uint64_t fileSize) const
-    {
-        if (block.size > fileSize - block.offset)
-            Fail("the " + whose + " genetics of " + Bytes(block.size) + " run past the end of the file");
-    }
-
-    void Warn(EggContents& egg) const
-    {
-        auto& warnings = egg.warnings;
-        if (egg.gender > 2)
-            warnings.push_back("gender " + std::to_string(egg.gender) + " is none of random (0), male (1), female (2)");
-        if (egg.eggPicture >= kEggPictureCount)
-            warnings.push_back("egg picture " + std::to_string(egg.eggPicture) + " is past the last one (16)");
-        if (egg.reserved != std::array<char, 8>{})
-            warnings.push_back("the reserved bytes 6 to 13 are not zero");
-        if (egg.description.size() > kWindowDescriptionLimit)
-            warnings.push_back("the description of " + Bytes(egg.description.size())
-                               + " is longer than the window writes (100)");
-        if (ReadAt(egg.mother.offset, std::min<std::size_t>(egg.mother.size, 4)) != kGeneticsMagic)
-            warnings.push_back("the mother's genetics do not start with \"dna2\"");
-        if (egg.father && ReadAt(egg.father->offset, std::min<std::size_t>(egg.father->size, 4)) != kGeneticsMagic)
-            warnings.push_back("the father's genetics do not start with \"dna2\"");
-    }
-
-    const std::filesystem::path::value_type* path_;  // a path made only for a message
-    std::string_view first_;
-    std::uint64_t fileSize_;
-    const EggBytesAt* more_;
-    mutable std::string lastRead_;  // what was read last from past the first bytes
-};
 
 // The egg in a file held open.
 EggContents ParseOpened(InputFile& file, const std::filesystem::path& path)
@@ -192,7 +56,7 @@ EggContents ParseOpened(InputFile& file, const std::filesystem::path& path)
         position = offset + got;
         return got;
     };
-    return EggParser(path.c_str(), std::string_view(bytes.get(), read), file.Size(), &more).Parse();
+    return ParseEgg(std::string_view(bytes.get(), read), file.Size(), &more, NameOf(path.c_str()));
 }
 
 // An egg smaller than the first read, read with one open, read and close.
@@ -206,23 +70,13 @@ std::optional<EggContents> ReadSmallEgg(const std::filesystem::path::value_type*
     if (!count || *count == 0 || *count == bytes.size())
         return std::nullopt;
     try {
-        EggContents egg = EggParser(path, std::string_view(bytes.data(), *count), *count, nullptr).Parse();
+        EggContents egg = ParseEgg(std::string_view(bytes.data(), *count), *count, nullptr, NameOf(path));
         if (egg.warnings.empty())
             return egg;
     } catch (const EggReadError&) {
     }
     return std::nullopt;
 }
-
-}  // namespace
-
-EggContents ReadEggBytes(std::string_view first, std::uint64_t size, const EggBytesAt& more)
-{
-    static const std::filesystem::path kHeldElsewhere;
-    return EggParser(kHeldElsewhere.c_str(), first, size, &more).Parse();
-}
-
-namespace {
 
 InputFile OpenEgg(const std::filesystem::path& path)
 {

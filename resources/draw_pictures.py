@@ -413,8 +413,11 @@ def draw_type_icons():
     folder = HERE / "file_types"
     folder.mkdir(exist_ok=True)
     for name, draw in (("egg", egg_type_picture), ("genetics", genetics_type_picture)):
-        for size in ICON_SIZES:
-            draw(size).save(folder / f"{name}-{size}.png")
+        pictures = {size: draw(size) for size in ICON_SIZES}
+        for size, picture in pictures.items():
+            picture.save(folder / f"{name}-{size}.png")
+        # Windows' file types take theirs from an .ico, as the program does.
+        (folder / f"{name}.ico").write_bytes(ico_bytes([pictures[size] for size in ICON_SIZES if size != 128]))
 
 
 # ---------------------------------------------------------------- easter-egg picture

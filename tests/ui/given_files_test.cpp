@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QSignalSpy>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -27,9 +29,20 @@ QList<EggViewer*> Viewers()
     return viewers;
 }
 
+// As the system words it: Windows has words of its own for a missing file.
 QString Reason(std::errc error)
 {
-    return QString::fromStdString(std::make_error_code(error).message());
+#ifdef Q_OS_WIN
+    const std::error_code code = error == std::errc::no_such_file_or_directory
+        ? std::error_code(ERROR_FILE_NOT_FOUND, std::system_category())
+        : std::make_error_code(error);
+#else
+    const std::error_code code = std::make_error_code(error);
+#endif
+    QString text = QString::fromLocal8Bit(code.message()).trimmed();
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 }  // namespace

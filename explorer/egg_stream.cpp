@@ -1,0 +1,54 @@
+#include "explorer/egg_stream.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+namespace hatchlex {
+namespace {
+
+constexpr std::size_t kFirstRead = 4096;
+
+void Check(HRESULT result)
+{
+    if (FAILED(result))
+        throw std::system_error(static_cast<int>(result), std::system_category());
+}
+
+// As much as the stream holds of count bytes from offset on.
+std::size_t ReadAt(IStream& stream, std::uint64_t offset, std::span<std::byte> into)
+{
+    LARGE_INTEGER to{};
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    Check(stream.Seek(to, STREAM_SEEK_SET, nullptr));
+    std::size_t done = 0;
+    while (done < into.size()) {
+        ULONG got = 0;
+        const auto want = static_cast<ULONG>(std::min<std::size_t>(into.size() - done, 1u << 20));
+        Check(stream.Read(into.data() + done, want, &got));
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+}  // namespace
+
+EggContents ReadEggStream(IStream& stream)
+{
+    try {
+        STATSTG about{};
+        Check(stream.Stat(&about, STATFLAG_NONAME));
+        std::array<char, kFirstRead> first;
+        const std::size_t count = ReadAt(stream, 0, std::as_writable_bytes(std::span(first)));
+        const EggBytesAt more = [&stream](std::uint64_t offset, std::span<std::byte> into) {
+            return ReadAt(stream, offset, into);
+        };
+        return ReadEggBytes(std::string_view(first.data(), count), about.cbSize.QuadPart, more);
+    } catch (const std::system_error& error) {
+        throw EggReadError(std::string("Unable to read the egg: ") + error.what());
+    }
+}
+
+}  // namespace hatchlex

@@ -1,0 +1,158 @@
+// Explorer's thumbnail handler, called through COM as Explorer calls it: the
+// class made by CoCreateInstance, an egg handed over as a stream of its
+// file, a thumbnail asked for. Every egg is drawn as the Linux thumbnailer
+// draws it; anything else gets E_FAIL, never a crash.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <initguid.h>  // the ids of the shell interfaces, which no import library has
+#include <propsys.h>
+#include <shlwapi.h>
+#include <thumbcache.h>
+
+#include <gtest/gtest.h>
+
+#include "explorer/classes.h"
+#include "pictures/egg_thumbnail.h"
+#include "tests/explorer/explorer_server.h"
+#include "tests/formats/egg_bytes.h"
+#include "tests/formats/scratch_folder.h"
+
+namespace hatchlex {
+namespace {
+
+using testing::Le32;
+using testing::Zeros;
+
+std::string Egg(int picture)
+{
+    return "eggf\x01" + std::string(1, static_cast<char>(picture)) + Zeros(8) + "mom." + Zeros(4) + Le32(0) + Le32(4)
+        + "dna2";
+}
+
+// The class registered as the installer registers it. Among the classes
+// that every user sees: wine 8 does not read a user's own (HKCU\Software\Classes).
+class ThumbnailHandlerTest : public testing::ScratchFolder {
+protected:
+    static void SetUpTestSuite()
+    {
+        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        const std::wstring server = ExplorerServerPath().wstring();
+        ::RegSetKeyValueW(HKEY_CLASSES_ROOT, Key().c_str(), nullptr, REG_SZ, server.c_str(),
+                          static_cast<DWORD>((server.size() + 1) * sizeof(wchar_t)));
+        const std::wstring apartment = L"Apartment";
+        ::RegSetKeyValueW(HKEY_CLASSES_ROOT, Key().c_str(), L"ThreadingModel", REG_SZ, apartment.c_str(),
+                          static_cast<DWORD>((apartment.size() + 1) * sizeof(wchar_t)));
+    }
+    static void TearDownTestSuite()
+    {
+        ::RegDeleteTreeW(HKEY_CLASSES_ROOT, ClassKey().c_str());
+        ::CoUninitialize();
+    }
+    static std::wstring ClassKey()
+    {
+        wchar_t clsid[64];
+        ::StringFromGUID2(kEggThumbnailClass, clsid, 64);
+        return std::wstring(L"CLSID\\") + clsid;
+    }
+    static std::wstring Key() { return ClassKey() + L"\\InprocServer32"; }
+
+    // What the handler gives for the file at path, asked for size pixels.
+    struct Thumbnail {
+        HRESULT result = E_UNEXPECTED;
+        Picture picture;
+    };
+    static Thumbnail Draw(const std::filesystem::path& path, UINT size)
+    {
+        Thumbnail thumbnail;
+        IThumbnailProvider* provider = nullptr;
+        thumbnail.result = ::CoCreateInstance(kEggThumbnailClass, nullptr, CLSCTX_INPROC_SERVER,
+                                              IID_IThumbnailProvider, reinterpret_cast<void**>(&provider));
+        if (FAILED(thumbnail.result))
+            return thumbnail;
+        IInitializeWithStream* initialize = nullptr;
+        IStream* stream = nullptr;
+        thumbnail.result = provider->QueryInterface(IID_IInitializeWithStream, reinterpret_cast<void**>(&initialize));
+        if (SUCCEEDED(thumbnail.result))
+            thumbnail.result = ::SHCreateStreamOnFileEx(path.c_str(), STGM_READ | STGM_SHARE_DENY_WRITE,
+                                                        FILE_ATTRIBUTE_NORMAL, FALSE, nullptr, &stream);
+        if (SUCCEEDED(thumbnail.result))
+            thumbnail.result = initialize->Initialize(stream, STGM_READ);
+        HBITMAP bitmap = nullptr;
+        WTS_ALPHATYPE alpha = WTSAT_UNKNOWN;
+        if (SUCCEEDED(thumbnail.result))
+            thumbnail.result = provider->GetThumbnail(size, &bitmap, &alpha);
+        if (bitmap) {
+            thumbnail.picture = Pixels(bitmap);
+            EXPECT_EQ(alpha, WTSAT_ARGB);
+            ::DeleteObject(bitmap);
+        }
+        if (stream)
+            stream->Release();
+        if (initialize)
+            initialize->Release();
+        provider->Release();
+        return thumbnail;
+    }
+
+    static Picture Pixels(HBITMAP bitmap)
+    {
+        DIBSECTION section{};
+        ::GetObjectW(bitmap, sizeof section, &section);
+        Picture picture{section.dsBm.bmWidth, section.dsBm.bmHeight, {}};
+        EXPECT_EQ(section.dsBm.bmBitsPixel, 32);
+        const auto* bits = static_cast<const std::uint32_t*>(section.dsBm.bmBits);
+        picture.pixels.assign(bits, bits + static_cast<std::size_t>(picture.width) * picture.height);
+        return picture;
+    }
+};
+
+TEST_F(ThumbnailHandlerTest, EachEggIsDrawnAsTheLinuxThumbnailerDrawsIt)
+{
+    for (int picture = 0; picture < 17; ++picture) {
+        SCOPED_TRACE(picture);
+        const auto egg = Make("egg" + std::to_string(picture) + ".egg", Egg(picture));
+        for (const UINT size : {16u, 256u}) {
+            const Thumbnail thumbnail = Draw(egg, size);
+            ASSERT_EQ(thumbnail.result, S_OK);
+            EXPECT_EQ(thumbnail.picture, EggThumbnail(picture, static_cast<int>(size)));
+            EXPECT_LE(std::max(thumbnail.picture.width, thumbnail.picture.height), static_cast<int>(size));
+        }
+    }
+}
+
+TEST_F(ThumbnailHandlerTest, AnythingButAWholeEggFailsQuietly)
+{
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"damaged.egg", Egg(3).substr(0, 20)},
+        {"python.egg", std::string("PK\x03\x04\x14\x00\x00\x00", 8) + "EGG-INFO/PKG-INFO"},
+        {"empty.egg", ""},
+        {"no-picture.egg", Egg(17)},
+        {"long-description.egg", Egg(0).substr(0, 22) + Le32(0xFFFFFFF0)},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Draw(Make(name, bytes), 256).result, E_FAIL);
+    }
+}
+
+// Whatever the fuzzer found worth keeping: a picture, or E_FAIL.
+TEST_F(ThumbnailHandlerTest, TheFuzzCorpusNeverCrashesIt)
+{
+    int drawn = 0;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(HATCHLEX_FUZZ_CORPUS)) {
+        const Thumbnail thumbnail = Draw(entry.path(), 96);
+        EXPECT_TRUE(thumbnail.result == S_OK || thumbnail.result == E_FAIL) << entry.path();
+        drawn += thumbnail.result == S_OK;
+        ++files;
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_GT(drawn, 0);
+}
+
+}  // namespace
+}  // namespace hatchlex
