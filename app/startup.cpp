@@ -2,6 +2,11 @@
 
 #include <QApplication>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <shobjidl.h>
+#endif
+
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/shell.h"
@@ -32,6 +37,8 @@ int runHatchlex(int argc, char** argv)
     // FreeType draws them as they are drawn on Linux.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    // The task bar groups the program with its Start menu shortcut by this id.
+    ::SetCurrentProcessExplicitAppUserModelID(L"" HATCHLEX_APP_ID);
 #endif
     readCommandLineBeforeDisplay(argc, argv);
     QApplication application(argc, argv);

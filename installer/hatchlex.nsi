@@ -1,0 +1,285 @@
+; The Windows installer, made on Linux by makensis (installer/CMakeLists.txt):
+;   makensis -DVERSION=1.0.0 -DFILES=<programs> -DSOURCE=<checkout> -DAPP_ID=<id> -DOUTFILE=<setup.exe> hatchlex.nsi
+; For the current user by default, needing no administrator; for all users
+; with /ALLUSERS, run elevated. /S installs silently; running it over an
+; older Hatchlex replaces that one in its place.
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+ManifestDPIAware true
+
+!include MUI2.nsh
+!include LogicLib.nsh
+!include FileFunc.nsh
+
+!define PRODUCT "Hatchlex"
+!define PUBLISHER "Hatchlex"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Hatchlex"
+!define EGG_TYPE "Hatchlex.Egg"
+!define GENETICS_TYPE "Hatchlex.Genetics"
+!define THUMBNAIL_HANDLER "{e357fccd-a995-4576-b01f-234630154e96}"
+!define EGG_THUMBNAIL_CLASS "{49fe76db-bf83-4845-9516-47c4d314e8d4}"
+!define OPEN_TOGETHER_CLASS "{0ef565df-1b66-4e32-b09c-de50e785ed71}"
+!define SHCNE_ASSOCCHANGED 0x08000000
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
+BrandingText "${PRODUCT} ${VERSION}"
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey "ProductName" "${PRODUCT}"
+VIAddVersionKey "FileDescription" "Vivlings2 Hatchlex setup"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
+
+!define MUI_ICON "${SOURCE}/resources/hatchlex.ico"
+!define MUI_UNICON "${SOURCE}/resources/hatchlex.ico"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\hatchlex.exe"
+!insertmacro MUI_PAGE_LICENSE "${SOURCE}/LICENSE"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; 1 where this installation is for all users, 1 where the file types are
+; kept among every user's classes: for all users, and under wine, which
+; does not read a user's own classes (wine 8).
+Var ForAll
+Var MachineClasses
+
+; The registry key of the installation and of the classes, in the root they belong to.
+!macro WriteTo machine key name value
+  ${If} ${machine} = 1
+    WriteRegStr HKLM `${key}` `${name}` `${value}`
+  ${Else}
+    WriteRegStr HKCU `${key}` `${name}` `${value}`
+  ${EndIf}
+!macroend
+!macro ReadFrom machine out key name
+  ${If} ${machine} = 1
+    ReadRegStr ${out} HKLM "${key}" "${name}"
+  ${Else}
+    ReadRegStr ${out} HKCU "${key}" "${name}"
+  ${EndIf}
+!macroend
+!macro DeleteKey machine key
+  ${If} ${machine} = 1
+    DeleteRegKey HKLM "${key}"
+  ${Else}
+    DeleteRegKey HKCU "${key}"
+  ${EndIf}
+!macroend
+!macro DeleteKeyIfEmpty machine key
+  ${If} ${machine} = 1
+    DeleteRegKey /ifempty HKLM "${key}"
+  ${Else}
+    DeleteRegKey /ifempty HKCU "${key}"
+  ${EndIf}
+!macroend
+!macro DeleteValue machine key name
+  ${If} ${machine} = 1
+    DeleteRegValue HKLM "${key}" "${name}"
+  ${Else}
+    DeleteRegValue HKCU "${key}" "${name}"
+  ${EndIf}
+!macroend
+
+!macro ChooseWhoFor
+  StrCpy $ForAll 0
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/ALLUSERS" $R1
+  ${IfNot} ${Errors}
+    UserInfo::GetAccountType
+    Pop $R1
+    ${If} $R1 != "Admin"
+      MessageBox MB_ICONSTOP "Installing Hatchlex for all users needs administrator rights: run the setup as an administrator, or without /ALLUSERS for yourself alone." /SD IDOK
+      SetErrorLevel 740
+      Quit
+    ${EndIf}
+    StrCpy $ForAll 1
+  ${EndIf}
+  StrCpy $MachineClasses $ForAll
+  System::Call 'kernel32::GetModuleHandleW(w "ntdll.dll") p.r1'
+  System::Call 'kernel32::GetProcAddress(p r1, m "wine_get_version") p.r1'
+  ${If} $1 P<> 0
+    StrCpy $MachineClasses 1
+  ${EndIf}
+!macroend
+
+; A file type: its own type, named and with its icon, opened by Hatchlex,
+; the files of a selection together. The extension's default only where no
+; other program holds it; Hatchlex is in its "Open with" list either way.
+!macro RegisterType extension type description icon
+  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}" "" "${description}"
+  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}" "FriendlyTypeName" "${description}"
+  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}\DefaultIcon" "" "$INSTDIR\hatchlex_explorer.dll,-${icon}"
+  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}\shell\open" "MultiSelectModel" "Player"
+  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}\shell\open\command" "" '"$INSTDIR\hatchlex.exe" "%1" %*'
+  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}\shell\open\DropTarget" "CLSID" "${OPEN_TOGETHER_CLASS}"
+  !insertmacro WriteTo $MachineClasses "Software\Classes\${extension}\OpenWithProgids" "${type}" ""
+  ReadRegStr $R2 HKCR "${extension}" ""
+  ${If} $R2 == ""
+  ${OrIf} $R2 == "${type}"
+    !insertmacro WriteTo $MachineClasses "Software\Classes\${extension}" "" "${type}"
+  ${EndIf}
+!macroend
+
+!macro RegisterClass clsid description
+  !insertmacro WriteTo $MachineClasses "Software\Classes\CLSID\${clsid}" "" "${description}"
+  !insertmacro WriteTo $MachineClasses "Software\Classes\CLSID\${clsid}\InprocServer32" "" "$INSTDIR\hatchlex_explorer.dll"
+  !insertmacro WriteTo $MachineClasses "Software\Classes\CLSID\${clsid}\InprocServer32" "ThreadingModel" "Apartment"
+!macroend
+
+; Only what is Hatchlex's goes: an extension keeps whatever else is in it.
+!macro UnregisterType extension type
+  !insertmacro DeleteKey $MachineClasses "Software\Classes\${type}"
+  !insertmacro DeleteValue $MachineClasses "Software\Classes\${extension}\OpenWithProgids" "${type}"
+  !insertmacro ReadFrom $MachineClasses $R2 "Software\Classes\${extension}" ""
+  ${If} $R2 == "${type}"
+    !insertmacro DeleteValue $MachineClasses "Software\Classes\${extension}" ""
+  ${EndIf}
+  !insertmacro DeleteKeyIfEmpty $MachineClasses "Software\Classes\${extension}\OpenWithProgids"
+  !insertmacro DeleteKeyIfEmpty $MachineClasses "Software\Classes\${extension}"
+!macroend
+
+; Gives the shortcut at $0 the application's id ($1), so the task bar groups
+; the running program with it (IShellLink, IPersistFile, IPropertyStore).
+Function SetShortcutAppId
+  System::Call "ole32::CoCreateInstance(g '{00021401-0000-0000-C000-000000000046}', p 0, i 1, g '{000214F9-0000-0000-C000-000000000046}', *p .r2) i .r3"
+  ${If} $3 <> 0
+    Return
+  ${EndIf}
+  System::Call "$2->0(g '{0000010b-0000-0000-C000-000000000046}', *p .r4) i .r3"
+  ${If} $3 = 0
+    System::Call "$4->5(w r0, i 2) i .r3"
+    System::Call "$2->0(g '{886D8EEB-8CF2-4446-8D02-CDBA1DBDCF99}', *p .r5) i .r3"
+    ${If} $3 = 0
+      System::Call "*(g '{9F4C2855-9F79-4B39-A8D0-E1D42DE1D5F3}', i 5) p .r6"
+      System::Call "*(&i2 31, &i2 0, &i2 0, &i2 0, w r1) p .r7"
+      System::Call "$5->6(p r6, p r7) i .r3"
+      System::Call "$5->7() i .r3"
+      System::Call "$5->2()"
+      System::Free $6
+      System::Free $7
+      System::Call "$4->6(p 0, i 1) i .r3"
+    ${EndIf}
+    System::Call "$4->2()"
+  ${EndIf}
+  System::Call "$2->2()"
+FunctionEnd
+
+Function .onInit
+  !insertmacro ChooseWhoFor
+  ${If} $ForAll = 1
+    SetShellVarContext all
+    StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
+  ${EndIf}
+  ; Over an earlier Hatchlex, in its place.
+  !insertmacro ReadFrom $ForAll $R0 "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $R0 != ""
+    StrCpy $INSTDIR $R0
+  ${EndIf}
+FunctionEnd
+
+Section "Hatchlex"
+  ; An earlier Hatchlex goes first, entry, files and types, so one is left.
+  ${If} ${FileExists} "$INSTDIR\uninstall.exe"
+    ExecWait '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
+    Delete "$INSTDIR\uninstall.exe"
+  ${EndIf}
+  SetOutPath "$INSTDIR"
+  ; Explorer may hold the old server loaded: it goes when Windows restarts.
+  ${If} ${FileExists} "$INSTDIR\hatchlex_explorer.dll"
+    Rename "$INSTDIR\hatchlex_explorer.dll" "$INSTDIR\hatchlex_explorer.dll.old"
+    Delete /REBOOTOK "$INSTDIR\hatchlex_explorer.dll.old"
+  ${EndIf}
+  File "${FILES}/hatchlex.exe"
+  File "${FILES}/hatchlex-egg.exe"
+  File "${FILES}/hatchlex_explorer.dll"
+  File "${FILES}/LICENSE.txt"
+  SetOutPath "$INSTDIR\notices"
+  File "${FILES}/notices/*.txt"
+  SetOutPath "$INSTDIR"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\hatchlex.exe" "" "$INSTDIR\hatchlex.exe" 0 SW_SHOWNORMAL "" "Pack the genetics of a Vivlings 2 creature into an egg"
+  StrCpy $0 "$SMPROGRAMS\${PRODUCT}.lnk"
+  StrCpy $1 "${APP_ID}"
+  Call SetShortcutAppId
+
+  !insertmacro RegisterClass "${EGG_THUMBNAIL_CLASS}" "Hatchlex egg thumbnails"
+  !insertmacro RegisterClass "${OPEN_TOGETHER_CLASS}" "Hatchlex opens files together"
+  !insertmacro RegisterType ".egg" "${EGG_TYPE}" "Vivlings 2 egg" 101
+  !insertmacro RegisterType ".gen" "${GENETICS_TYPE}" "Vivlings 2 genetics file" 102
+  !insertmacro WriteTo $MachineClasses "Software\Classes\${EGG_TYPE}\ShellEx\${THUMBNAIL_HANDLER}" "" "${EGG_THUMBNAIL_CLASS}"
+  ReadRegStr $R2 HKCR ".egg\ShellEx\${THUMBNAIL_HANDLER}" ""
+  ${If} $R2 == ""
+    !insertmacro WriteTo $MachineClasses "Software\Classes\.egg\ShellEx\${THUMBNAIL_HANDLER}" "" "${EGG_THUMBNAIL_CLASS}"
+  ${EndIf}
+  System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'
+
+  ; In "Apps & features".
+  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\hatchlex.exe,0"
+  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "MachineClasses" "$MachineClasses"
+  ${GetSize} "$INSTDIR" "/S=0K" $R0 $R1 $R2
+  ${If} $ForAll = 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $R0
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ${Else}
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $R0
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${EndIf}
+SectionEnd
+
+Function un.onInit
+  ; For all users where it was installed among them.
+  StrCpy $ForAll 0
+  ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $R0 == $INSTDIR
+    StrCpy $ForAll 1
+    SetShellVarContext all
+  ${EndIf}
+  !insertmacro ReadFrom $ForAll $MachineClasses "${UNINSTALL_KEY}" "MachineClasses"
+  ${If} $MachineClasses == ""
+    StrCpy $MachineClasses $ForAll
+  ${EndIf}
+FunctionEnd
+
+Section "Uninstall"
+  !insertmacro UnregisterType ".egg" "${EGG_TYPE}"
+  !insertmacro UnregisterType ".gen" "${GENETICS_TYPE}"
+  !insertmacro ReadFrom $MachineClasses $R2 "Software\Classes\.egg\ShellEx\${THUMBNAIL_HANDLER}" ""
+  ${If} $R2 == "${EGG_THUMBNAIL_CLASS}"
+    !insertmacro DeleteKey $MachineClasses "Software\Classes\.egg\ShellEx\${THUMBNAIL_HANDLER}"
+  ${EndIf}
+  !insertmacro DeleteKeyIfEmpty $MachineClasses "Software\Classes\.egg\ShellEx"
+  !insertmacro DeleteKeyIfEmpty $MachineClasses "Software\Classes\.egg"
+  !insertmacro DeleteKey $MachineClasses "Software\Classes\CLSID\${EGG_THUMBNAIL_CLASS}"
+  !insertmacro DeleteKey $MachineClasses "Software\Classes\CLSID\${OPEN_TOGETHER_CLASS}"
+  System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'
+
+  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  Delete "$INSTDIR\hatchlex.exe"
+  Delete "$INSTDIR\hatchlex-egg.exe"
+  Delete /REBOOTOK "$INSTDIR\hatchlex_explorer.dll"
+  Delete /REBOOTOK "$INSTDIR\hatchlex_explorer.dll.old"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\notices\*.txt"
+  RMDir "$INSTDIR\notices"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  !insertmacro DeleteKey $ForAll "${UNINSTALL_KEY}"
+SectionEnd
