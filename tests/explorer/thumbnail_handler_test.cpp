@@ -139,18 +139,30 @@ TEST_F(ThumbnailHandlerTest, AnythingButAWholeEggFailsQuietly)
     }
 }
 
-// Whatever the fuzzer found worth keeping: a picture, or E_FAIL.
-TEST_F(ThumbnailHandlerTest, TheFuzzCorpusNeverCrashesIt)
+// The fuzzer's eggs, each whole, cut short and with a byte changed in
+// places: a picture or E_FAIL, never a crash.
+TEST_F(ThumbnailHandlerTest, EggsFromTheFuzzCorpusNeverCrashIt)
 {
-    int drawn = 0;
     int files = 0;
+    int drawn = 0;
     for (const auto& entry : std::filesystem::directory_iterator(HATCHLEX_FUZZ_CORPUS)) {
-        const Thumbnail thumbnail = Draw(entry.path(), 96);
-        EXPECT_TRUE(thumbnail.result == S_OK || thumbnail.result == E_FAIL) << entry.path();
-        drawn += thumbnail.result == S_OK;
-        ++files;
+        const std::string egg = Read(entry.path());
+        std::vector<std::string> variants = {egg};
+        for (std::size_t step = 1; step <= 4; ++step)
+            variants.push_back(egg.substr(0, egg.size() * step / 5));
+        for (std::size_t step = 0; step < 5 && !egg.empty(); ++step) {
+            std::string changed = egg;
+            changed[changed.size() * step / 5] ^= static_cast<char>(0x5A);
+            variants.push_back(changed);
+        }
+        for (const std::string& variant : variants) {
+            const Thumbnail thumbnail = Draw(Make("variant.egg", variant), 96);
+            EXPECT_TRUE(thumbnail.result == S_OK || thumbnail.result == E_FAIL) << entry.path();
+            drawn += thumbnail.result == S_OK;
+            ++files;
+        }
     }
-    EXPECT_GT(files, 100);
+    EXPECT_GT(files, 300);
     EXPECT_GT(drawn, 0);
 }
 
