@@ -2,9 +2,34 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace hatchlex {
+namespace {
+
+// Wine's own file dialog shows a name it is given without selecting it, so a
+// name typed then is put before it ("egg2egg1.egg"): there the dialog starts
+// with no name. Windows' own selects it for typing over.
+bool nameShownSelected(const QFileDialog& dialog)
+{
+#ifdef _WIN32
+    static const bool underWine
+        = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    const bool native = QGuiApplication::platformName() == QLatin1String("windows")
+        && !dialog.testOption(QFileDialog::DontUseNativeDialog);
+    return !(underWine && native);
+#else
+    (void)dialog;
+    return true;
+#endif
+}
+
+}  // namespace
 
 void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString& folder)
 {
@@ -15,7 +40,10 @@ void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString
         dialog.setDirectory(folder);
     // A name alone: a path left in the name box would send a name typed after
     // it to that path's folder, whatever folder the dialog shows.
-    dialog.selectFile(lastChoice.isEmpty() ? QString() : last.fileName());
+    if (!lastChoice.isEmpty() && nameShownSelected(dialog))
+        dialog.selectFile(last.fileName());
+    else if (!lastChoice.isEmpty())
+        dialog.selectFile(last.absolutePath());  // a folder: no name, not even the one chosen before
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->selectAll();
 }

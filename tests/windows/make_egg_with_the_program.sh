@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Makes two eggs with the real hatchlex.exe under wine on a virtual display,
-# as a user would: type a mother's Windows path, press Make Egg, type the egg's
-# path into the save dialog, answer No; press Make Egg again and type only a
-# name, answer Yes. Then the first egg must be byte-exact, the second beside
-# it, and the program gone.
+# Makes three eggs with the real hatchlex.exe under wine on a virtual display,
+# as a player would: type a mother's Windows path, press Make Egg, type the
+# egg's path into the save dialog, answer No; press Make Egg again and type
+# only a name, answer No; once more, answer Yes. Typed as a player types,
+# straight into the name field. Then the first egg must be byte-exact, the
+# others beside it under the names typed, and the program gone.
 #   make_egg_with_the_program.sh <hatchlex.exe>
 set -euo pipefail
 exe=$1
@@ -56,13 +57,11 @@ xdotool key ctrl+a
 xdotool type --delay 20 "$(windows_path "$work/mom.gen")"
 sleep 1
 # Wine's own save dialog, which has no title; its name field has the focus.
-save_egg() {  # save_egg NAME ANSWER: Make Egg, NAME typed over the suggested one, then ANSWER to the question
+save_egg() {  # save_egg NAME ANSWER: Make Egg, NAME typed, then ANSWER to the question
   before=$(shown_windows)
   xdotool mousemove --window "$main" 205 268 click 1
   new_window '' >/dev/null || fail "Make Egg did not bring up the save dialog"
   sleep 1
-  # Windows selects the suggested name for typing over; wine's dialog does not.
-  xdotool key Home shift+End
   xdotool type --delay 20 "$1"
   before=$(shown_windows)
   xdotool key Return
@@ -72,7 +71,8 @@ save_egg() {  # save_egg NAME ANSWER: Make Egg, NAME typed over the suggested on
 }
 mkdir "$work/out"
 save_egg "$(windows_path "$work/out/first")" Escape  # No
-save_egg second Return
+save_egg egg2 Escape
+save_egg egg3 Return
 timeout 30 tail --pid="$program" -f /dev/null || fail "Yes did not end the program"
 
 mother_size=$(stat -c %s "$work/mom.gen")
@@ -84,5 +84,8 @@ mother_size=$(stat -c %s "$work/mom.gen")
 } >"$work/expected.egg"
 [ -f "$work/out/first.egg" ] || fail "no egg under the typed name (the .egg suffix added)"
 cmp "$work/expected.egg" "$work/out/first.egg" || fail "the egg's bytes differ"
-# The dialog opened where the first egg went, so a name alone lands beside it.
-cmp "$work/expected.egg" "$work/out/second.egg" || fail "the second egg is not beside the first: $(ls -R "$work")"
+# The dialog opened where the last egg went, so a name alone lands beside it, as typed.
+for name in egg2 egg3; do
+  cmp "$work/expected.egg" "$work/out/$name.egg" || fail "$name.egg is not beside the first: $(ls -R "$work/out")"
+done
+[ "$(ls "$work/out" | wc -l)" = 3 ] || fail "eggs under names not typed: $(ls "$work/out")"
