@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Windows program (one self-contained hatchlex.exe), its tests and
-# the ZIP a player downloads, with mingw-w64 and a static Qt built once from
-# Debian's source (scripts/build-qt-windows.sh). Everything lands in build-windows/.
+# Builds the Windows program (one self-contained hatchlex.exe), its tests, the
+# installer and the ZIP a player downloads, with mingw-w64 and a static Qt
+# built once from Debian's source (scripts/build-qt-windows.sh), and the
+# installer with NSIS. Everything lands in build-windows/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 qt=$("$top/scripts/build-qt-windows.sh")
@@ -11,4 +12,5 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DHATCHLEX_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G ZIP >/dev/null)
-echo "Windows program: $build/hatchlex.exe; ZIP: $(ls "$build"/Hatchlex-*-win64.zip)"
+echo "Windows program: $build/hatchlex.exe; installer: $(ls "$build"/Hatchlex-*-win64-setup.exe);" \
+  "ZIP: $(ls "$build"/Hatchlex-*-win64.zip)"

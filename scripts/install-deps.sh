@@ -6,13 +6,13 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libcli11-dev gzip)
-windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev)
+windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev nsis)
 case "${1:-test}" in
   qt-windows) packages+=("${windows[@]}") ;;
   test)
     packages+=(
       "${windows[@]}" libgtest-dev libgmock-dev libbenchmark-dev googletest
-      wine64 xvfb xdotool icoutils  # the Windows program and its tests, run under wine
+      wine64 xvfb xdotool xclip icoutils  # the Windows program and its tests, run under wine
       at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader reads it
       clang libfuzzer-14-dev  # the egg reader's fuzz target
       desktop-file-utils appstream  # validators of the desktop entry and metainfo
