@@ -38,14 +38,16 @@ std::size_t ReadAt(IStream& stream, std::uint64_t offset, std::span<std::byte> i
 EggContents ReadEggStream(IStream& stream)
 {
     try {
-        STATSTG about{};
-        Check(stream.Stat(&about, STATFLAG_NONAME));
+        // Its size from a seek to its end: asking a file's stream for its
+        // statistics costs more than all the rest under wine.
+        ULARGE_INTEGER size{};
+        Check(stream.Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &size));
         std::array<char, kFirstRead> first;
         const std::size_t count = ReadAt(stream, 0, std::as_writable_bytes(std::span(first)));
         const EggBytesAt more = [&stream](std::uint64_t offset, std::span<std::byte> into) {
             return ReadAt(stream, offset, into);
         };
-        return ReadEggBytes(std::string_view(first.data(), count), about.cbSize.QuadPart, more);
+        return ReadEggBytes(std::string_view(first.data(), count), size.QuadPart, more);
     } catch (const std::system_error& error) {
         throw EggReadError(std::string("Unable to read the egg: ") + error.what());
     }

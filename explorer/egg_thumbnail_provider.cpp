@@ -5,7 +5,6 @@
 #include "explorer/egg_thumbnail_provider.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 #include "explorer/egg_stream.h"
@@ -17,20 +16,27 @@ namespace {
 // The largest thumbnail Explorer asks for.
 constexpr UINT kLargestSize = 2560;
 
-// A top-down 32-bit bitmap with its alpha, not premultiplied, as Explorer takes one.
-HBITMAP ToBitmap(const Picture& picture)
+// The egg's picture as a top-down 32-bit bitmap with its alpha, not
+// premultiplied, as Explorer takes one: drawn straight into the bitmap.
+HBITMAP ThumbnailBitmap(int eggPicture, int size)
 {
+    const auto drawn = EggThumbnailSize(eggPicture, size);
+    if (!drawn)
+        return nullptr;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;
+    info.bmiHeader.biWidth = drawn->width;
+    info.bmiHeader.biHeight = -drawn->height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap)
-        std::memcpy(bits, picture.pixels.data(), picture.pixels.size() * sizeof picture.pixels[0]);
+    const std::span pixels(static_cast<std::uint32_t*>(bits), static_cast<std::size_t>(drawn->width) * drawn->height);
+    if (bitmap && !DrawEggThumbnail(eggPicture, size, pixels)) {
+        ::DeleteObject(bitmap);
+        return nullptr;
+    }
     return bitmap;
 }
 
@@ -85,11 +91,11 @@ HRESULT EggThumbnailProvider::GetThumbnail(UINT size, HBITMAP* bitmap, WTS_ALPHA
     if (!stream_)
         return E_UNEXPECTED;
     try {
-        const Picture thumbnail
-            = EggThumbnail(ReadEggStream(*stream_).eggPicture, static_cast<int>(std::min(size, kLargestSize)));
-        if (thumbnail.isNull())
+        const int picture = ReadEggStream(*stream_).eggPicture;
+        const int wanted = static_cast<int>(std::min(size, kLargestSize));
+        if (!EggThumbnailSize(picture, wanted))
             return E_FAIL;
-        *bitmap = ToBitmap(thumbnail);
+        *bitmap = ThumbnailBitmap(picture, wanted);
         if (!*bitmap)
             return E_OUTOFMEMORY;
         *alpha = WTSAT_ARGB;

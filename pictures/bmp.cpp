@@ -21,6 +21,17 @@ constexpr std::int32_t kLargestSide = 1 << 12;
 
 }  // namespace
 
+std::optional<PictureSize> BmpSize(std::span<const unsigned char> bytes)
+{
+    if (bytes.size() < kFileHeader + kInfoHeader || bytes[0] != 'B' || bytes[1] != 'M')
+        return std::nullopt;
+    const auto width = static_cast<std::int32_t>(Read32(bytes, 18));
+    const auto height = static_cast<std::int32_t>(Read32(bytes, 22));
+    if (width <= 0 || width > kLargestSide || height == 0 || height > kLargestSide || height < -kLargestSide)
+        return std::nullopt;
+    return PictureSize{width, height < 0 ? -height : height};
+}
+
 std::optional<Picture> DecodeBmp(std::span<const unsigned char> bytes)
 {
     if (bytes.size() < kFileHeader + kInfoHeader || bytes[0] != 'B' || bytes[1] != 'M')

@@ -11,4 +11,11 @@ namespace hatchlex {
 // are drawn; nothing for any other kind or for bytes that do not hold one.
 std::optional<Picture> DecodeBmp(std::span<const unsigned char> bytes);
 
+// A BMP's width and height from its head alone; nothing where it holds none.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+std::optional<PictureSize> BmpSize(std::span<const unsigned char> bytes);
+
 }  // namespace hatchlex

@@ -22,26 +22,28 @@ Picture WithTransparentGround(Picture picture)
     return picture;
 }
 
-Picture Enlarged(const Picture& picture, int factor)
+// Each row widened once, then copied for the rows below it.
+void DrawEnlarged(const Picture& picture, int factor, std::span<std::uint32_t> into)
 {
-    Picture large{picture.width * factor, picture.height * factor, {}};
-    large.pixels.resize(static_cast<std::size_t>(large.width) * large.height);
-    for (int y = 0; y < large.height; ++y) {
-        for (int x = 0; x < large.width; ++x)
-            large.at(x, y) = picture.at(x / factor, y / factor);
+    const auto width = static_cast<std::size_t>(picture.width) * factor;
+    for (int y = 0; y < picture.height; ++y) {
+        std::uint32_t* row = into.data() + static_cast<std::size_t>(y) * factor * width;
+        for (int x = 0; x < picture.width; ++x)
+            std::fill_n(row + static_cast<std::size_t>(x) * factor, factor, picture.at(x, y));
+        for (int copy = 1; copy < factor; ++copy)
+            std::copy_n(row, width, row + copy * width);
     }
-    return large;
 }
 
 // Each pixel the average of the area of the picture it covers, weighed by
 // its opacity, so no fringe of the transparent ground's colour shows.
-Picture ScaledDown(const Picture& picture, int width, int height)
+void DrawScaledDown(const Picture& picture, PictureSize size, std::span<std::uint32_t> into)
 {
-    Picture small{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-    const double stepX = static_cast<double>(picture.width) / width;
-    const double stepY = static_cast<double>(picture.height) / height;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    const double stepX = static_cast<double>(picture.width) / size.width;
+    const double stepY = static_cast<double>(picture.height) / size.height;
+    const double area = stepX * stepY;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
             std::array<double, 4> sum{};  // alpha, and red, green, blue times alpha
             const double left = x * stepX;
             const double top = y * stepY;
@@ -57,45 +59,80 @@ Picture ScaledDown(const Picture& picture, int width, int height)
                     sum[3] += (pixel & 0xFF) * alpha;
                 }
             }
-            const double area = stepX * stepY;
+            std::uint32_t& out = into[static_cast<std::size_t>(y) * size.width + x];
+            out = 0;
             if (sum[0] <= 0)
                 continue;
             const auto channel = [&](int i) { return static_cast<std::uint32_t>(std::lround(sum[i] / sum[0])); };
             const auto alpha = static_cast<std::uint32_t>(std::lround(std::min(1.0, sum[0] / area) * 255));
-            small.at(x, y) = alpha << 24 | channel(1) << 16 | channel(2) << 8 | channel(3);
+            out = alpha << 24 | channel(1) << 16 | channel(2) << 8 | channel(3);
         }
     }
-    return small;
 }
 
-std::optional<Picture> Drawing(int index, bool fine)
+// Which drawing a thumbnail takes, and how: enlarged by factor, or, at 0,
+// scaled down to size.
+struct Plan {
+    bool fine = false;
+    int factor = 0;
+    PictureSize size;
+};
+
+std::optional<Plan> PlanFor(int eggPicture, int size)
 {
-    const auto picture = DecodeBmp(EggPictureFile(index, fine));
-    if (!picture)
+    if (eggPicture < 0 || eggPicture >= kEggPictureCount || size < 1)
         return std::nullopt;
-    return WithTransparentGround(*picture);
+    const auto plain = BmpSize(EggPictureFile(eggPicture, false));
+    const auto fine = BmpSize(EggPictureFile(eggPicture, true));
+    if (!plain || !fine)
+        return std::nullopt;
+    const auto longer = [](const PictureSize& picture) { return std::max(picture.width, picture.height); };
+    const int fineFactor = size / longer(*fine);
+    const int plainFactor = size / longer(*plain);
+    if (fineFactor >= 1 && fine->width * fineFactor >= plain->width * plainFactor)
+        return Plan{true, fineFactor, {fine->width * fineFactor, fine->height * fineFactor}};
+    if (plainFactor >= 1)
+        return Plan{false, plainFactor, {plain->width * plainFactor, plain->height * plainFactor}};
+    const double scale = static_cast<double>(size) / longer(*fine);
+    return Plan{true, 0,
+                {std::max(1, static_cast<int>(std::lround(fine->width * scale))),
+                 std::max(1, static_cast<int>(std::lround(fine->height * scale)))}};
 }
 
 }  // namespace
 
+std::optional<PictureSize> EggThumbnailSize(int eggPicture, int size)
+{
+    const auto plan = PlanFor(eggPicture, size);
+    return plan ? std::optional(plan->size) : std::nullopt;
+}
+
+// Only the drawing drawn is decoded: the thumbnail runs once for every egg shown.
+bool DrawEggThumbnail(int eggPicture, int size, std::span<std::uint32_t> into)
+{
+    const auto plan = PlanFor(eggPicture, size);
+    if (!plan || into.size() != static_cast<std::size_t>(plan->size.width) * plan->size.height)
+        return false;
+    const auto drawing = DecodeBmp(EggPictureFile(eggPicture, plan->fine));
+    if (!drawing)
+        return false;
+    if (plan->factor >= 1)
+        DrawEnlarged(WithTransparentGround(*drawing), plan->factor, into);
+    else
+        DrawScaledDown(WithTransparentGround(*drawing), plan->size, into);
+    return true;
+}
+
 Picture EggThumbnail(int eggPicture, int size)
 {
-    if (eggPicture < 0 || eggPicture >= kEggPictureCount || size < 1)
+    const auto drawn = EggThumbnailSize(eggPicture, size);
+    if (!drawn)
         return {};
-    const auto plain = Drawing(eggPicture, false);
-    const auto fine = Drawing(eggPicture, true);
-    if (!plain || !fine)
+    Picture thumbnail{drawn->width, drawn->height,
+                      std::vector<std::uint32_t>(static_cast<std::size_t>(drawn->width) * drawn->height)};
+    if (!DrawEggThumbnail(eggPicture, size, thumbnail.pixels))
         return {};
-    const auto longer = [](const Picture& picture) { return std::max(picture.width, picture.height); };
-    const int fineFactor = size / longer(*fine);
-    const int plainFactor = size / longer(*plain);
-    if (fineFactor >= 1 && fine->width * fineFactor >= plain->width * plainFactor)
-        return Enlarged(*fine, fineFactor);
-    if (plainFactor >= 1)
-        return Enlarged(*plain, plainFactor);
-    const double scale = static_cast<double>(size) / longer(*fine);
-    return ScaledDown(*fine, std::max(1, static_cast<int>(std::lround(fine->width * scale))),
-                      std::max(1, static_cast<int>(std::lround(fine->height * scale))));
+    return thumbnail;
 }
 
 }  // namespace hatchlex

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
+#include "pictures/bmp.h"
 #include "pictures/picture.h"
 
 namespace hatchlex {
@@ -18,5 +21,11 @@ std::span<const unsigned char> EggPictureFile(int index, bool fine);
 // finer drawing scaled down smoothly to size. Never larger than size; null
 // for an index that names no picture or a size below 1.
 Picture EggThumbnail(int eggPicture, int size);
+
+// The same in two steps, for memory of the caller's: the thumbnail's size,
+// then the thumbnail drawn into into, of exactly that many pixels. False
+// where into is not.
+std::optional<PictureSize> EggThumbnailSize(int eggPicture, int size);
+bool DrawEggThumbnail(int eggPicture, int size, std::span<std::uint32_t> into);
 
 }  // namespace hatchlex
