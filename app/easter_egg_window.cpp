@@ -15,7 +15,7 @@ EasterEggWindow::EasterEggWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("easterEggWindow"));
-    setWindowTitle(QStringLiteral("Ovarox Easter Egg"));
+    setWindowTitle(tr("Ovarox Easter Egg"));
     setFont(ClassicLook::instance().font());
     setFixedSize(210, 174);
 
@@ -25,14 +25,14 @@ EasterEggWindow::EasterEggWindow(QWidget* parent)
     auto* frame = place(new QFrame(this), "pictureFrame", {8, 8, 97, 129});
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    auto* greeting = place(new QLabel(QStringLiteral("Hi! I'm the Vivlings Community Mommy. Hatch loads of eggs and "
-                                                     "win a prize!!! (Well, not really!)"),
+    auto* greeting = place(new QLabel(tr("Hi! I'm the Vivlings Community Mommy. Hatch loads of eggs and win a prize!!! "
+                                                 "(Well, not really!)"),
                                       this),
                            "greeting", {120, 16, 81, 97});
     greeting->setWordWrap(true);
     greeting->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* goAway = place(new QPushButton(QStringLiteral("::sigh:: Go _AWAY_ Pimmet!!!!!!"), this), "goAwayButton",
+    auto* goAway = place(new QPushButton(tr("::sigh:: Go _AWAY_ Pimmet!!!!!!"), this), "goAwayButton",
                          {8, 144, 201, 25});
     goAway->setDefault(true);
     connect(goAway, &QPushButton::clicked, this, &QDialog::accept);

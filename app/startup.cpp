@@ -21,7 +21,7 @@ namespace hatchlex {
 
 void prepareApplication()
 {
-    QApplication::setApplicationName(kApplicationTitle);
+    QApplication::setApplicationName(applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(HATCHLEX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(HATCHLEX_APP_ID));
     setApplicationIconAfterFirstPaint();

@@ -153,7 +153,7 @@ void WriteEggText(std::ostream& out, const std::string& file, const EggContents&
     text += '\n';
     for (const auto& warning : egg.warnings) {
         text += kWarningLabel;
-        text.append(warning) += '\n';
+        text.append(EggWarningText(warning)) += '\n';
     }
     Write(out, text);
 }
@@ -188,7 +188,7 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
     for (std::size_t i = 0; i < egg.warnings.size(); ++i) {
         if (i > 0)
             json += ',';
-        AppendJsonString(json, egg.warnings[i]);
+        AppendJsonString(json, EggWarningText(egg.warnings[i]));
     }
     json += "]}\n";
     Write(out, json);
@@ -200,7 +200,7 @@ void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents
     AppendTerminalText(line, file);
     line += ": ok";
     for (const auto& warning : egg.warnings)
-        line.append("; warning: ").append(warning);
+        line.append("; warning: ").append(EggWarningText(warning));
     line += '\n';
     Write(out, line);
 }

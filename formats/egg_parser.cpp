@@ -83,7 +83,7 @@ public:
             if (father.size < left - 4)
                 Fail(BytesBelongToNoField(left - 4 - father.size, "father's genetics"));
             if (!fatherNamed)
-                egg.warnings.push_back("the father's name is empty, so the game may not see the father");
+                egg.warnings.push_back({EggWarning::Kind::FatherUnnamed});
             egg.father = father;
         }
         Warn(egg);
@@ -130,20 +130,20 @@ private:
 
     void Warn(EggContents& egg) const
     {
+        using Kind = EggWarning::Kind;
         auto& warnings = egg.warnings;
         if (egg.gender > 2)
-            warnings.push_back("gender " + std::to_string(egg.gender) + " is none of random (0), male (1), female (2)");
+            warnings.push_back({Kind::UnknownGender, static_cast<std::uint64_t>(egg.gender)});
         if (egg.eggPicture >= kEggPictureCount)
-            warnings.push_back("egg picture " + std::to_string(egg.eggPicture) + " is past the last one (16)");
+            warnings.push_back({Kind::UnknownPicture, static_cast<std::uint64_t>(egg.eggPicture)});
         if (egg.reserved != std::array<char, 8>{})
-            warnings.push_back("the reserved bytes 6 to 13 are not zero");
+            warnings.push_back({Kind::ReservedNotZero});
         if (egg.description.size() > kWindowDescriptionLimit)
-            warnings.push_back("the description of " + Bytes(egg.description.size())
-                               + " is longer than the window writes (100)");
+            warnings.push_back({Kind::LongDescription, egg.description.size()});
         if (ReadAt(egg.mother.offset, std::min<std::size_t>(egg.mother.size, 4)) != kGeneticsMagic)
-            warnings.push_back("the mother's genetics do not start with \"dna2\"");
+            warnings.push_back({Kind::MotherNotGenetics});
         if (egg.father && ReadAt(egg.father->offset, std::min<std::size_t>(egg.father->size, 4)) != kGeneticsMagic)
-            warnings.push_back("the father's genetics do not start with \"dna2\"");
+            warnings.push_back({Kind::FatherNotGenetics});
     }
 
     EggName name_;
@@ -154,6 +154,27 @@ private:
 };
 
 }  // namespace
+
+std::string EggWarningText(const EggWarning& warning)
+{
+    switch (warning.kind) {
+    case EggWarning::Kind::UnknownGender:
+        return "gender " + std::to_string(warning.value) + " is none of random (0), male (1), female (2)";
+    case EggWarning::Kind::UnknownPicture:
+        return "egg picture " + std::to_string(warning.value) + " is past the last one (16)";
+    case EggWarning::Kind::ReservedNotZero:
+        return "the reserved bytes 6 to 13 are not zero";
+    case EggWarning::Kind::LongDescription:
+        return "the description of " + Bytes(warning.value) + " is longer than the window writes (100)";
+    case EggWarning::Kind::MotherNotGenetics:
+        return "the mother's genetics do not start with \"dna2\"";
+    case EggWarning::Kind::FatherNotGenetics:
+        return "the father's genetics do not start with \"dna2\"";
+    case EggWarning::Kind::FatherUnnamed:
+        break;
+    }
+    return "the father's name is empty, so the game may not see the father";
+}
 
 EggContents ParseEgg(std::string_view first, std::uint64_t size, const EggBytesAt* more, EggName name)
 {

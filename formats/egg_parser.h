@@ -21,6 +21,27 @@ struct GeneticsBlock {
     std::uint32_t size = 0;
 };
 
+// Something an egg holds that the window never writes but the game may
+// still take: what, and the number concerned (a gender, a picture, the
+// description's bytes) where there is one.
+struct EggWarning {
+    enum class Kind {
+        UnknownGender,
+        UnknownPicture,
+        ReservedNotZero,
+        LongDescription,
+        MotherNotGenetics,
+        FatherNotGenetics,
+        FatherUnnamed,
+    };
+    Kind kind;
+    std::uint64_t value = 0;
+    bool operator==(const EggWarning&) const = default;
+};
+
+// The warning in English words, as the command line and scripts read it.
+std::string EggWarningText(const EggWarning& warning);
+
 // What an egg holds, as it stores it. The genetics stay in the file.
 struct EggContents {
     std::uint64_t fileSize = 0;
@@ -33,7 +54,7 @@ struct EggContents {
     GeneticsBlock mother;
     std::optional<GeneticsBlock> father;
     // What the window never writes but the game may still take.
-    std::vector<std::string> warnings;
+    std::vector<EggWarning> warnings;
 };
 
 // The egg cannot be read, or is malformed; the text says which and where.

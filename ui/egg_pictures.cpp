@@ -1,5 +1,6 @@
 #include "ui/egg_pictures.h"
 
+#include <QCoreApplication>
 
 #include "ui/controls/fine_picture.h"
 
@@ -15,13 +16,16 @@ QImage loadEggPicture(int index)
     return loadPicture(eggPicturePath(index));
 }
 
+// The names are the file layer's, in English; translations/update.sh hands
+// them to lupdate in this context.
 QString eggPictureDescription(int index)
 {
-    const std::string_view name = kEggPictureNames[static_cast<std::size_t>(index)];
-    return QStringLiteral("%1 of %2, %3")
+    const char* name = kEggPictureNames[static_cast<std::size_t>(index)].data();
+    //: An egg picture's place among the pictures, then what it shows.
+    return QCoreApplication::translate("EggPictures", "%1 of %2, %3")
         .arg(index + 1)
         .arg(kEggPictureCount)
-        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        .arg(QCoreApplication::translate("EggPictures", name));
 }
 
 std::array<QImage, kEggPictureCount> loadEggPictures()

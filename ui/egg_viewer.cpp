@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,13 +34,13 @@ QString genderText(int gender)
 {
     switch (gender) {
     case 0:
-        return QStringLiteral("Random");
+        return EggViewer::tr("Random");
     case 1:
-        return QStringLiteral("Male");
+        return EggViewer::tr("Male");
     case 2:
-        return QStringLiteral("Female");
+        return EggViewer::tr("Female");
     default:
-        return QStringLiteral("Unknown (%1)").arg(gender);
+        return EggViewer::tr("Unknown (%1)").arg(gender);
     }
 }
 
@@ -47,35 +48,74 @@ QString pictureText(int picture)
 {
     if (picture < kEggPictureCount)
         return eggPictureDescription(picture);
-    return QStringLiteral("None of the 17: the egg stores picture number %1, where they are stored as 0 to 16")
+    return EggViewer::tr("None of the 17: the egg stores picture number %1, where they are stored as 0 to 16")
         .arg(picture);
 }
 
 QString descriptionText(const std::string& bytes)
 {
     if (bytes.empty())
-        return QStringLiteral("None");
+        return EggViewer::tr("None");
     return QString::fromStdString(FromAnsi(bytes)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// As every size is shown, rounded as the command line rounds it, in the
+// player's words and decimal sign.
+QString sizeText(std::uint64_t bytes)
+{
+    const RoundedSize rounded = RoundSize(bytes);
+    const QString all = QString::number(bytes);
+    const QString amount
+        = QString::number(rounded.tenths / 10) + QLocale().decimalPoint() + QString::number(rounded.tenths % 10);
+    switch (rounded.unit) {
+    case RoundedSize::Bytes:
+        return bytes == 1 ? EggViewer::tr("1 byte") : EggViewer::tr("%1 bytes").arg(all);
+    case RoundedSize::KiB:
+        return EggViewer::tr("%1 KiB (%2 bytes)").arg(amount, all);
+    case RoundedSize::MiB:
+        return EggViewer::tr("%1 MiB (%2 bytes)").arg(amount, all);
+    case RoundedSize::GiB:
+        break;
+    }
+    return EggViewer::tr("%1 GiB (%2 bytes)").arg(amount, all);
 }
 
 QString geneticsText(const std::array<char, 4>& name, const GeneticsBlock& block)
 {
-    return QStringLiteral("%1; its file's name begins \"%2\"")
-        .arg(QString::fromStdString(ReadableSize(block.size)), QString::fromStdString(EggNameFieldText(name)));
+    return EggViewer::tr("%1; its file's name begins \"%2\"")
+        .arg(sizeText(block.size), QString::fromStdString(EggNameFieldText(name)));
+}
+
+QString warningText(const EggWarning& warning)
+{
+    switch (warning.kind) {
+    case EggWarning::Kind::UnknownGender:
+        return EggViewer::tr("Gender %1 is none of random (0), male (1), female (2).").arg(warning.value);
+    case EggWarning::Kind::UnknownPicture:
+        return EggViewer::tr("Egg picture %1 is past the last one (16).").arg(warning.value);
+    case EggWarning::Kind::ReservedNotZero:
+        return EggViewer::tr("The reserved bytes 6 to 13 are not zero.");
+    case EggWarning::Kind::LongDescription:
+        return EggViewer::tr("The description of %1 is longer than the window writes (100).")
+            .arg(sizeText(warning.value));
+    case EggWarning::Kind::MotherNotGenetics:
+        return EggViewer::tr("The mother's genetics do not start with \"dna2\".");
+    case EggWarning::Kind::FatherNotGenetics:
+        return EggViewer::tr("The father's genetics do not start with \"dna2\".");
+    case EggWarning::Kind::FatherUnnamed:
+        break;
+    }
+    return EggViewer::tr("The father's name is empty, so the game may not see the father.");
 }
 
 // What the game may take but Hatchlex never writes, told as such.
-QString findingsText(const std::vector<std::string>& warnings)
+QString findingsText(const std::vector<EggWarning>& warnings)
 {
     if (warnings.empty())
-        return QStringLiteral("The egg is whole, as Hatchlex makes eggs.");
-    QString text = QStringLiteral("The egg can be read, but it is not as Hatchlex makes eggs; the game may still "
-                                  "take it:");
-    for (const std::string& warning : warnings) {
-        QString line = QString::fromStdString(warning);
-        line[0] = line[0].toUpper();
-        text += QStringLiteral("\n• ") + line + QLatin1Char('.');
-    }
+        return EggViewer::tr("The egg is whole, as Hatchlex makes eggs.");
+    QString text = EggViewer::tr("The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:");
+    for (const EggWarning& warning : warnings)
+        text += QStringLiteral("\n• ") + warningText(warning);
     return text;
 }
 
@@ -98,7 +138,7 @@ EggViewer::EggViewer(const QString& eggPath, Dialogs* dialogs, QWidget* parent)
       courier_(this)
 {
     setObjectName(QStringLiteral("eggViewer"));
-    setWindowTitle(QStringLiteral("%1 - Vivlings 2 egg").arg(QFileInfo(eggPath).fileName()));
+    setWindowTitle(tr("%1 - Vivlings 2 egg").arg(QFileInfo(eggPath).fileName()));
     setFont(ClassicLook::instance().font());
     buildFields();
     read();
@@ -111,32 +151,32 @@ void EggViewer::buildFields()
     picture_ = new PictureBox(this);
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->setFixedSize(41, 49);
-    picture_->setAccessibleName(QStringLiteral("Egg picture"));
+    picture_->setAccessibleName(tr("Egg picture"));
     pictureName_ = new ValueField("pictureName", 3, this);
     gender_ = new ValueField("gender", 1, this);
     description_ = new ValueField("description", 8, this);
     mother_ = new ValueField("mother", 3, this);
     father_ = new ValueField("father", 3, this);
     findings_ = new ValueField("findings", 8, this);
-    findings_->setValue(QStringLiteral("Reading the egg…"));
+    findings_->setValue(tr("Reading the egg…"));
 
     auto* fields = new QFormLayout;
     fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    fields->addRow(captionFor(pictureName_, QStringLiteral("&Picture:")), pictureName_);
-    fields->addRow(captionFor(gender_, QStringLiteral("&Gender:")), gender_);
-    fields->addRow(captionFor(description_, QStringLiteral("&Description:")), description_);
-    fields->addRow(captionFor(mother_, QStringLiteral("&Mother:")), mother_);
-    fields->addRow(captionFor(father_, QStringLiteral("F&ather:")), father_);
-    fields->addRow(captionFor(findings_, QStringLiteral("&Findings:")), findings_);
+    fields->addRow(captionFor(pictureName_, tr("&Picture:")), pictureName_);
+    fields->addRow(captionFor(gender_, tr("&Gender:")), gender_);
+    fields->addRow(captionFor(description_, tr("&Description:")), description_);
+    fields->addRow(captionFor(mother_, tr("&Mother:")), mother_);
+    fields->addRow(captionFor(father_, tr("F&ather:")), father_);
+    fields->addRow(captionFor(findings_, tr("&Findings:")), findings_);
     auto* top = new QHBoxLayout;
     top->addWidget(picture_, 0, Qt::AlignTop);
     top->addLayout(fields, 1);
 
-    unpackButton_ = new QPushButton(QStringLiteral("&Unpack…"), this);
+    unpackButton_ = new QPushButton(tr("&Unpack…"), this);
     unpackButton_->setObjectName(QStringLiteral("unpackButton"));
-    unpackButton_->setToolTip(QStringLiteral("Write the egg's genetics files into a folder"));
+    unpackButton_->setToolTip(tr("Write the egg's genetics files into a folder"));
     unpackButton_->setEnabled(false);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -200,7 +240,7 @@ void EggViewer::showContents(const std::variant<EggContents, std::string>& conte
     gender_->setValue(genderText(egg.gender));
     description_->setValue(descriptionText(egg.description));
     mother_->setValue(geneticsText(egg.motherName, egg.mother));
-    father_->setValue(egg.father ? geneticsText(egg.fatherName, *egg.father) : QStringLiteral("None"));
+    father_->setValue(egg.father ? geneticsText(egg.fatherName, *egg.father) : tr("None"));
     findings_->setValue(findingsText(egg.warnings));
     hasFather_ = egg.father.has_value();
     unpackButton_->setEnabled(true);
@@ -209,7 +249,7 @@ void EggViewer::showContents(const std::variant<EggContents, std::string>& conte
 QFileDialog& EggViewer::folderDialog()
 {
     if (!folderDialog_) {
-        folderDialog_ = new QFileDialog(this, QStringLiteral("Unpack the genetics into"),
+        folderDialog_ = new QFileDialog(this, tr("Unpack the genetics into"),
                                         QFileInfo(eggPath_).absolutePath());
         folderDialog_->setObjectName(QStringLiteral("unpackFolderDialog"));
         folderDialog_->setFileMode(QFileDialog::Directory);

@@ -67,7 +67,8 @@ EggWindow::EggWindow(Dialogs* dialogs, QWidget* parent)
                                 [this](QPoint point) { return dropZoneAt(point); }}))
 {
     setObjectName(QStringLiteral("eggWindow"));
-    setWindowTitle(QStringLiteral("Ovarox"));
+    //: The main window's name: a name, not translated.
+    setWindowTitle(tr("Ovarox"));
     setFont(ClassicLook::instance().font());
     setFixedSize(243, 281);
     setAcceptDrops(true);
@@ -86,7 +87,7 @@ EggWindow::~EggWindow() = default;
 void EggWindow::buildPictureRow()
 {
     eggPicture_ = place(new PictureBox(this), "eggPicture", {208, 0, 33, 41});
-    eggPicture_->setAccessibleName(QStringLiteral("Egg picture"));
+    eggPicture_->setAccessibleName(tr("Egg picture"));
     showEggPicture();
     connect(eggPicture_, &PictureBox::doubleClicked, this, guarded(&EggWindow::eggPictureDoubleClicked));
 }
@@ -99,10 +100,10 @@ void EggWindow::buildDescription()
     description_ = place(new DescriptionMemo(descriptionPanel_), "description", {8, 16, 217, 89});
     description_->setReadOnly(true);
     setEditableColour(description_, false);
-    description_->setAccessibleName(QStringLiteral("Egg Description"));
+    description_->setAccessibleName(tr("Egg Description"));
 
     descriptionWanted_
-        = place(new QCheckBox(QStringLiteral("Egg Description:"), this), "descriptionWanted", {8, 40, 97, 17});
+        = place(new QCheckBox(tr("Egg Description:"), this), "descriptionWanted", {8, 40, 97, 17});
     descriptionWanted_->setStyle(ClassicLook::instance().indicatorStyle());
     descriptionWanted_->setAutoFillBackground(true);  // covers the panel's edge it lies across
     connect(descriptionWanted_, &QCheckBox::toggled, this, guarded(&EggWindow::applyDescriptionChoice));
@@ -110,25 +111,25 @@ void EggWindow::buildDescription()
 
 void EggWindow::buildGeneticsGroup()
 {
-    geneticsGroup_ = place(new QGroupBox(QStringLiteral("Genetics Data"), this), "geneticsGroup", {0, 168, 241, 81});
+    geneticsGroup_ = place(new QGroupBox(tr("Genetics Data"), this), "geneticsGroup", {0, 168, 241, 81});
     geneticsGroup_->setStyle(ClassicLook::instance().groupStyle());
-    motherLabel_ = place(new QLabel(QStringLiteral("Mother File:"), geneticsGroup_), "motherLabel", {18, 20, 55, 13});
+    motherLabel_ = place(new QLabel(tr("Mother File:"), geneticsGroup_), "motherLabel", {18, 20, 55, 13});
     motherLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     const QIcon glyph = openGlyph();
     openMotherButton_ = place(makeOpenButton(glyph, geneticsGroup_), "openMotherButton", {216, 16, 21, 21});
-    openMotherButton_->setToolTip(QStringLiteral("Open a mother genetics file (Ctrl+O, or F4 in the field)"));
-    openMotherButton_->setAccessibleName(QStringLiteral("Open mother file"));
+    openMotherButton_->setToolTip(tr("Open a mother genetics file (Ctrl+O, or F4 in the field)"));
+    openMotherButton_->setAccessibleName(tr("Open mother file"));
     openFatherButton_ = place(makeOpenButton(glyph, geneticsGroup_), "openFatherButton", {216, 48, 21, 21});
-    openFatherButton_->setToolTip(QStringLiteral("Open a father genetics file (F4 in the field)"));
-    openFatherButton_->setAccessibleName(QStringLiteral("Open father file"));
+    openFatherButton_->setToolTip(tr("Open a father genetics file (F4 in the field)"));
+    openFatherButton_->setAccessibleName(tr("Open father file"));
     openFatherButton_->setEnabled(false);
 
-    motherFile_ = place(new QLineEdit(kNoFile, geneticsGroup_), "motherFile", {80, 16, 129, 21});
+    motherFile_ = place(new QLineEdit(noFileText(), geneticsGroup_), "motherFile", {80, 16, 129, 21});
     motherLabel_->setBuddy(motherFile_);
-    fatherWanted_ = place(new QCheckBox(QStringLiteral("Father file:"), geneticsGroup_), "fatherWanted", {8, 50, 73, 17});
+    fatherWanted_ = place(new QCheckBox(tr("Father file:"), geneticsGroup_), "fatherWanted", {8, 50, 73, 17});
     fatherWanted_->setStyle(ClassicLook::instance().indicatorStyle());
-    fatherFile_ = place(new QLineEdit(kNoFile, geneticsGroup_), "fatherFile", {80, 48, 129, 21});
+    fatherFile_ = place(new QLineEdit(noFileText(), geneticsGroup_), "fatherFile", {80, 48, 129, 21});
     fatherFile_->setReadOnly(true);
     setEditableColour(fatherFile_, false);
     // Named by the check box before it, as the mother's field is by its label.
@@ -152,21 +153,19 @@ void EggWindow::buildGeneticsGroup()
 
 void EggWindow::buildButtons()
 {
-    gender_ = place(new RadioGroup(QStringLiteral("Gender of creature"),
-                                   {QStringLiteral("Random"), QStringLiteral("Male"), QStringLiteral("Female")}, 3,
-                                   this),
+    gender_ = place(new RadioGroup(tr("Gender of creature"), {tr("Random"), tr("Male"), tr("Female")}, 3, this),
                     "gender", {0, 0, 190, 41});
     gender_->setItemIndex(0);
 
-    makeEggButton_ = place(new QPushButton(QStringLiteral("Make Egg"), this), "makeEggButton", {168, 256, 75, 25});
-    abortButton_ = place(new QPushButton(QStringLiteral("Abort"), this), "abortButton", {88, 256, 75, 25});
+    makeEggButton_ = place(new QPushButton(tr("Make Egg"), this), "makeEggButton", {168, 256, 75, 25});
+    abortButton_ = place(new QPushButton(tr("Abort"), this), "abortButton", {88, 256, 75, 25});
     // Outside a dialog this only lets Enter press the button that has the focus.
     for (QPushButton* button : {makeEggButton_, abortButton_})
         button->setAutoDefault(true);
 
     eggSelector_ = place(new UpDown(0, kEggPictureCount - 1, this), "eggSelector", {192, 4, 17, 33});
-    eggSelector_->setAccessibleName(QStringLiteral("Egg picture"));
-    eggSelector_->setAccessibleDescription(QStringLiteral("Up and Down choose the next or previous egg picture"));
+    eggSelector_->setAccessibleName(tr("Egg picture"));
+    eggSelector_->setAccessibleDescription(tr("Up and Down choose the next or previous egg picture"));
     QStringList pictureNames;
     for (int i = 0; i < kEggPictureCount; ++i)
         pictureNames << eggPictureDescription(i);
@@ -204,7 +203,7 @@ QFileDialog& EggWindow::saveDialog()
         saveDialog_ = makeSaveEggDialog(this);
     // The first egg goes beside its mother.
     const QString mother = motherFile_->text();
-    startDialogAt(*saveDialog_, lastEgg_, mother == kNoFile ? QString() : QFileInfo(mother).absolutePath());
+    startDialogAt(*saveDialog_, lastEgg_, mother == noFileText() ? QString() : QFileInfo(mother).absolutePath());
     return *saveDialog_;
 }
 
@@ -215,7 +214,7 @@ void EggWindow::applyFatherChoice()
     fatherFile_->setReadOnly(!wanted);
     openFatherButton_->setEnabled(wanted);
     if (!wanted)
-        fatherFile_->setText(kNoFile);
+        fatherFile_->setText(noFileText());
     validateInputs();
 }
 

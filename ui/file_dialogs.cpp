@@ -1,5 +1,6 @@
 #include "ui/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "ui/file_type_names.h"
@@ -7,6 +8,10 @@
 
 namespace hatchlex {
 namespace {
+
+struct FileDialogs {
+    Q_DECLARE_TR_FUNCTIONS(FileDialogs)
+};
 
 QFileDialog* nameFileDialog(QFileDialog* dialog, const char* name, const QString& suffix)
 {
@@ -21,7 +26,7 @@ QFileDialog* nameFileDialog(QFileDialog* dialog, const char* name, const QString
 
 QFileDialog* makeOpenGeneticsDialog(QWidget* parent)
 {
-    auto* dialog = new QFileDialog(parent, QString(), QString(), QStringLiteral("Genetics Files (*.gen)"));
+    auto* dialog = new QFileDialog(parent, QString(), QString(), FileDialogs::tr("Genetics Files (*.gen)"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     return nameFileDialog(dialog, "openGeneticsDialog", QStringLiteral("gen"));
@@ -29,7 +34,7 @@ QFileDialog* makeOpenGeneticsDialog(QWidget* parent)
 
 QFileDialog* makeSaveEggDialog(QWidget* parent)
 {
-    return nameFileDialog(new SaveFileDialog(parent, QStringLiteral("Vivlings 2 Egg Files (*.egg)")), "saveEggDialog",
+    return nameFileDialog(new SaveFileDialog(parent, FileDialogs::tr("Vivlings 2 Egg Files (*.egg)")), "saveEggDialog",
                           QStringLiteral("egg"));
 }
 

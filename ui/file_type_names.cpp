@@ -11,8 +11,6 @@ namespace hatchlex {
 
 namespace {
 
-const QString kGeneticsType = QStringLiteral("Vivlings 2 genetics file");
-const QString kEggType = QStringLiteral("Vivlings 2 egg");
 constexpr int kTypeColumn = 2;
 
 }  // namespace
@@ -22,9 +20,9 @@ QString FileTypeNames::type(const QFileInfo& info) const
     if (info.isFile()) {
         const QString suffix = info.suffix();
         if (suffix.compare(QLatin1String("gen"), Qt::CaseInsensitive) == 0)
-            return kGeneticsType;
+            return tr("Vivlings 2 genetics file");
         if (suffix.compare(QLatin1String("egg"), Qt::CaseInsensitive) == 0)
-            return kEggType;
+            return tr("Vivlings 2 egg");
     }
     return QFileIconProvider::type(info);
 }
@@ -33,7 +31,10 @@ void FileTypeNames::widenTypeColumn(QFileDialog& dialog)
 {
     // Only Qt's own dialog has the list; a platform's dialog names types itself.
     if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        const int wanted = list->fontMetrics().horizontalAdvance(kGeneticsType) + 2 * list->fontMetrics().height();
+        const QFontMetrics metrics = list->fontMetrics();
+        const int wanted = std::max(metrics.horizontalAdvance(tr("Vivlings 2 genetics file")),
+                                    metrics.horizontalAdvance(tr("Vivlings 2 egg")))
+            + 2 * metrics.height();
         list->header()->resizeSection(kTypeColumn, std::max(list->header()->sectionSize(kTypeColumn), wanted));
     }
 }

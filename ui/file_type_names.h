@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFileIconProvider>
 
 class QFileDialog;
@@ -9,6 +10,8 @@ namespace hatchlex {
 // Names our own file types in the file dialogs, where the system's file-type
 // database knows .gen as something else entirely.
 class FileTypeNames final : public QFileIconProvider {
+    Q_DECLARE_TR_FUNCTIONS(FileTypeNames)
+
 public:
     QString type(const QFileInfo& info) const override;
 

@@ -39,7 +39,7 @@ void GeneticsChecks::check(int field, const QString& text)
 {
     const auto index = static_cast<std::size_t>(field);
     const std::uint64_t request = ++latest_[index];
-    if (text == kNoFile) {
+    if (text == noFileText()) {
         answers_[index] = Answer::NoFile;
         return;
     }

@@ -1,18 +1,49 @@
 #include "ui/messages.h"
 
+#include <QCoreApplication>
+
 namespace hatchlex {
 namespace {
 
-const QString kOpenCaption = QStringLiteral("Hatchlex");
+// The texts of the messages, translated in one context.
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(Messages)
+};
+
 const QString kLineBreak = QStringLiteral("\r\n");
-const QString kEggCaption = QStringLiteral("Ovarox");
+
+// The open commands' box takes the program's short name, the Make Egg
+// command's and the drop's the window's.
+QString openCaption()
+{
+    //: The caption of the open commands' messages: a name, as the program's.
+    return Messages::tr("Hatchlex");
+}
+
+QString eggCaption()
+{
+    //: The main window's name: a name, not translated.
+    return Messages::tr("Ovarox");
+}
 
 Message dropWarning(const QString& text)
 {
-    return {kEggCaption, text, QMessageBox::Warning};
+    return {eggCaption(), text, QMessageBox::Warning};
 }
 
 }  // namespace
+
+QString applicationTitle()
+{
+    //: The program's name, as the task bar and message captions show it.
+    return Messages::tr("Vivlings2 Hatchlex");
+}
+
+QString noFileText()
+{
+    //: What a file field holds when it names no file.
+    return Messages::tr("[None]");
+}
 
 QString fileAndReason(const QString& path, const std::error_code& reason)
 {
@@ -22,20 +53,21 @@ QString fileAndReason(const QString& path, const std::error_code& reason)
     QString why = QString::fromLocal8Bit(reason.message()).trimmed();
     if (why.endsWith(QLatin1Char('.')))
         why.chop(1);
-    return why.isEmpty() ? path : path + QStringLiteral(": ") + why;
+    //: A file's name, then why it could not be used, as the system says it.
+    return why.isEmpty() ? path : Messages::tr("%1: %2").arg(path, why);
 }
 
 Message notGeneticsMessage(const QString& path)
 {
-    return {kOpenCaption,
-            QStringLiteral("That is not a Vivlings2 Genetics File") + kLineBreak + path
-                + QStringLiteral(": it does not start with \"dna2\""),
+    return {openCaption(),
+            Messages::tr("That is not a Vivlings2 Genetics File") + kLineBreak
+                + Messages::tr("%1: it does not start with \"dna2\"").arg(path),
             QMessageBox::Warning};
 }
 
 Message cannotHandleGeneticsMessage(const QString& path, const std::error_code& reason)
 {
-    return {kOpenCaption, QStringLiteral("Failed to handle GEN properly.") + kLineBreak + fileAndReason(path, reason),
+    return {openCaption(), Messages::tr("Failed to handle GEN properly.") + kLineBreak + fileAndReason(path, reason),
             QMessageBox::Critical};
 }
 
@@ -49,97 +81,96 @@ std::optional<Message> eggFailureMessage(EggOutcome outcome, const QString& path
         return std::nullopt;
     case EggOutcome::CannotCreate:
     case EggOutcome::AlreadyThere:
-        first = QStringLiteral("Unable to create Egg File in that location");
+        first = Messages::tr("Unable to create Egg File in that location");
         break;
     case EggOutcome::CannotOpenMother:
-        first = QStringLiteral("Unable to open Mother File - Egg File Creation Aborted");
+        first = Messages::tr("Unable to open Mother File - Egg File Creation Aborted");
         icon = QMessageBox::Information;
         break;
     case EggOutcome::CannotOpenFather:
-        first = QStringLiteral("Unable to open Father File - Egg File Creation Aborted");
+        first = Messages::tr("Unable to open Father File - Egg File Creation Aborted");
         icon = QMessageBox::Information;
         break;
     case EggOutcome::OutputIsInput:
-        first = QStringLiteral("Unable to create Egg File over one of its own genetics files");
+        first = Messages::tr("Unable to create Egg File over one of its own genetics files");
         break;
     }
-    return Message{kEggCaption, first + kLineBreak + fileAndReason(path, reason), icon};
+    return Message{eggCaption(), first + kLineBreak + fileAndReason(path, reason), icon};
 }
 
 Message eggNoticeMessage(const QString& notice)
 {
-    return {kEggCaption, notice + QLatin1Char('.'), QMessageBox::Warning};
+    return {eggCaption(), notice + QLatin1Char('.'), QMessageBox::Warning};
 }
 
 Message quitQuestion()
 {
-    return {kEggCaption, QStringLiteral("Egg File Created. \r\nDo you want to quit?"), QMessageBox::Question,
+    return {eggCaption(), Messages::tr("Egg File Created. \r\nDo you want to quit?"), QMessageBox::Question,
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
 }
 
 Message extensionWarning(const QString& path)
 {
-    return dropWarning(QStringLiteral("Unable to use file ") + path + QStringLiteral(" it is not a .gen file"));
+    return dropWarning(Messages::tr("Unable to use file %1 it is not a .gen file").arg(path));
 }
 
 Message contentWarning(const QString& path)
 {
-    return dropWarning(QStringLiteral("Unable to use file ") + path + QStringLiteral(" it is not a Vivlings 2 .gen file"));
+    return dropWarning(Messages::tr("Unable to use file %1 it is not a Vivlings 2 .gen file").arg(path));
 }
 
 Message nameNotTextWarning(const QString& path)
 {
-    return dropWarning(QStringLiteral("Unable to use file ") + path
-                       + QStringLiteral(" its name is not UTF-8 text; please rename the file and try again"));
+    return dropWarning(
+        Messages::tr("Unable to use file %1 its name is not UTF-8 text; please rename the file and try again").arg(path));
 }
 
 Message vicinityWarning()
 {
-    return dropWarning(
-        QStringLiteral("Please drop your genetics file in the vicinity of one or other of the file boxes."));
+    return dropWarning(Messages::tr("Please drop your genetics file in the vicinity of one or other of the file boxes."));
 }
 
 Message tooManyWarning(const QString& mother, const QString& father)
 {
-    return dropWarning(QStringLiteral("Sorry, you may only drop upto two GEN files at any one time. Only the "
-                                      "following files will be used: \r\nMother: ")
-                       + mother + QStringLiteral("\r\nFather: ") + father);
+    return dropWarning(Messages::tr("Sorry, you may only drop upto two GEN files at any one time. Only the following "
+                                    "files will be used: \r\nMother: %1\r\nFather: %2")
+                           .arg(mother, father));
 }
 
 Message cannotOpenMessage(const QString& path, const std::error_code& reason)
 {
-    return {kApplicationTitle, QStringLiteral("Unable to open the file") + kLineBreak + fileAndReason(path, reason),
+    return {applicationTitle(), Messages::tr("Unable to open the file") + kLineBreak + fileAndReason(path, reason),
             QMessageBox::Critical};
 }
 
 Message neitherEggNorGeneticsWarning(const QString& path)
 {
-    return {kApplicationTitle,
-            QStringLiteral("Unable to use the file") + kLineBreak + path
-                + QStringLiteral(": it is neither a Vivlings 2 egg nor a genetics file"),
+    return {applicationTitle(),
+            Messages::tr("Unable to use the file") + kLineBreak
+                + Messages::tr("%1: it is neither a Vivlings 2 egg nor a genetics file").arg(path),
             QMessageBox::Warning};
 }
 
 Message replaceGeneticsQuestion(const QString& folder)
 {
-    return {kApplicationTitle,
-            QStringLiteral("The folder \"%1\" already holds a mother.gen or father.gen.\r\n"
-                           "Replace them with this egg's genetics?")
+    return {applicationTitle(),
+            Messages::tr("The folder \"%1\" already holds a mother.gen or father.gen.\r\n"
+                         "Replace them with this egg's genetics?")
                 .arg(folder),
             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
 }
 
 Message unpackedMessage(const QString& folder, bool withFather)
 {
-    return {kApplicationTitle,
-            QStringLiteral("The egg's genetics are in \"%1\": %2.")
-                .arg(folder, withFather ? QStringLiteral("mother.gen and father.gen") : QStringLiteral("mother.gen")),
+    return {applicationTitle(),
+            withFather ? Messages::tr("The egg's genetics are in \"%1\": mother.gen and father.gen.").arg(folder)
+                       : Messages::tr("The egg's genetics are in \"%1\": mother.gen.").arg(folder),
             QMessageBox::Information};
 }
 
 Message unpackFailedMessage(const QString& errorText)
 {
-    return {kApplicationTitle, QStringLiteral("Unable to unpack the egg; nothing was unpacked.") + kLineBreak + errorText,
+    return {applicationTitle(), Messages::tr("Unable to unpack the egg; nothing was unpacked.") + kLineBreak + errorText,
             QMessageBox::Critical};
 }
 
@@ -148,13 +179,13 @@ Message generalErrorMessage(const QString& errorText)
     QString text = errorText;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    return {kApplicationTitle, text, QMessageBox::Critical};
+    return {applicationTitle(), text, QMessageBox::Critical};
 }
 
 QString missingFolderText(const QString& folder)
 {
-    return QStringLiteral("The folder %1 does not exist.\nChoose a folder that exists, or make one with the "
-                          "New Folder button.")
+    return Messages::tr("The folder %1 does not exist.\nChoose a folder that exists, or make one with the New Folder "
+                        "button.")
         .arg(folder);
 }
 

@@ -10,9 +10,10 @@
 
 namespace hatchlex {
 
-inline const QString kApplicationTitle = QStringLiteral("Vivlings2 Hatchlex");
-// What a file field holds when it names no file.
-inline const QString kNoFile = QStringLiteral("[None]");
+// The program's name, as the task bar and message captions show it.
+QString applicationTitle();
+// What a file field holds when it names no file, in the player's language.
+QString noFileText();
 
 // A failure's messages say first what failed, then, on a line of its own,
 // the file and the system's reason: "/media/ro/egg1.egg: Read-only file system".

@@ -15,6 +15,10 @@
 namespace hatchlex {
 namespace {
 
+struct WorkWithProgress {
+    Q_DECLARE_TR_FUNCTIONS(WorkWithProgress)
+};
+
 constexpr int kProgressSteps = 1000;
 
 // Swallows the user's input to one window while its egg is written.
@@ -68,7 +72,7 @@ public:
 
     void bringUp()
     {
-        dialog_ = std::make_unique<QProgressDialog>(label_, QStringLiteral("Cancel"), 0, kProgressSteps, &window_);
+        dialog_ = std::make_unique<QProgressDialog>(label_, WorkWithProgress::tr("Cancel"), 0, kProgressSteps, &window_);
         dialog_->setObjectName(QStringLiteral("workProgress"));
         dialog_->setWindowTitle(window_.windowTitle());
         dialog_->setWindowModality(Qt::WindowModal);
@@ -185,7 +189,7 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
 {
     EggOutcome outcome = EggOutcome::Cancelled;
     std::vector<std::string> notices;
-    workWithProgress(window, QStringLiteral("Writing the egg..."), [&](const WorkProgress& progress, const FailureReport& failure) {
+    workWithProgress(window, WorkWithProgress::tr("Writing the egg..."), [&](const WorkProgress& progress, const FailureReport& failure) {
         outcome = WriteEggFile(
             settings,
             [&](EggOutcome failed, const std::error_code& reason) { failure([&] { report(failed, reason); }); },
@@ -200,7 +204,7 @@ UnpackOutcome unpackEggInBackground(QWidget& window, const std::filesystem::path
 {
     UnpackOutcome outcome = UnpackOutcome::Cancelled;
     std::vector<std::string> notices;
-    workWithProgress(window, QStringLiteral("Unpacking the egg..."), [&](const WorkProgress& progress, const FailureReport&) {
+    workWithProgress(window, WorkWithProgress::tr("Unpacking the egg..."), [&](const WorkProgress& progress, const FailureReport&) {
         outcome = UnpackEggFile(egg, folder, replace, progress,
                                 [&notices](const std::string& text) { notices.push_back(text); });
     });

@@ -200,7 +200,8 @@ TEST_F(EggReaderTest, WhatTheWindowNeverWritesIsAWarning)
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].warning);
         const EggContents egg = ReadEggFile(Make("odd" + std::to_string(i) + ".egg", cases[i].bytes));
-        EXPECT_EQ(egg.warnings, std::vector<std::string>{cases[i].warning});
+        ASSERT_EQ(egg.warnings.size(), 1u);
+        EXPECT_EQ(EggWarningText(egg.warnings[0]), cases[i].warning);
     }
 }
 

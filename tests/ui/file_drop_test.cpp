@@ -89,7 +89,7 @@ private slots:
 
         if (field.isEmpty()) {
             QCOMPARE(f.dialogs.shown, std::vector<Message>{vicinityWarning()});
-            QCOMPARE(c.motherFile->text(), kNoFile);
+            QCOMPARE(c.motherFile->text(), noFileText());
             QVERIFY(!c.fatherWanted->isChecked());
             return;
         }
@@ -136,7 +136,7 @@ private slots:
 
         QCOMPARE(f.dialogs.shown,
                  (std::vector<Message>{extensionWarning(text), contentWarning(shortGen), extensionWarning(noDot)}));
-        QCOMPARE(placedWhenWarned, QStringList(3, kNoFile));
+        QCOMPARE(placedWhenWarned, QStringList(3, noFileText()));
         QCOMPARE(c.motherFile->text(), mother);
         QCOMPARE(c.fatherFile->text(), father);
         QCOMPARE(f.dialogs.shown[0].text, QStringLiteral("Unable to use file ") + text + " it is not a .gen file");
@@ -207,7 +207,7 @@ private slots:
         const QUrl url = QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "/m%E9re.gen");
         QVERIFY(Drop(*f.window, {url}, QPoint(120, 190)));
         QCOMPARE(f.dialogs.shown, std::vector<Message>{nameNotTextWarning(url.toLocalFile())});
-        QCOMPARE(f.controls.motherFile->text(), kNoFile);
+        QCOMPARE(f.controls.motherFile->text(), noFileText());
     }
 #endif
 
@@ -216,7 +216,7 @@ private slots:
         WindowFixture f;
         QCOMPARE(Drop(*f.window, {QUrl(QStringLiteral("https://example.org/x.gen"))}, QPoint(120, 190)), nullptr);
         QVERIFY(f.dialogs.shown.empty());
-        QCOMPARE(f.controls.motherFile->text(), kNoFile);
+        QCOMPARE(f.controls.motherFile->text(), noFileText());
     }
 
     void noFieldTakesADropForItself()

@@ -59,7 +59,7 @@ private slots:
         QTest::addColumn<QString>("father");
         QTest::addColumn<QStringList>("viewed");
         QTest::addColumn<QStringList>("said");  // each message's text, %1 the folder
-        const QString none = kNoFile;
+        const QString none = noFileText();
         QTest::newRow("an egg") << QStringList{"an.egg"} << false << none << none << QStringList{"an.egg"}
                                 << QStringList{};
         QTest::newRow("an egg under another name") << QStringList{"misnamed-egg.dat"} << false << none << none
@@ -115,8 +115,8 @@ private slots:
         f.WaitForFileChecks();
 
         QCOMPARE(f.window->isVisible(), windowShown);
-        QCOMPARE(f.controls.motherFile->text(), mother == kNoFile ? mother : folder + mother);
-        QCOMPARE(f.controls.fatherFile->text(), father == kNoFile ? father : folder + father);
+        QCOMPARE(f.controls.motherFile->text(), mother == noFileText() ? mother : folder + mother);
+        QCOMPARE(f.controls.fatherFile->text(), father == noFileText() ? father : folder + father);
         QStringList shownText;
         for (const Message& message : f.dialogs.shown)
             shownText << message.text;

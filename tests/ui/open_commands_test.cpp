@@ -21,8 +21,8 @@ private slots:
         f.controls.openFatherButton->click();
         QCOMPARE(f.dialogs.fileDialogs, (std::vector<QString>{"openGeneticsDialog", "openGeneticsDialog"}));
         QVERIFY(f.dialogs.shown.empty());
-        QCOMPARE(f.controls.motherFile->text(), kNoFile);
-        QCOMPARE(f.controls.fatherFile->text(), kNoFile);
+        QCOMPARE(f.controls.motherFile->text(), noFileText());
+        QCOMPARE(f.controls.fatherFile->text(), noFileText());
     }
 
     void aChosenGeneticsFileFillsItsFieldWhileHeldAndIsValidatedAfterwards()

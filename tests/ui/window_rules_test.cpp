@@ -57,8 +57,8 @@ private slots:
         QCOMPARE(w.eggPictureIndex(), 0);
         QCOMPARE(c.eggSelector->position(), 0);
         QCOMPARE(c.eggPicture->picture(), withTransparentGround(loadEggPictures()[0]));
-        QCOMPARE(c.motherFile->text(), kNoFile);
-        QCOMPARE(c.fatherFile->text(), kNoFile);
+        QCOMPARE(c.motherFile->text(), noFileText());
+        QCOMPARE(c.fatherFile->text(), noFileText());
         QVERIFY(!c.motherFile->isReadOnly());
         QVERIFY(c.fatherFile->isReadOnly());
         QVERIFY(!c.fatherWanted->isChecked());
@@ -221,11 +221,11 @@ private slots:
     void noneNamesNoFileEvenWhenSuchAFileExists()
     {
         WindowFixture f;
-        f.Make(kNoFile, "dna2");
+        f.Make(noFileText(), "dna2");
         const CurrentFolder inFolder(toPath(f.folder.path()));
         f.controls.motherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2"));
         QVERIFY(f.MakeEggEnabled());
-        f.controls.motherFile->setText(kNoFile);
+        f.controls.motherFile->setText(noFileText());
         QVERIFY(!f.MakeEggEnabled());
     }
 
@@ -251,7 +251,7 @@ private slots:
         QVERIFY(!f.MakeEggEnabled());
 
         c.fatherWanted->setChecked(false);  // from code, as a click would
-        QCOMPARE(c.fatherFile->text(), kNoFile);
+        QCOMPARE(c.fatherFile->text(), noFileText());
         QVERIFY(c.fatherFile->isReadOnly());
         QVERIFY(!c.openFatherButton->isEnabled());
         QCOMPARE(c.fatherFile->palette().color(QPalette::Base), buttonFace);
@@ -351,7 +351,7 @@ private slots:
         std::vector<bool> enabledWhileOpening;
         f.dialogs.WhileShown([&](const Message&) {
             QVERIFY(f.window->isOpeningGeneticsFile());
-            c.motherFile->setText(c.motherFile->text() == valid ? kNoFile : valid);
+            c.motherFile->setText(c.motherFile->text() == valid ? noFileText() : valid);
             enabledWhileOpening.push_back(f.MakeEggEnabled());
         });
         f.dialogs.NextFile(notGenetics);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QShortcut>
@@ -12,6 +13,13 @@
 #include "ui/controls/picture_file.h"
 
 namespace hatchlex {
+namespace {
+
+struct OpenButton {
+    Q_DECLARE_TR_FUNCTIONS(OpenButton)
+};
+
+}  // namespace
 
 QIcon openGlyph()
 {
@@ -38,7 +46,7 @@ QToolButton* makeOpenButton(const QIcon& glyph, QWidget* parent)
     button->setFocusPolicy(Qt::NoFocus);
     button->setIcon(glyph);
     button->setIconSize(QSize(16, 16));
-    button->setAccessibleName(QStringLiteral("Open"));
+    button->setAccessibleName(OpenButton::tr("Open"));
     return button;
 }
 
