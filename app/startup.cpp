@@ -16,11 +16,13 @@
 #include "ui/controls/accessibility.h"
 #include "ui/controls/classic_look.h"
 #include "ui/messages.h"
+#include "ui/translations.h"
 
 namespace hatchlex {
 
 void prepareApplication()
 {
+    installTranslations(*qApp);
     QApplication::setApplicationName(applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral(HATCHLEX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(HATCHLEX_APP_ID));

@@ -55,7 +55,7 @@ QString pictureText(int picture)
 QString descriptionText(const std::string& bytes)
 {
     if (bytes.empty())
-        return EggViewer::tr("None");
+        return EggViewer::tr("None", "no description");
     return QString::fromStdString(FromAnsi(bytes)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
@@ -240,7 +240,7 @@ void EggViewer::showContents(const std::variant<EggContents, std::string>& conte
     gender_->setValue(genderText(egg.gender));
     description_->setValue(descriptionText(egg.description));
     mother_->setValue(geneticsText(egg.motherName, egg.mother));
-    father_->setValue(egg.father ? geneticsText(egg.fatherName, *egg.father) : tr("None"));
+    father_->setValue(egg.father ? geneticsText(egg.fatherName, *egg.father) : tr("None", "no father"));
     findings_->setValue(findingsText(egg.warnings));
     hasFather_ = egg.father.has_value();
     unpackButton_->setEnabled(true);

@@ -100,7 +100,8 @@ std::optional<Message> eggFailureMessage(EggOutcome outcome, const QString& path
 
 Message eggNoticeMessage(const QString& notice)
 {
-    return {eggCaption(), notice + QLatin1Char('.'), QMessageBox::Warning};
+    return {eggCaption(), Messages::tr("Done, with a warning:") + kLineBreak + notice + QLatin1Char('.'),
+            QMessageBox::Warning};
 }
 
 Message quitQuestion()

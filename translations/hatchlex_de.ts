@@ -1,0 +1,536 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>EggPictures</name>
+    <message>
+        <source>%1 of %2, %3</source>
+        <extracomment>An egg picture&apos;s place among the pictures, then what it shows.</extracomment>
+        <translation>%1 von %2, %3</translation>
+    </message>
+    <message>
+        <source>pale green-white egg with faint blue speckles</source>
+        <translation>blassgrün-weißes Ei mit zarten blauen Sprenkeln</translation>
+    </message>
+    <message>
+        <source>sand-coloured egg with fine speckles</source>
+        <translation>sandfarbenes Ei mit feinen Sprenkeln</translation>
+    </message>
+    <message>
+        <source>glossy golden-yellow egg</source>
+        <translation>glänzendes goldgelbes Ei</translation>
+    </message>
+    <message>
+        <source>dark blue egg with a pale mottled top</source>
+        <translation>dunkelblaues Ei mit heller, gefleckter Spitze</translation>
+    </message>
+    <message>
+        <source>cream egg with dark grey blotches</source>
+        <translation>cremefarbenes Ei mit dunkelgrauen Flecken</translation>
+    </message>
+    <message>
+        <source>orange and yellow egg speckled with purple</source>
+        <translation>orange-gelbes Ei mit violetten Sprenkeln</translation>
+    </message>
+    <message>
+        <source>cream egg with red spots</source>
+        <translation>cremefarbenes Ei mit roten Tupfen</translation>
+    </message>
+    <message>
+        <source>dark teal egg with ring-like bands</source>
+        <translation>dunkel petrolfarbenes Ei mit ringförmigen Bändern</translation>
+    </message>
+    <message>
+        <source>deep blue egg with white crackle marbling</source>
+        <translation>tiefblaues Ei mit weißer Craquelé-Marmorierung</translation>
+    </message>
+    <message>
+        <source>plain grey-brown egg</source>
+        <translation>schlichtes graubraunes Ei</translation>
+    </message>
+    <message>
+        <source>black and cream chequered egg</source>
+        <translation>schwarz-creme kariertes Ei</translation>
+    </message>
+    <message>
+        <source>light blue egg with a bright highlight</source>
+        <translation>hellblaues Ei mit hellem Glanzlicht</translation>
+    </message>
+    <message>
+        <source>pale green marbled egg</source>
+        <translation>blassgrün marmoriertes Ei</translation>
+    </message>
+    <message>
+        <source>mottled green egg</source>
+        <translation>grün geflecktes Ei</translation>
+    </message>
+    <message>
+        <source>pale lilac egg with mauve spots</source>
+        <translation>zartlila Ei mit malvenfarbenen Tupfen</translation>
+    </message>
+    <message>
+        <source>red egg with yellow streaks</source>
+        <translation>rotes Ei mit gelben Streifen</translation>
+    </message>
+    <message>
+        <source>blue egg paling to white at the top</source>
+        <translation>blaues Ei, nach oben hin weiß verblassend</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Genetics Files (*.gen)</source>
+        <translation>Genetikdateien (*.gen)</translation>
+    </message>
+    <message>
+        <source>Vivlings 2 Egg Files (*.egg)</source>
+        <translation>Vivlings-2-Eier (*.egg)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeNames</name>
+    <message>
+        <source>Vivlings 2 genetics file</source>
+        <translation>Vivlings-2-Genetikdatei</translation>
+    </message>
+    <message>
+        <source>Vivlings 2 egg</source>
+        <translation>Vivlings-2-Ei</translation>
+    </message>
+</context>
+<context>
+    <name>MakeEggReadiness</name>
+    <message>
+        <source>Choose a mother genetics file.</source>
+        <translation>Wähle eine Genetikdatei für die Mutter.</translation>
+    </message>
+    <message>
+        <source>Checking the mother file…</source>
+        <translation>Die Mutterdatei wird geprüft…</translation>
+    </message>
+    <message>
+        <source>The mother file is too large for an egg (4 GiB or more).</source>
+        <translation>Die Mutterdatei ist zu groß für ein Ei (4 GiB oder mehr).</translation>
+    </message>
+    <message>
+        <source>The mother file is not a Vivlings 2 genetics file: it does not start with &quot;dna2&quot;.</source>
+        <translation>Die Mutterdatei ist keine Vivlings-2-Genetikdatei: Sie beginnt nicht mit „dna2“.</translation>
+    </message>
+    <message>
+        <source>The mother file cannot be read: it is not there, not a file, or not open to you.</source>
+        <translation>Die Mutterdatei lässt sich nicht lesen: Sie fehlt, ist keine Datei oder für dich nicht zugänglich.</translation>
+    </message>
+    <message>
+        <source>Choose a father genetics file, or untick Father file.</source>
+        <translation>Wähle eine Genetikdatei für den Vater oder entferne den Haken bei „Vater“.</translation>
+    </message>
+    <message>
+        <source>Checking the father file…</source>
+        <translation>Die Vaterdatei wird geprüft…</translation>
+    </message>
+    <message>
+        <source>The father file is too large for an egg (4 GiB or more).</source>
+        <translation>Die Vaterdatei ist zu groß für ein Ei (4 GiB oder mehr).</translation>
+    </message>
+    <message>
+        <source>The father file is not a Vivlings 2 genetics file: it does not start with &quot;dna2&quot;.</source>
+        <translation>Die Vaterdatei ist keine Vivlings-2-Genetikdatei: Sie beginnt nicht mit „dna2“.</translation>
+    </message>
+    <message>
+        <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
+        <translation>Die Vaterdatei lässt sich nicht lesen: Sie fehlt, ist keine Datei oder für dich nicht zugänglich.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Hatchlex</source>
+        <extracomment>The caption of the open commands&apos; messages: a name, as the program&apos;s.</extracomment>
+        <translation>Hatchlex</translation>
+    </message>
+    <message>
+        <source>Ovarox</source>
+        <extracomment>The main window&apos;s name: a name, not translated.</extracomment>
+        <translation>Ovarox</translation>
+    </message>
+    <message>
+        <source>Vivlings2 Hatchlex</source>
+        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
+        <translation>Vivlings2 Hatchlex</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <extracomment>What a file field holds when it names no file.</extracomment>
+        <translation>[Keine]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it could not be used, as the system says it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>That is not a Vivlings2 Genetics File</source>
+        <translation>Das ist keine Vivlings2-Genetikdatei</translation>
+    </message>
+    <message>
+        <source>%1: it does not start with &quot;dna2&quot;</source>
+        <translation>%1: beginnt nicht mit „dna2“</translation>
+    </message>
+    <message>
+        <source>Failed to handle GEN properly.</source>
+        <translation>Die GEN-Datei ließ sich nicht richtig verarbeiten.</translation>
+    </message>
+    <message>
+        <source>Unable to create Egg File in that location</source>
+        <translation>Die Eidatei kann an diesem Ort nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Unable to open Mother File - Egg File Creation Aborted</source>
+        <translation>Die Mutterdatei lässt sich nicht öffnen – die Eidatei wird nicht erstellt</translation>
+    </message>
+    <message>
+        <source>Unable to open Father File - Egg File Creation Aborted</source>
+        <translation>Die Vaterdatei lässt sich nicht öffnen – die Eidatei wird nicht erstellt</translation>
+    </message>
+    <message>
+        <source>Unable to create Egg File over one of its own genetics files</source>
+        <translation>Die Eidatei kann nicht über eine ihrer eigenen Genetikdateien geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Egg File Created. <byte value="xd"/>
+Do you want to quit?</source>
+        <translation>Eidatei erstellt. <byte value="xd"/>
+Möchtest du das Programm beenden?</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 it is not a .gen file</source>
+        <translation>Die Datei %1 ist nicht verwendbar: Sie ist keine .gen-Datei</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 it is not a Vivlings 2 .gen file</source>
+        <translation>Die Datei %1 ist nicht verwendbar: Sie ist keine .gen-Datei von Vivlings 2</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 its name is not UTF-8 text; please rename the file and try again</source>
+        <translation>Die Datei %1 ist nicht verwendbar: Ihr Name ist kein UTF-8-Text. Bitte benenne die Datei um und versuche es erneut</translation>
+    </message>
+    <message>
+        <source>Please drop your genetics file in the vicinity of one or other of the file boxes.</source>
+        <translation>Bitte lass deine Genetikdatei in der Nähe eines der beiden Dateifelder los.</translation>
+    </message>
+    <message>
+        <source>Sorry, you may only drop upto two GEN files at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Leider kannst du höchstens zwei GEN-Dateien gleichzeitig ablegen. Nur diese Dateien werden verwendet: <byte value="xd"/>
+Mutter: %1<byte value="xd"/>
+Vater: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open the file</source>
+        <translation>Die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Unable to use the file</source>
+        <translation>Die Datei ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>%1: it is neither a Vivlings 2 egg nor a genetics file</source>
+        <translation>%1: weder ein Vivlings-2-Ei noch eine Genetikdatei</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; already holds a mother.gen or father.gen.<byte value="xd"/>
+Replace them with this egg&apos;s genetics?</source>
+        <translation>Der Ordner „%1“ enthält schon eine mother.gen oder father.gen.<byte value="xd"/>
+Durch die Genetik dieses Eis ersetzen?</translation>
+    </message>
+    <message>
+        <source>The egg&apos;s genetics are in &quot;%1&quot;: mother.gen and father.gen.</source>
+        <translation>Die Genetik des Eis liegt in „%1“: mother.gen und father.gen.</translation>
+    </message>
+    <message>
+        <source>The egg&apos;s genetics are in &quot;%1&quot;: mother.gen.</source>
+        <translation>Die Genetik des Eis liegt in „%1“: mother.gen.</translation>
+    </message>
+    <message>
+        <source>Unable to unpack the egg; nothing was unpacked.</source>
+        <translation>Das Ei lässt sich nicht entpacken; es wurde nichts entpackt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.
+Choose a folder that exists, or make one with the New Folder button.</source>
+        <translation>Der Ordner %1 existiert nicht.
+Wähle einen vorhandenen Ordner oder lege mit der Schaltfläche „Neuer Ordner“ einen an.</translation>
+    </message>
+    <message>
+        <source>Done, with a warning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenButton</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkWithProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Writing the egg...</source>
+        <translation>Das Ei wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Unpacking the egg...</source>
+        <translation>Das Ei wird entpackt...</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::DescriptionMemo</name>
+    <message>
+        <source>Stored in the egg as &apos;?&apos;, which its code page lacks: %1</source>
+        <translation>Im Ei als „?“ gespeichert, da seine Codepage diese Zeichen nicht kennt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EasterEggWindow</name>
+    <message>
+        <source>Ovarox Easter Egg</source>
+        <translation>Ovarox-Osterei</translation>
+    </message>
+    <message>
+        <source>Hi! I&apos;m the Vivlings Community Mommy. Hatch loads of eggs and win a prize!!! (Well, not really!)</source>
+        <translation>Hallo! Ich bin die Mama der Vivlings. Brüte viele Eier aus und gewinne einen Preis!!! (Na ja, eher nicht!)</translation>
+    </message>
+    <message>
+        <source>::sigh:: Go _AWAY_ Pimmet!!!!!!</source>
+        <translation>::seufz:: Hau _AB_, Pimmet!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EggViewer</name>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Unbekannt (%1)</translation>
+    </message>
+    <message>
+        <source>None of the 17: the egg stores picture number %1, where they are stored as 0 to 16</source>
+        <translation>Keines der 17: Das Ei speichert die Bildnummer %1, gespeichert werden sie als 0 bis 16</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 KiB (%2 bytes)</source>
+        <translation>%1 KiB (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1 MiB (%2 bytes)</source>
+        <translation>%1 MiB (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1 GiB (%2 bytes)</source>
+        <translation>%1 GiB (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <translation>%1; der Name seiner Datei beginnt mit „%2“</translation>
+    </message>
+    <message>
+        <source>Gender %1 is none of random (0), male (1), female (2).</source>
+        <translation>Geschlecht %1 ist keines von zufällig (0), männlich (1), weiblich (2).</translation>
+    </message>
+    <message>
+        <source>Egg picture %1 is past the last one (16).</source>
+        <translation>Eibild %1 liegt hinter dem letzten (16).</translation>
+    </message>
+    <message>
+        <source>The reserved bytes 6 to 13 are not zero.</source>
+        <translation>Die reservierten Bytes 6 bis 13 sind nicht null.</translation>
+    </message>
+    <message>
+        <source>The description of %1 is longer than the window writes (100).</source>
+        <translation>Die Beschreibung mit %1 ist länger, als das Fenster schreibt (100).</translation>
+    </message>
+    <message>
+        <source>The mother&apos;s genetics do not start with &quot;dna2&quot;.</source>
+        <translation>Die Genetik der Mutter beginnt nicht mit „dna2“.</translation>
+    </message>
+    <message>
+        <source>The father&apos;s genetics do not start with &quot;dna2&quot;.</source>
+        <translation>Die Genetik des Vaters beginnt nicht mit „dna2“.</translation>
+    </message>
+    <message>
+        <source>The father&apos;s name is empty, so the game may not see the father.</source>
+        <translation>Der Name des Vaters ist leer; das Spiel erkennt den Vater womöglich nicht.</translation>
+    </message>
+    <message>
+        <source>The egg is whole, as Hatchlex makes eggs.</source>
+        <translation>Das Ei ist vollständig, so wie Hatchlex Eier macht.</translation>
+    </message>
+    <message>
+        <source>The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:</source>
+        <translation>Das Ei ist lesbar, aber nicht so, wie Hatchlex Eier macht; das Spiel nimmt es vielleicht trotzdem an:</translation>
+    </message>
+    <message>
+        <source>%1 - Vivlings 2 egg</source>
+        <translation>%1 - Vivlings-2-Ei</translation>
+    </message>
+    <message>
+        <source>Egg picture</source>
+        <translation>Eibild</translation>
+    </message>
+    <message>
+        <source>Reading the egg…</source>
+        <translation>Das Ei wird gelesen…</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Bild:</translation>
+    </message>
+    <message>
+        <source>&amp;Gender:</source>
+        <translation>&amp;Geschlecht:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>Be&amp;schreibung:</translation>
+    </message>
+    <message>
+        <source>&amp;Mother:</source>
+        <translation>&amp;Mutter:</translation>
+    </message>
+    <message>
+        <source>F&amp;ather:</source>
+        <translation>&amp;Vater:</translation>
+    </message>
+    <message>
+        <source>&amp;Findings:</source>
+        <translation>Be&amp;fund:</translation>
+    </message>
+    <message>
+        <source>&amp;Unpack…</source>
+        <translation>&amp;Entpacken…</translation>
+    </message>
+    <message>
+        <source>Write the egg&apos;s genetics files into a folder</source>
+        <translation>Die Genetikdateien des Eis in einen Ordner schreiben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Unpack the genetics into</source>
+        <translation>Genetik entpacken nach</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no description</comment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no father</comment>
+        <translation>Keiner</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EggWindow</name>
+    <message>
+        <source>Ovarox</source>
+        <extracomment>The main window&apos;s name: a name, not translated.</extracomment>
+        <translation>Ovarox</translation>
+    </message>
+    <message>
+        <source>Egg picture</source>
+        <translation>Eibild</translation>
+    </message>
+    <message>
+        <source>Egg Description</source>
+        <translation>Beschreibung des Eis</translation>
+    </message>
+    <message>
+        <source>Egg Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Genetics Data</source>
+        <translation>Genetikdaten</translation>
+    </message>
+    <message>
+        <source>Mother File:</source>
+        <translation>Mutter:</translation>
+    </message>
+    <message>
+        <source>Open a mother genetics file (Ctrl+O, or F4 in the field)</source>
+        <translation>Genetikdatei der Mutter öffnen (Strg+O oder F4 im Feld)</translation>
+    </message>
+    <message>
+        <source>Open mother file</source>
+        <translation>Mutterdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Open a father genetics file (F4 in the field)</source>
+        <translation>Genetikdatei des Vaters öffnen (F4 im Feld)</translation>
+    </message>
+    <message>
+        <source>Open father file</source>
+        <translation>Vaterdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Father file:</source>
+        <translation>Vater:</translation>
+    </message>
+    <message>
+        <source>Gender of creature</source>
+        <translation>Geschlecht des Wesens</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Make Egg</source>
+        <translation>Ei erstellen</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Up and Down choose the next or previous egg picture</source>
+        <translation>Pfeil hoch und runter wählen das nächste oder vorige Eibild</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,536 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>EggPictures</name>
+    <message>
+        <source>%1 of %2, %3</source>
+        <extracomment>An egg picture&apos;s place among the pictures, then what it shows.</extracomment>
+        <translation>%1 sur %2, %3</translation>
+    </message>
+    <message>
+        <source>pale green-white egg with faint blue speckles</source>
+        <translation>œuf blanc verdâtre aux légers mouchetis bleus</translation>
+    </message>
+    <message>
+        <source>sand-coloured egg with fine speckles</source>
+        <translation>œuf couleur sable finement moucheté</translation>
+    </message>
+    <message>
+        <source>glossy golden-yellow egg</source>
+        <translation>œuf jaune doré brillant</translation>
+    </message>
+    <message>
+        <source>dark blue egg with a pale mottled top</source>
+        <translation>œuf bleu foncé au sommet pâle et marbré</translation>
+    </message>
+    <message>
+        <source>cream egg with dark grey blotches</source>
+        <translation>œuf crème à grandes taches gris foncé</translation>
+    </message>
+    <message>
+        <source>orange and yellow egg speckled with purple</source>
+        <translation>œuf orange et jaune moucheté de violet</translation>
+    </message>
+    <message>
+        <source>cream egg with red spots</source>
+        <translation>œuf crème à pois rouges</translation>
+    </message>
+    <message>
+        <source>dark teal egg with ring-like bands</source>
+        <translation>œuf bleu canard foncé à bandes en anneaux</translation>
+    </message>
+    <message>
+        <source>deep blue egg with white crackle marbling</source>
+        <translation>œuf bleu profond marbré de craquelures blanches</translation>
+    </message>
+    <message>
+        <source>plain grey-brown egg</source>
+        <translation>œuf uni gris-brun</translation>
+    </message>
+    <message>
+        <source>black and cream chequered egg</source>
+        <translation>œuf à damier noir et crème</translation>
+    </message>
+    <message>
+        <source>light blue egg with a bright highlight</source>
+        <translation>œuf bleu clair à reflet brillant</translation>
+    </message>
+    <message>
+        <source>pale green marbled egg</source>
+        <translation>œuf vert pâle marbré</translation>
+    </message>
+    <message>
+        <source>mottled green egg</source>
+        <translation>œuf vert tacheté</translation>
+    </message>
+    <message>
+        <source>pale lilac egg with mauve spots</source>
+        <translation>œuf lilas pâle à pois mauves</translation>
+    </message>
+    <message>
+        <source>red egg with yellow streaks</source>
+        <translation>œuf rouge strié de jaune</translation>
+    </message>
+    <message>
+        <source>blue egg paling to white at the top</source>
+        <translation>œuf bleu pâlissant vers le blanc au sommet</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Genetics Files (*.gen)</source>
+        <translation>Fichiers génétiques (*.gen)</translation>
+    </message>
+    <message>
+        <source>Vivlings 2 Egg Files (*.egg)</source>
+        <translation>Œufs Vivlings 2 (*.egg)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeNames</name>
+    <message>
+        <source>Vivlings 2 genetics file</source>
+        <translation>Fichier génétique Vivlings 2</translation>
+    </message>
+    <message>
+        <source>Vivlings 2 egg</source>
+        <translation>Œuf Vivlings 2</translation>
+    </message>
+</context>
+<context>
+    <name>MakeEggReadiness</name>
+    <message>
+        <source>Choose a mother genetics file.</source>
+        <translation>Choisissez le fichier génétique de la mère.</translation>
+    </message>
+    <message>
+        <source>Checking the mother file…</source>
+        <translation>Vérification du fichier de la mère…</translation>
+    </message>
+    <message>
+        <source>The mother file is too large for an egg (4 GiB or more).</source>
+        <translation>Le fichier de la mère est trop gros pour un œuf (4&#xa0;Gio ou plus).</translation>
+    </message>
+    <message>
+        <source>The mother file is not a Vivlings 2 genetics file: it does not start with &quot;dna2&quot;.</source>
+        <translation>Le fichier de la mère n’est pas un fichier génétique Vivlings 2&#xa0;: il ne commence pas par «&#xa0;dna2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The mother file cannot be read: it is not there, not a file, or not open to you.</source>
+        <translation>Impossible de lire le fichier de la mère&#xa0;: il n’existe pas, n’est pas un fichier ou ne vous est pas accessible.</translation>
+    </message>
+    <message>
+        <source>Choose a father genetics file, or untick Father file.</source>
+        <translation>Choisissez le fichier génétique du père, ou décochez «&#xa0;Père&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Checking the father file…</source>
+        <translation>Vérification du fichier du père…</translation>
+    </message>
+    <message>
+        <source>The father file is too large for an egg (4 GiB or more).</source>
+        <translation>Le fichier du père est trop gros pour un œuf (4&#xa0;Gio ou plus).</translation>
+    </message>
+    <message>
+        <source>The father file is not a Vivlings 2 genetics file: it does not start with &quot;dna2&quot;.</source>
+        <translation>Le fichier du père n’est pas un fichier génétique Vivlings 2&#xa0;: il ne commence pas par «&#xa0;dna2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
+        <translation>Impossible de lire le fichier du père&#xa0;: il n’existe pas, n’est pas un fichier ou ne vous est pas accessible.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Hatchlex</source>
+        <extracomment>The caption of the open commands&apos; messages: a name, as the program&apos;s.</extracomment>
+        <translation>Hatchlex</translation>
+    </message>
+    <message>
+        <source>Ovarox</source>
+        <extracomment>The main window&apos;s name: a name, not translated.</extracomment>
+        <translation>Ovarox</translation>
+    </message>
+    <message>
+        <source>Vivlings2 Hatchlex</source>
+        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
+        <translation>Vivlings2 Hatchlex</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <extracomment>What a file field holds when it names no file.</extracomment>
+        <translation>[Aucun]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it could not be used, as the system says it.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>That is not a Vivlings2 Genetics File</source>
+        <translation>Ce n’est pas un fichier génétique Vivlings2</translation>
+    </message>
+    <message>
+        <source>%1: it does not start with &quot;dna2&quot;</source>
+        <translation>%1&#xa0;: il ne commence pas par «&#xa0;dna2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Failed to handle GEN properly.</source>
+        <translation>Impossible de traiter correctement le fichier GEN.</translation>
+    </message>
+    <message>
+        <source>Unable to create Egg File in that location</source>
+        <translation>Impossible de créer le fichier d’œuf à cet emplacement</translation>
+    </message>
+    <message>
+        <source>Unable to open Mother File - Egg File Creation Aborted</source>
+        <translation>Impossible d’ouvrir le fichier de la mère – création du fichier d’œuf annulée</translation>
+    </message>
+    <message>
+        <source>Unable to open Father File - Egg File Creation Aborted</source>
+        <translation>Impossible d’ouvrir le fichier du père – création du fichier d’œuf annulée</translation>
+    </message>
+    <message>
+        <source>Unable to create Egg File over one of its own genetics files</source>
+        <translation>Impossible de créer le fichier d’œuf à la place de l’un de ses propres fichiers génétiques</translation>
+    </message>
+    <message>
+        <source>Egg File Created. <byte value="xd"/>
+Do you want to quit?</source>
+        <translation>Fichier d’œuf créé. <byte value="xd"/>
+Voulez-vous quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 it is not a .gen file</source>
+        <translation>Impossible d’utiliser le fichier %1&#xa0;: ce n’est pas un fichier .gen</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 it is not a Vivlings 2 .gen file</source>
+        <translation>Impossible d’utiliser le fichier %1&#xa0;: ce n’est pas un fichier .gen de Vivlings 2</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 its name is not UTF-8 text; please rename the file and try again</source>
+        <translation>Impossible d’utiliser le fichier %1&#xa0;: son nom n’est pas un texte UTF-8&#xa0;; renommez le fichier et réessayez</translation>
+    </message>
+    <message>
+        <source>Please drop your genetics file in the vicinity of one or other of the file boxes.</source>
+        <translation>Déposez votre fichier génétique près de l’une ou l’autre des cases de fichier.</translation>
+    </message>
+    <message>
+        <source>Sorry, you may only drop upto two GEN files at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Désolé, vous ne pouvez déposer que deux fichiers GEN à la fois. Seuls les fichiers suivants seront utilisés&#xa0;: <byte value="xd"/>
+Mère&#xa0;: %1<byte value="xd"/>
+Père&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open the file</source>
+        <translation>Impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Unable to use the file</source>
+        <translation>Impossible d’utiliser le fichier</translation>
+    </message>
+    <message>
+        <source>%1: it is neither a Vivlings 2 egg nor a genetics file</source>
+        <translation>%1&#xa0;: ce n’est ni un œuf Vivlings 2 ni un fichier génétique</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; already holds a mother.gen or father.gen.<byte value="xd"/>
+Replace them with this egg&apos;s genetics?</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» contient déjà un mother.gen ou un father.gen.<byte value="xd"/>
+Les remplacer par la génétique de cet œuf&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The egg&apos;s genetics are in &quot;%1&quot;: mother.gen and father.gen.</source>
+        <translation>La génétique de l’œuf est dans «&#xa0;%1&#xa0;»&#xa0;: mother.gen et father.gen.</translation>
+    </message>
+    <message>
+        <source>The egg&apos;s genetics are in &quot;%1&quot;: mother.gen.</source>
+        <translation>La génétique de l’œuf est dans «&#xa0;%1&#xa0;»&#xa0;: mother.gen.</translation>
+    </message>
+    <message>
+        <source>Unable to unpack the egg; nothing was unpacked.</source>
+        <translation>Impossible d’extraire l’œuf&#xa0;; rien n’a été extrait.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.
+Choose a folder that exists, or make one with the New Folder button.</source>
+        <translation>Le dossier %1 n’existe pas.
+Choisissez un dossier existant ou créez-en un avec le bouton «&#xa0;Nouveau dossier&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Done, with a warning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenButton</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>WorkWithProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Writing the egg...</source>
+        <translation>Écriture de l’œuf...</translation>
+    </message>
+    <message>
+        <source>Unpacking the egg...</source>
+        <translation>Extraction de l’œuf...</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::DescriptionMemo</name>
+    <message>
+        <source>Stored in the egg as &apos;?&apos;, which its code page lacks: %1</source>
+        <translation>Enregistré dans l’œuf sous la forme «&#xa0;?&#xa0;», absent de sa page de code&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EasterEggWindow</name>
+    <message>
+        <source>Ovarox Easter Egg</source>
+        <translation>Œuf de Pâques d’Ovarox</translation>
+    </message>
+    <message>
+        <source>Hi! I&apos;m the Vivlings Community Mommy. Hatch loads of eggs and win a prize!!! (Well, not really!)</source>
+        <translation>Salut&#xa0;! Je suis la Maman des Vivlings. Fais éclore plein d’œufs et gagne un prix&#xa0;!!! (Enfin, pas vraiment&#xa0;!)</translation>
+    </message>
+    <message>
+        <source>::sigh:: Go _AWAY_ Pimmet!!!!!!</source>
+        <translation>::soupir:: _DÉGAGE_, Pimmet&#xa0;!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EggViewer</name>
+    <message>
+        <source>Random</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Mâle</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femelle</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>None of the 17: the egg stores picture number %1, where they are stored as 0 to 16</source>
+        <translation>Aucune des 17&#xa0;: l’œuf indique l’image numéro %1, alors qu’elles sont numérotées de 0 à 16</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 KiB (%2 bytes)</source>
+        <translation>%1&#xa0;Kio (%2&#xa0;octets)</translation>
+    </message>
+    <message>
+        <source>%1 MiB (%2 bytes)</source>
+        <translation>%1&#xa0;Mio (%2&#xa0;octets)</translation>
+    </message>
+    <message>
+        <source>%1 GiB (%2 bytes)</source>
+        <translation>%1&#xa0;Gio (%2&#xa0;octets)</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <translation>%1&#xa0;; le nom de son fichier commence par «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Gender %1 is none of random (0), male (1), female (2).</source>
+        <translation>Le sexe %1 n’est ni au hasard (0), ni mâle (1), ni femelle (2).</translation>
+    </message>
+    <message>
+        <source>Egg picture %1 is past the last one (16).</source>
+        <translation>L’image d’œuf %1 dépasse la dernière (16).</translation>
+    </message>
+    <message>
+        <source>The reserved bytes 6 to 13 are not zero.</source>
+        <translation>Les octets réservés 6 à 13 ne sont pas nuls.</translation>
+    </message>
+    <message>
+        <source>The description of %1 is longer than the window writes (100).</source>
+        <translation>La description de %1 est plus longue que ce qu’écrit la fenêtre (100).</translation>
+    </message>
+    <message>
+        <source>The mother&apos;s genetics do not start with &quot;dna2&quot;.</source>
+        <translation>La génétique de la mère ne commence pas par «&#xa0;dna2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The father&apos;s genetics do not start with &quot;dna2&quot;.</source>
+        <translation>La génétique du père ne commence pas par «&#xa0;dna2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The father&apos;s name is empty, so the game may not see the father.</source>
+        <translation>Le nom du père est vide&#xa0;: le jeu risque de ne pas voir le père.</translation>
+    </message>
+    <message>
+        <source>The egg is whole, as Hatchlex makes eggs.</source>
+        <translation>L’œuf est complet, tel que Hatchlex fait les œufs.</translation>
+    </message>
+    <message>
+        <source>The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:</source>
+        <translation>L’œuf est lisible, mais pas tel que Hatchlex fait les œufs&#xa0;; le jeu peut quand même l’accepter&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 - Vivlings 2 egg</source>
+        <translation>%1 - œuf Vivlings 2</translation>
+    </message>
+    <message>
+        <source>Egg picture</source>
+        <translation>Image de l’œuf</translation>
+    </message>
+    <message>
+        <source>Reading the egg…</source>
+        <translation>Lecture de l’œuf…</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Gender:</source>
+        <translation>&amp;Sexe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Description&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Mother:</source>
+        <translation>&amp;Mère&#xa0;:</translation>
+    </message>
+    <message>
+        <source>F&amp;ather:</source>
+        <translation>&amp;Père&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Findings:</source>
+        <translation>&amp;Bilan&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Unpack…</source>
+        <translation>&amp;Extraire…</translation>
+    </message>
+    <message>
+        <source>Write the egg&apos;s genetics files into a folder</source>
+        <translation>Écrire les fichiers génétiques de l’œuf dans un dossier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Unpack the genetics into</source>
+        <translation>Extraire la génétique dans</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no description</comment>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no father</comment>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EggWindow</name>
+    <message>
+        <source>Ovarox</source>
+        <extracomment>The main window&apos;s name: a name, not translated.</extracomment>
+        <translation>Ovarox</translation>
+    </message>
+    <message>
+        <source>Egg picture</source>
+        <translation>Image de l’œuf</translation>
+    </message>
+    <message>
+        <source>Egg Description</source>
+        <translation>Description de l’œuf</translation>
+    </message>
+    <message>
+        <source>Egg Description:</source>
+        <translation>Description&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Genetics Data</source>
+        <translation>Données génétiques</translation>
+    </message>
+    <message>
+        <source>Mother File:</source>
+        <translation>Mère&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Open a mother genetics file (Ctrl+O, or F4 in the field)</source>
+        <translation>Ouvrir le fichier génétique de la mère (Ctrl+O, ou F4 dans le champ)</translation>
+    </message>
+    <message>
+        <source>Open mother file</source>
+        <translation>Ouvrir le fichier de la mère</translation>
+    </message>
+    <message>
+        <source>Open a father genetics file (F4 in the field)</source>
+        <translation>Ouvrir le fichier génétique du père (F4 dans le champ)</translation>
+    </message>
+    <message>
+        <source>Open father file</source>
+        <translation>Ouvrir le fichier du père</translation>
+    </message>
+    <message>
+        <source>Father file:</source>
+        <translation>Père&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Gender of creature</source>
+        <translation>Sexe de la créature</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Mâle</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femelle</translation>
+    </message>
+    <message>
+        <source>Make Egg</source>
+        <translation>Créer l’œuf</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Up and Down choose the next or previous egg picture</source>
+        <translation>Haut et Bas choisissent l’image d’œuf suivante ou précédente</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,536 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>EggPictures</name>
+    <message>
+        <source>%1 of %2, %3</source>
+        <extracomment>An egg picture&apos;s place among the pictures, then what it shows.</extracomment>
+        <translation>%1 di %2, %3</translation>
+    </message>
+    <message>
+        <source>pale green-white egg with faint blue speckles</source>
+        <translation>uovo bianco verdino con lievi puntini azzurri</translation>
+    </message>
+    <message>
+        <source>sand-coloured egg with fine speckles</source>
+        <translation>uovo color sabbia con puntini fini</translation>
+    </message>
+    <message>
+        <source>glossy golden-yellow egg</source>
+        <translation>uovo giallo oro lucido</translation>
+    </message>
+    <message>
+        <source>dark blue egg with a pale mottled top</source>
+        <translation>uovo blu scuro con la punta chiara e screziata</translation>
+    </message>
+    <message>
+        <source>cream egg with dark grey blotches</source>
+        <translation>uovo color crema con chiazze grigio scuro</translation>
+    </message>
+    <message>
+        <source>orange and yellow egg speckled with purple</source>
+        <translation>uovo arancione e giallo punteggiato di viola</translation>
+    </message>
+    <message>
+        <source>cream egg with red spots</source>
+        <translation>uovo color crema a pois rossi</translation>
+    </message>
+    <message>
+        <source>dark teal egg with ring-like bands</source>
+        <translation>uovo verde petrolio scuro con bande ad anello</translation>
+    </message>
+    <message>
+        <source>deep blue egg with white crackle marbling</source>
+        <translation>uovo blu intenso con venature bianche craquelé</translation>
+    </message>
+    <message>
+        <source>plain grey-brown egg</source>
+        <translation>uovo semplice grigio-bruno</translation>
+    </message>
+    <message>
+        <source>black and cream chequered egg</source>
+        <translation>uovo a scacchi nero e crema</translation>
+    </message>
+    <message>
+        <source>light blue egg with a bright highlight</source>
+        <translation>uovo azzurro con un riflesso brillante</translation>
+    </message>
+    <message>
+        <source>pale green marbled egg</source>
+        <translation>uovo verde pallido marmorizzato</translation>
+    </message>
+    <message>
+        <source>mottled green egg</source>
+        <translation>uovo verde chiazzato</translation>
+    </message>
+    <message>
+        <source>pale lilac egg with mauve spots</source>
+        <translation>uovo lilla pallido a pois malva</translation>
+    </message>
+    <message>
+        <source>red egg with yellow streaks</source>
+        <translation>uovo rosso striato di giallo</translation>
+    </message>
+    <message>
+        <source>blue egg paling to white at the top</source>
+        <translation>uovo blu che sfuma nel bianco verso la punta</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Genetics Files (*.gen)</source>
+        <translation>File genetici (*.gen)</translation>
+    </message>
+    <message>
+        <source>Vivlings 2 Egg Files (*.egg)</source>
+        <translation>Uova di Vivlings 2 (*.egg)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeNames</name>
+    <message>
+        <source>Vivlings 2 genetics file</source>
+        <translation>File genetico di Vivlings 2</translation>
+    </message>
+    <message>
+        <source>Vivlings 2 egg</source>
+        <translation>Uovo di Vivlings 2</translation>
+    </message>
+</context>
+<context>
+    <name>MakeEggReadiness</name>
+    <message>
+        <source>Choose a mother genetics file.</source>
+        <translation>Scegli il file genetico della madre.</translation>
+    </message>
+    <message>
+        <source>Checking the mother file…</source>
+        <translation>Controllo del file della madre…</translation>
+    </message>
+    <message>
+        <source>The mother file is too large for an egg (4 GiB or more).</source>
+        <translation>Il file della madre è troppo grande per un uovo (4 GiB o più).</translation>
+    </message>
+    <message>
+        <source>The mother file is not a Vivlings 2 genetics file: it does not start with &quot;dna2&quot;.</source>
+        <translation>Il file della madre non è un file genetico di Vivlings 2: non inizia con «dna2».</translation>
+    </message>
+    <message>
+        <source>The mother file cannot be read: it is not there, not a file, or not open to you.</source>
+        <translation>Impossibile leggere il file della madre: non esiste, non è un file o non hai i permessi per aprirlo.</translation>
+    </message>
+    <message>
+        <source>Choose a father genetics file, or untick Father file.</source>
+        <translation>Scegli il file genetico del padre o togli la spunta a «Padre».</translation>
+    </message>
+    <message>
+        <source>Checking the father file…</source>
+        <translation>Controllo del file del padre…</translation>
+    </message>
+    <message>
+        <source>The father file is too large for an egg (4 GiB or more).</source>
+        <translation>Il file del padre è troppo grande per un uovo (4 GiB o più).</translation>
+    </message>
+    <message>
+        <source>The father file is not a Vivlings 2 genetics file: it does not start with &quot;dna2&quot;.</source>
+        <translation>Il file del padre non è un file genetico di Vivlings 2: non inizia con «dna2».</translation>
+    </message>
+    <message>
+        <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
+        <translation>Impossibile leggere il file del padre: non esiste, non è un file o non hai i permessi per aprirlo.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Hatchlex</source>
+        <extracomment>The caption of the open commands&apos; messages: a name, as the program&apos;s.</extracomment>
+        <translation>Hatchlex</translation>
+    </message>
+    <message>
+        <source>Ovarox</source>
+        <extracomment>The main window&apos;s name: a name, not translated.</extracomment>
+        <translation>Ovarox</translation>
+    </message>
+    <message>
+        <source>Vivlings2 Hatchlex</source>
+        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
+        <translation>Vivlings2 Hatchlex</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <extracomment>What a file field holds when it names no file.</extracomment>
+        <translation>[Nessuno]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it could not be used, as the system says it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>That is not a Vivlings2 Genetics File</source>
+        <translation>Non è un file genetico di Vivlings2</translation>
+    </message>
+    <message>
+        <source>%1: it does not start with &quot;dna2&quot;</source>
+        <translation>%1: non inizia con «dna2»</translation>
+    </message>
+    <message>
+        <source>Failed to handle GEN properly.</source>
+        <translation>Impossibile gestire correttamente il file GEN.</translation>
+    </message>
+    <message>
+        <source>Unable to create Egg File in that location</source>
+        <translation>Impossibile creare il file dell’uovo in quella posizione</translation>
+    </message>
+    <message>
+        <source>Unable to open Mother File - Egg File Creation Aborted</source>
+        <translation>Impossibile aprire il file della madre: creazione del file dell’uovo annullata</translation>
+    </message>
+    <message>
+        <source>Unable to open Father File - Egg File Creation Aborted</source>
+        <translation>Impossibile aprire il file del padre: creazione del file dell’uovo annullata</translation>
+    </message>
+    <message>
+        <source>Unable to create Egg File over one of its own genetics files</source>
+        <translation>Impossibile creare il file dell’uovo al posto di uno dei suoi file genetici</translation>
+    </message>
+    <message>
+        <source>Egg File Created. <byte value="xd"/>
+Do you want to quit?</source>
+        <translation>File dell’uovo creato. <byte value="xd"/>
+Vuoi uscire?</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 it is not a .gen file</source>
+        <translation>Impossibile usare il file %1: non è un file .gen</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 it is not a Vivlings 2 .gen file</source>
+        <translation>Impossibile usare il file %1: non è un file .gen di Vivlings 2</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 its name is not UTF-8 text; please rename the file and try again</source>
+        <translation>Impossibile usare il file %1: il suo nome non è testo UTF-8; rinomina il file e riprova</translation>
+    </message>
+    <message>
+        <source>Please drop your genetics file in the vicinity of one or other of the file boxes.</source>
+        <translation>Rilascia il tuo file genetico vicino a una delle due caselle dei file.</translation>
+    </message>
+    <message>
+        <source>Sorry, you may only drop upto two GEN files at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Spiacenti, puoi rilasciare al massimo due file GEN alla volta. Verranno usati solo questi file: <byte value="xd"/>
+Madre: %1<byte value="xd"/>
+Padre: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open the file</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Unable to use the file</source>
+        <translation>Impossibile usare il file</translation>
+    </message>
+    <message>
+        <source>%1: it is neither a Vivlings 2 egg nor a genetics file</source>
+        <translation>%1: non è né un uovo di Vivlings 2 né un file genetico</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; already holds a mother.gen or father.gen.<byte value="xd"/>
+Replace them with this egg&apos;s genetics?</source>
+        <translation>La cartella «%1» contiene già un mother.gen o un father.gen.<byte value="xd"/>
+Sostituirli con la genetica di questo uovo?</translation>
+    </message>
+    <message>
+        <source>The egg&apos;s genetics are in &quot;%1&quot;: mother.gen and father.gen.</source>
+        <translation>La genetica dell’uovo è in «%1»: mother.gen e father.gen.</translation>
+    </message>
+    <message>
+        <source>The egg&apos;s genetics are in &quot;%1&quot;: mother.gen.</source>
+        <translation>La genetica dell’uovo è in «%1»: mother.gen.</translation>
+    </message>
+    <message>
+        <source>Unable to unpack the egg; nothing was unpacked.</source>
+        <translation>Impossibile estrarre l’uovo; non è stato estratto nulla.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.
+Choose a folder that exists, or make one with the New Folder button.</source>
+        <translation>La cartella %1 non esiste.
+Scegli una cartella esistente o creane una con il pulsante «Nuova cartella».</translation>
+    </message>
+    <message>
+        <source>Done, with a warning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenButton</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+</context>
+<context>
+    <name>WorkWithProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Writing the egg...</source>
+        <translation>Scrittura dell’uovo...</translation>
+    </message>
+    <message>
+        <source>Unpacking the egg...</source>
+        <translation>Estrazione dell’uovo...</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::DescriptionMemo</name>
+    <message>
+        <source>Stored in the egg as &apos;?&apos;, which its code page lacks: %1</source>
+        <translation>Salvato nell’uovo come «?», perché la sua tabella codici non lo contiene: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EasterEggWindow</name>
+    <message>
+        <source>Ovarox Easter Egg</source>
+        <translation>Uovo di Pasqua di Ovarox</translation>
+    </message>
+    <message>
+        <source>Hi! I&apos;m the Vivlings Community Mommy. Hatch loads of eggs and win a prize!!! (Well, not really!)</source>
+        <translation>Ciao! Sono la Mamma dei Vivlings. Fai schiudere tante uova e vinci un premio!!! (Be’, non proprio!)</translation>
+    </message>
+    <message>
+        <source>::sigh:: Go _AWAY_ Pimmet!!!!!!</source>
+        <translation>::sospiro:: _VATTENE_, Pimmet!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EggViewer</name>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Sconosciuto (%1)</translation>
+    </message>
+    <message>
+        <source>None of the 17: the egg stores picture number %1, where they are stored as 0 to 16</source>
+        <translation>Nessuna delle 17: l’uovo memorizza l’immagine numero %1, ma sono numerate da 0 a 16</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 KiB (%2 bytes)</source>
+        <translation>%1 KiB (%2 byte)</translation>
+    </message>
+    <message>
+        <source>%1 MiB (%2 bytes)</source>
+        <translation>%1 MiB (%2 byte)</translation>
+    </message>
+    <message>
+        <source>%1 GiB (%2 bytes)</source>
+        <translation>%1 GiB (%2 byte)</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <translation>%1; il nome del suo file inizia con «%2»</translation>
+    </message>
+    <message>
+        <source>Gender %1 is none of random (0), male (1), female (2).</source>
+        <translation>Il sesso %1 non è né casuale (0), né maschio (1), né femmina (2).</translation>
+    </message>
+    <message>
+        <source>Egg picture %1 is past the last one (16).</source>
+        <translation>L’immagine dell’uovo %1 va oltre l’ultima (16).</translation>
+    </message>
+    <message>
+        <source>The reserved bytes 6 to 13 are not zero.</source>
+        <translation>I byte riservati da 6 a 13 non sono zero.</translation>
+    </message>
+    <message>
+        <source>The description of %1 is longer than the window writes (100).</source>
+        <translation>La descrizione di %1 è più lunga di quanto scriva la finestra (100).</translation>
+    </message>
+    <message>
+        <source>The mother&apos;s genetics do not start with &quot;dna2&quot;.</source>
+        <translation>La genetica della madre non inizia con «dna2».</translation>
+    </message>
+    <message>
+        <source>The father&apos;s genetics do not start with &quot;dna2&quot;.</source>
+        <translation>La genetica del padre non inizia con «dna2».</translation>
+    </message>
+    <message>
+        <source>The father&apos;s name is empty, so the game may not see the father.</source>
+        <translation>Il nome del padre è vuoto, quindi il gioco potrebbe non vedere il padre.</translation>
+    </message>
+    <message>
+        <source>The egg is whole, as Hatchlex makes eggs.</source>
+        <translation>L’uovo è integro, come Hatchlex crea le uova.</translation>
+    </message>
+    <message>
+        <source>The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:</source>
+        <translation>L’uovo si può leggere, ma non è come Hatchlex crea le uova; il gioco potrebbe accettarlo comunque:</translation>
+    </message>
+    <message>
+        <source>%1 - Vivlings 2 egg</source>
+        <translation>%1 - uovo di Vivlings 2</translation>
+    </message>
+    <message>
+        <source>Egg picture</source>
+        <translation>Immagine dell’uovo</translation>
+    </message>
+    <message>
+        <source>Reading the egg…</source>
+        <translation>Lettura dell’uovo…</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Immagine:</translation>
+    </message>
+    <message>
+        <source>&amp;Gender:</source>
+        <translation>&amp;Sesso:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descrizione:</translation>
+    </message>
+    <message>
+        <source>&amp;Mother:</source>
+        <translation>&amp;Madre:</translation>
+    </message>
+    <message>
+        <source>F&amp;ather:</source>
+        <translation>&amp;Padre:</translation>
+    </message>
+    <message>
+        <source>&amp;Findings:</source>
+        <translation>&amp;Esito:</translation>
+    </message>
+    <message>
+        <source>&amp;Unpack…</source>
+        <translation>Es&amp;trai…</translation>
+    </message>
+    <message>
+        <source>Write the egg&apos;s genetics files into a folder</source>
+        <translation>Scrivi i file genetici dell’uovo in una cartella</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Unpack the genetics into</source>
+        <translation>Estrai la genetica in</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no description</comment>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no father</comment>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EggWindow</name>
+    <message>
+        <source>Ovarox</source>
+        <extracomment>The main window&apos;s name: a name, not translated.</extracomment>
+        <translation>Ovarox</translation>
+    </message>
+    <message>
+        <source>Egg picture</source>
+        <translation>Immagine dell’uovo</translation>
+    </message>
+    <message>
+        <source>Egg Description</source>
+        <translation>Descrizione dell’uovo</translation>
+    </message>
+    <message>
+        <source>Egg Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Genetics Data</source>
+        <translation>Dati genetici</translation>
+    </message>
+    <message>
+        <source>Mother File:</source>
+        <translation>Madre:</translation>
+    </message>
+    <message>
+        <source>Open a mother genetics file (Ctrl+O, or F4 in the field)</source>
+        <translation>Apri il file genetico della madre (Ctrl+O, o F4 nel campo)</translation>
+    </message>
+    <message>
+        <source>Open mother file</source>
+        <translation>Apri il file della madre</translation>
+    </message>
+    <message>
+        <source>Open a father genetics file (F4 in the field)</source>
+        <translation>Apri il file genetico del padre (F4 nel campo)</translation>
+    </message>
+    <message>
+        <source>Open father file</source>
+        <translation>Apri il file del padre</translation>
+    </message>
+    <message>
+        <source>Father file:</source>
+        <translation>Padre:</translation>
+    </message>
+    <message>
+        <source>Gender of creature</source>
+        <translation>Sesso della creatura</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Maschio</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femmina</translation>
+    </message>
+    <message>
+        <source>Make Egg</source>
+        <translation>Crea uovo</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbandona</translation>
+    </message>
+    <message>
+        <source>Up and Down choose the next or previous egg picture</source>
+        <translation>Su e Giù scelgono l’immagine dell’uovo successiva o precedente</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,536 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>EggPictures</name>
+    <message>
+        <source>%1 of %2, %3</source>
+        <extracomment>An egg picture&apos;s place among the pictures, then what it shows.</extracomment>
+        <translation>%1 van %2, %3</translation>
+    </message>
+    <message>
+        <source>pale green-white egg with faint blue speckles</source>
+        <translation>bleek groenwit ei met vage blauwe spikkels</translation>
+    </message>
+    <message>
+        <source>sand-coloured egg with fine speckles</source>
+        <translation>zandkleurig ei met fijne spikkels</translation>
+    </message>
+    <message>
+        <source>glossy golden-yellow egg</source>
+        <translation>glanzend goudgeel ei</translation>
+    </message>
+    <message>
+        <source>dark blue egg with a pale mottled top</source>
+        <translation>donkerblauw ei met een lichte, gevlekte top</translation>
+    </message>
+    <message>
+        <source>cream egg with dark grey blotches</source>
+        <translation>crèmekleurig ei met donkergrijze vlekken</translation>
+    </message>
+    <message>
+        <source>orange and yellow egg speckled with purple</source>
+        <translation>oranje-geel ei met paarse spikkels</translation>
+    </message>
+    <message>
+        <source>cream egg with red spots</source>
+        <translation>crèmekleurig ei met rode stippen</translation>
+    </message>
+    <message>
+        <source>dark teal egg with ring-like bands</source>
+        <translation>donker blauwgroen ei met ringvormige banden</translation>
+    </message>
+    <message>
+        <source>deep blue egg with white crackle marbling</source>
+        <translation>diepblauw ei met witte craquelé-marmering</translation>
+    </message>
+    <message>
+        <source>plain grey-brown egg</source>
+        <translation>effen grijsbruin ei</translation>
+    </message>
+    <message>
+        <source>black and cream chequered egg</source>
+        <translation>zwart-crème geblokt ei</translation>
+    </message>
+    <message>
+        <source>light blue egg with a bright highlight</source>
+        <translation>lichtblauw ei met een heldere glans</translation>
+    </message>
+    <message>
+        <source>pale green marbled egg</source>
+        <translation>lichtgroen gemarmerd ei</translation>
+    </message>
+    <message>
+        <source>mottled green egg</source>
+        <translation>groen gevlekt ei</translation>
+    </message>
+    <message>
+        <source>pale lilac egg with mauve spots</source>
+        <translation>lichtlila ei met mauve stippen</translation>
+    </message>
+    <message>
+        <source>red egg with yellow streaks</source>
+        <translation>rood ei met gele strepen</translation>
+    </message>
+    <message>
+        <source>blue egg paling to white at the top</source>
+        <translation>blauw ei dat naar de top toe wit verbleekt</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Genetics Files (*.gen)</source>
+        <translation>Genetische bestanden (*.gen)</translation>
+    </message>
+    <message>
+        <source>Vivlings 2 Egg Files (*.egg)</source>
+        <translation>Vivlings 2-eieren (*.egg)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeNames</name>
+    <message>
+        <source>Vivlings 2 genetics file</source>
+        <translation>Genetisch bestand van Vivlings 2</translation>
+    </message>
+    <message>
+        <source>Vivlings 2 egg</source>
+        <translation>Ei van Vivlings 2</translation>
+    </message>
+</context>
+<context>
+    <name>MakeEggReadiness</name>
+    <message>
+        <source>Choose a mother genetics file.</source>
+        <translation>Kies een genetisch bestand voor de moeder.</translation>
+    </message>
+    <message>
+        <source>Checking the mother file…</source>
+        <translation>Het bestand van de moeder wordt gecontroleerd…</translation>
+    </message>
+    <message>
+        <source>The mother file is too large for an egg (4 GiB or more).</source>
+        <translation>Het bestand van de moeder is te groot voor een ei (4 GiB of meer).</translation>
+    </message>
+    <message>
+        <source>The mother file is not a Vivlings 2 genetics file: it does not start with &quot;dna2&quot;.</source>
+        <translation>Het bestand van de moeder is geen genetisch bestand van Vivlings 2: het begint niet met “dna2”.</translation>
+    </message>
+    <message>
+        <source>The mother file cannot be read: it is not there, not a file, or not open to you.</source>
+        <translation>Het bestand van de moeder kan niet worden gelezen: het bestaat niet, is geen bestand of je hebt er geen toegang toe.</translation>
+    </message>
+    <message>
+        <source>Choose a father genetics file, or untick Father file.</source>
+        <translation>Kies een genetisch bestand voor de vader of vink ‘Vader’ uit.</translation>
+    </message>
+    <message>
+        <source>Checking the father file…</source>
+        <translation>Het bestand van de vader wordt gecontroleerd…</translation>
+    </message>
+    <message>
+        <source>The father file is too large for an egg (4 GiB or more).</source>
+        <translation>Het bestand van de vader is te groot voor een ei (4 GiB of meer).</translation>
+    </message>
+    <message>
+        <source>The father file is not a Vivlings 2 genetics file: it does not start with &quot;dna2&quot;.</source>
+        <translation>Het bestand van de vader is geen genetisch bestand van Vivlings 2: het begint niet met “dna2”.</translation>
+    </message>
+    <message>
+        <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
+        <translation>Het bestand van de vader kan niet worden gelezen: het bestaat niet, is geen bestand of je hebt er geen toegang toe.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Hatchlex</source>
+        <extracomment>The caption of the open commands&apos; messages: a name, as the program&apos;s.</extracomment>
+        <translation>Hatchlex</translation>
+    </message>
+    <message>
+        <source>Ovarox</source>
+        <extracomment>The main window&apos;s name: a name, not translated.</extracomment>
+        <translation>Ovarox</translation>
+    </message>
+    <message>
+        <source>Vivlings2 Hatchlex</source>
+        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
+        <translation>Vivlings2 Hatchlex</translation>
+    </message>
+    <message>
+        <source>[None]</source>
+        <extracomment>What a file field holds when it names no file.</extracomment>
+        <translation>[Geen]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it could not be used, as the system says it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>That is not a Vivlings2 Genetics File</source>
+        <translation>Dit is geen genetisch bestand van Vivlings2</translation>
+    </message>
+    <message>
+        <source>%1: it does not start with &quot;dna2&quot;</source>
+        <translation>%1: begint niet met “dna2”</translation>
+    </message>
+    <message>
+        <source>Failed to handle GEN properly.</source>
+        <translation>Het GEN-bestand kon niet goed worden verwerkt.</translation>
+    </message>
+    <message>
+        <source>Unable to create Egg File in that location</source>
+        <translation>Het eibestand kan op die plek niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>Unable to open Mother File - Egg File Creation Aborted</source>
+        <translation>Het bestand van de moeder kan niet worden geopend – het eibestand wordt niet gemaakt</translation>
+    </message>
+    <message>
+        <source>Unable to open Father File - Egg File Creation Aborted</source>
+        <translation>Het bestand van de vader kan niet worden geopend – het eibestand wordt niet gemaakt</translation>
+    </message>
+    <message>
+        <source>Unable to create Egg File over one of its own genetics files</source>
+        <translation>Het eibestand kan niet over een van zijn eigen genetische bestanden worden geschreven</translation>
+    </message>
+    <message>
+        <source>Egg File Created. <byte value="xd"/>
+Do you want to quit?</source>
+        <translation>Eibestand gemaakt. <byte value="xd"/>
+Wil je afsluiten?</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 it is not a .gen file</source>
+        <translation>Het bestand %1 kan niet worden gebruikt: het is geen .gen-bestand</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 it is not a Vivlings 2 .gen file</source>
+        <translation>Het bestand %1 kan niet worden gebruikt: het is geen .gen-bestand van Vivlings 2</translation>
+    </message>
+    <message>
+        <source>Unable to use file %1 its name is not UTF-8 text; please rename the file and try again</source>
+        <translation>Het bestand %1 kan niet worden gebruikt: de naam is geen UTF-8-tekst; geef het bestand een andere naam en probeer het opnieuw</translation>
+    </message>
+    <message>
+        <source>Please drop your genetics file in the vicinity of one or other of the file boxes.</source>
+        <translation>Laat je genetische bestand los in de buurt van een van de twee bestandsvakken.</translation>
+    </message>
+    <message>
+        <source>Sorry, you may only drop upto two GEN files at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Sorry, je kunt maximaal twee GEN-bestanden tegelijk loslaten. Alleen deze bestanden worden gebruikt: <byte value="xd"/>
+Moeder: %1<byte value="xd"/>
+Vader: %2</translation>
+    </message>
+    <message>
+        <source>Unable to open the file</source>
+        <translation>Het bestand kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>Unable to use the file</source>
+        <translation>Het bestand kan niet worden gebruikt</translation>
+    </message>
+    <message>
+        <source>%1: it is neither a Vivlings 2 egg nor a genetics file</source>
+        <translation>%1: het is geen ei van Vivlings 2 en ook geen genetisch bestand</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; already holds a mother.gen or father.gen.<byte value="xd"/>
+Replace them with this egg&apos;s genetics?</source>
+        <translation>De map “%1” bevat al een mother.gen of father.gen.<byte value="xd"/>
+Vervangen door de genetica van dit ei?</translation>
+    </message>
+    <message>
+        <source>The egg&apos;s genetics are in &quot;%1&quot;: mother.gen and father.gen.</source>
+        <translation>De genetica van het ei staat in “%1”: mother.gen en father.gen.</translation>
+    </message>
+    <message>
+        <source>The egg&apos;s genetics are in &quot;%1&quot;: mother.gen.</source>
+        <translation>De genetica van het ei staat in “%1”: mother.gen.</translation>
+    </message>
+    <message>
+        <source>Unable to unpack the egg; nothing was unpacked.</source>
+        <translation>Het ei kan niet worden uitgepakt; er is niets uitgepakt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.
+Choose a folder that exists, or make one with the New Folder button.</source>
+        <translation>De map %1 bestaat niet.
+Kies een bestaande map of maak er een met de knop ‘Nieuwe map’.</translation>
+    </message>
+    <message>
+        <source>Done, with a warning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenButton</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkWithProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Writing the egg...</source>
+        <translation>Het ei wordt geschreven...</translation>
+    </message>
+    <message>
+        <source>Unpacking the egg...</source>
+        <translation>Het ei wordt uitgepakt...</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::DescriptionMemo</name>
+    <message>
+        <source>Stored in the egg as &apos;?&apos;, which its code page lacks: %1</source>
+        <translation>Wordt in het ei opgeslagen als ‘?’, omdat de codetabel het niet kent: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EasterEggWindow</name>
+    <message>
+        <source>Ovarox Easter Egg</source>
+        <translation>Ovarox-paasei</translation>
+    </message>
+    <message>
+        <source>Hi! I&apos;m the Vivlings Community Mommy. Hatch loads of eggs and win a prize!!! (Well, not really!)</source>
+        <translation>Hoi! Ik ben de Mama van de Vivlings. Broed heel veel eieren uit en win een prijs!!! (Nou ja, niet echt!)</translation>
+    </message>
+    <message>
+        <source>::sigh:: Go _AWAY_ Pimmet!!!!!!</source>
+        <translation>::zucht:: Ga _WEG_, Pimmet!!!!!!</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EggViewer</name>
+    <message>
+        <source>Random</source>
+        <translation>Willekeurig</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Mannetje</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Vrouwtje</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Onbekend (%1)</translation>
+    </message>
+    <message>
+        <source>None of the 17: the egg stores picture number %1, where they are stored as 0 to 16</source>
+        <translation>Geen van de 17: het ei bewaart afbeelding nummer %1, terwijl ze als 0 tot en met 16 worden bewaard</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 KiB (%2 bytes)</source>
+        <translation>%1 KiB (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 MiB (%2 bytes)</source>
+        <translation>%1 MiB (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 GiB (%2 bytes)</source>
+        <translation>%1 GiB (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <translation>%1; de naam van het bestand begint met “%2”</translation>
+    </message>
+    <message>
+        <source>Gender %1 is none of random (0), male (1), female (2).</source>
+        <translation>Geslacht %1 is geen van willekeurig (0), mannetje (1), vrouwtje (2).</translation>
+    </message>
+    <message>
+        <source>Egg picture %1 is past the last one (16).</source>
+        <translation>Eiafbeelding %1 ligt voorbij de laatste (16).</translation>
+    </message>
+    <message>
+        <source>The reserved bytes 6 to 13 are not zero.</source>
+        <translation>De gereserveerde bytes 6 tot en met 13 zijn niet nul.</translation>
+    </message>
+    <message>
+        <source>The description of %1 is longer than the window writes (100).</source>
+        <translation>De beschrijving van %1 is langer dan het venster schrijft (100).</translation>
+    </message>
+    <message>
+        <source>The mother&apos;s genetics do not start with &quot;dna2&quot;.</source>
+        <translation>De genetica van de moeder begint niet met “dna2”.</translation>
+    </message>
+    <message>
+        <source>The father&apos;s genetics do not start with &quot;dna2&quot;.</source>
+        <translation>De genetica van de vader begint niet met “dna2”.</translation>
+    </message>
+    <message>
+        <source>The father&apos;s name is empty, so the game may not see the father.</source>
+        <translation>De naam van de vader is leeg, dus het spel ziet de vader misschien niet.</translation>
+    </message>
+    <message>
+        <source>The egg is whole, as Hatchlex makes eggs.</source>
+        <translation>Het ei is compleet, zoals Hatchlex eieren maakt.</translation>
+    </message>
+    <message>
+        <source>The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:</source>
+        <translation>Het ei is leesbaar, maar niet zoals Hatchlex eieren maakt; het spel accepteert het misschien toch:</translation>
+    </message>
+    <message>
+        <source>%1 - Vivlings 2 egg</source>
+        <translation>%1 - ei van Vivlings 2</translation>
+    </message>
+    <message>
+        <source>Egg picture</source>
+        <translation>Eiafbeelding</translation>
+    </message>
+    <message>
+        <source>Reading the egg…</source>
+        <translation>Het ei wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>&amp;Picture:</source>
+        <translation>&amp;Afbeelding:</translation>
+    </message>
+    <message>
+        <source>&amp;Gender:</source>
+        <translation>&amp;Geslacht:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Beschrijving:</translation>
+    </message>
+    <message>
+        <source>&amp;Mother:</source>
+        <translation>&amp;Moeder:</translation>
+    </message>
+    <message>
+        <source>F&amp;ather:</source>
+        <translation>&amp;Vader:</translation>
+    </message>
+    <message>
+        <source>&amp;Findings:</source>
+        <translation>Bevin&amp;dingen:</translation>
+    </message>
+    <message>
+        <source>&amp;Unpack…</source>
+        <translation>&amp;Uitpakken…</translation>
+    </message>
+    <message>
+        <source>Write the egg&apos;s genetics files into a folder</source>
+        <translation>De genetische bestanden van het ei in een map schrijven</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Unpack the genetics into</source>
+        <translation>Genetica uitpakken naar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no description</comment>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no father</comment>
+        <translation>Geen</translation>
+    </message>
+</context>
+<context>
+    <name>hatchlex::EggWindow</name>
+    <message>
+        <source>Ovarox</source>
+        <extracomment>The main window&apos;s name: a name, not translated.</extracomment>
+        <translation>Ovarox</translation>
+    </message>
+    <message>
+        <source>Egg picture</source>
+        <translation>Eiafbeelding</translation>
+    </message>
+    <message>
+        <source>Egg Description</source>
+        <translation>Beschrijving van het ei</translation>
+    </message>
+    <message>
+        <source>Egg Description:</source>
+        <translation>Beschrijving:</translation>
+    </message>
+    <message>
+        <source>Genetics Data</source>
+        <translation>Genetische gegevens</translation>
+    </message>
+    <message>
+        <source>Mother File:</source>
+        <translation>Moeder:</translation>
+    </message>
+    <message>
+        <source>Open a mother genetics file (Ctrl+O, or F4 in the field)</source>
+        <translation>Een genetisch bestand voor de moeder openen (Ctrl+O, of F4 in het veld)</translation>
+    </message>
+    <message>
+        <source>Open mother file</source>
+        <translation>Bestand van de moeder openen</translation>
+    </message>
+    <message>
+        <source>Open a father genetics file (F4 in the field)</source>
+        <translation>Een genetisch bestand voor de vader openen (F4 in het veld)</translation>
+    </message>
+    <message>
+        <source>Open father file</source>
+        <translation>Bestand van de vader openen</translation>
+    </message>
+    <message>
+        <source>Father file:</source>
+        <translation>Vader:</translation>
+    </message>
+    <message>
+        <source>Gender of creature</source>
+        <translation>Geslacht van het wezen</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Toeval</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Mannetje</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Vrouwtje</translation>
+    </message>
+    <message>
+        <source>Make Egg</source>
+        <translation>Ei maken</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Afbreken</translation>
+    </message>
+    <message>
+        <source>Up and Down choose the next or previous egg picture</source>
+        <translation>Omhoog en Omlaag kiezen de volgende of vorige eiafbeelding</translation>
+    </message>
+</context>
+</TS>
