@@ -265,7 +265,7 @@ Wähle einen vorhandenen Ordner oder lege mit der Schaltfläche „Neuer Ordner�
     </message>
     <message>
         <source>Done, with a warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig, mit einer Warnung:</translation>
     </message>
 </context>
 <context>

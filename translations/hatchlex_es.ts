@@ -265,7 +265,7 @@ Elige una carpeta que exista o crea una con el botón «Carpeta nueva».</transl
     </message>
     <message>
         <source>Done, with a warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho, con una advertencia:</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,7 @@ Choisissez un dossier existant ou créez-en un avec le bouton «&#xa0;Nouveau do
     </message>
     <message>
         <source>Done, with a warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé, avec un avertissement&#xa0;:</translation>
     </message>
 </context>
 <context>

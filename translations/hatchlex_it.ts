@@ -265,7 +265,7 @@ Scegli una cartella esistente o creane una con il pulsante «Nuova cartella».</
     </message>
     <message>
         <source>Done, with a warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto, con un avviso:</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,7 @@ Kies een bestaande map of maak er een met de knop ‘Nieuwe map’.</translation
     </message>
     <message>
         <source>Done, with a warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar, met een waarschuwing:</translation>
     </message>
 </context>
 <context>
