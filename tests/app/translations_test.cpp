@@ -1,6 +1,8 @@
-// The windows stay as they are laid out in every language: each caption of
-// the main window and the easter-egg window fits its control, with no letter
-// cut, in the window's own fonts at 96 dpi and on a screen of twice that.
+// Hatchlex in the players' languages: the one chosen from the system's, the
+// windows as they are laid out in each (every caption of the main window and
+// the easter-egg window fits its control, with no letter cut, in the
+// window's own fonts at 96 dpi and on a screen of twice that), and eggs
+// byte for byte the same whatever the language.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,8 +15,10 @@
 #include <QTranslator>
 
 #include "app/easter_egg_window.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/controls/classic_look.h"
 #include "ui/egg_window.h"
+#include "ui/translations.h"
 
 namespace hatchlex {
 namespace {
@@ -48,10 +52,80 @@ std::optional<Caption> captionOf(QWidget& control)
 
 }  // namespace
 
-class TranslationFitTest : public QObject {
+// Makes an egg of the same choices through the window and returns its bytes.
+QByteArray eggMadeInTheWindow(const QString& name)
+{
+    testing::WindowFixture f;
+    const testing::EggWindowControls& c = f.controls;
+    c.motherFile->setText(f.Make(QStringLiteral("mom.gen"), "dna2 mother"));
+    c.fatherWanted->setChecked(true);
+    c.fatherFile->setText(f.Make(QStringLiteral("dad.gen"), "dna2 father"));
+    c.gender->setItemIndex(2);
+    for (int step = 0; step < 4; ++step)
+        c.eggSelector->press(UpDown::Button::Next);
+    c.descriptionWanted->setChecked(true);
+    c.description->setPlainText(QStringLiteral("Rosa's first, made in Köln"));
+    if (!f.MakeEggEnabled())
+        return {};
+    const QString egg = f.Path(name);
+    f.dialogs.NextFile(egg);
+    f.dialogs.NextAnswer(QMessageBox::No);
+    c.makeEggButton->click();
+    return f.Read(egg);
+}
+
+class TranslationsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theFirstLanguageHatchlexHasIsSpoken_data()
+    {
+        QTest::addColumn<QStringList>("wanted");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("German") << QStringList{"de-DE"} << "de";
+        QTest::newRow("Swiss French") << QStringList{"fr-CH", "de-CH"} << "fr";
+        QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "";
+        QTest::newRow("none of the five, then Dutch") << QStringList{"pt-BR", "ja", "nl-BE"} << "nl";
+        QTest::newRow("none of the five") << QStringList{"pt-BR", "ja"} << "";
+        QTest::newRow("the C locale") << QStringList{"C"} << "";
+        QTest::newRow("nothing") << QStringList{} << "";
+    }
+
+    void theFirstLanguageHatchlexHasIsSpoken()
+    {
+        QFETCH(QStringList, wanted);
+        QFETCH(QString, spoken);
+        QCOMPARE(chosenTranslation(wanted), spoken);
+    }
+
+#ifdef Q_OS_UNIX
+    // LANGUAGE is set by main, before the application: Italian, then German.
+    void theSystemsLanguageIsSpokenFromTheStart()
+    {
+        installTranslations(*qApp);
+        const EggWindow window;
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("makeEggButton"))->text(), QStringLiteral("Crea uovo"));
+        const auto installed = qApp->findChildren<QTranslator*>();
+        QCOMPARE(installed.size(), 2);  // Hatchlex's own and Qt's
+        for (QTranslator* translator : installed) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+#endif
+
+    void anEggIsTheSameInEveryLanguage()
+    {
+        const QByteArray english = eggMadeInTheWindow(QStringLiteral("english.egg"));
+        QVERIFY(english.startsWith("eggf\x02\x04"));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/hatchlex_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QByteArray inGerman = eggMadeInTheWindow(QStringLiteral("deutsch.egg"));
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(inGerman, english);
+    }
+
     void everyCaptionFitsItsControl_data()
     {
         QTest::addColumn<QString>("language");
@@ -103,5 +177,13 @@ private slots:
 
 }  // namespace hatchlex
 
-QTEST_MAIN(hatchlex::TranslationFitTest)
-#include "translation_fit_test.moc"
+int main(int argc, char** argv)
+{
+    // Before the application, as a player's session sets it.
+    qputenv("LANGUAGE", "it_IT:de_DE");
+    QApplication application(argc, argv);
+    hatchlex::TranslationsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "translations_test.moc"
