@@ -43,7 +43,38 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; In the system's display language where Hatchlex speaks it, as the program does.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Dutch"
+
+LangString EggType ${LANG_ENGLISH} "Vivlings 2 egg"
+LangString EggType ${LANG_GERMAN} "Vivlings-2-Ei"
+LangString EggType ${LANG_FRENCH} "Œuf Vivlings 2"
+LangString EggType ${LANG_SPANISH} "Huevo de Vivlings 2"
+LangString EggType ${LANG_ITALIAN} "Uovo di Vivlings 2"
+LangString EggType ${LANG_DUTCH} "Ei van Vivlings 2"
+LangString GeneticsType ${LANG_ENGLISH} "Vivlings 2 genetics file"
+LangString GeneticsType ${LANG_GERMAN} "Vivlings-2-Genetikdatei"
+LangString GeneticsType ${LANG_FRENCH} "Fichier génétique Vivlings 2"
+LangString GeneticsType ${LANG_SPANISH} "Archivo genético de Vivlings 2"
+LangString GeneticsType ${LANG_ITALIAN} "File genetico di Vivlings 2"
+LangString GeneticsType ${LANG_DUTCH} "Genetisch bestand van Vivlings 2"
+LangString ShortcutComment ${LANG_ENGLISH} "Pack Vivlings 2 genetics files into an egg the game can hatch"
+LangString ShortcutComment ${LANG_GERMAN} "Vivlings-2-Genetikdateien in ein Ei packen, das das Spiel ausbrüten kann"
+LangString ShortcutComment ${LANG_FRENCH} "Emballer des fichiers génétiques Vivlings 2 dans un œuf que le jeu peut faire éclore"
+LangString ShortcutComment ${LANG_SPANISH} "Empaqueta archivos genéticos de Vivlings 2 en un huevo que el juego puede incubar"
+LangString ShortcutComment ${LANG_ITALIAN} "Racchiudi file genetici di Vivlings 2 in un uovo che il gioco può far schiudere"
+LangString ShortcutComment ${LANG_DUTCH} "Genetische bestanden van Vivlings 2 in een ei verpakken dat het spel kan uitbroeden"
+LangString AllUsersNeedsAdmin ${LANG_ENGLISH} "Installing Hatchlex for all users needs administrator rights: run the setup as an administrator, or without /ALLUSERS for yourself alone."
+LangString AllUsersNeedsAdmin ${LANG_GERMAN} "Hatchlex für alle Benutzer zu installieren braucht Administratorrechte: Starte das Setup als Administrator oder ohne /ALLUSERS nur für dich."
+LangString AllUsersNeedsAdmin ${LANG_FRENCH} "Installer Hatchlex pour tous les utilisateurs demande des droits d’administrateur : lancez l’installation en tant qu’administrateur, ou sans /ALLUSERS pour vous seul."
+LangString AllUsersNeedsAdmin ${LANG_SPANISH} "Instalar Hatchlex para todos los usuarios requiere derechos de administrador: ejecuta el instalador como administrador, o sin /ALLUSERS solo para ti."
+LangString AllUsersNeedsAdmin ${LANG_ITALIAN} "Installare Hatchlex per tutti gli utenti richiede i diritti di amministratore: avvia l’installazione come amministratore, o senza /ALLUSERS solo per te."
+LangString AllUsersNeedsAdmin ${LANG_DUTCH} "Hatchlex voor alle gebruikers installeren vraagt beheerdersrechten: start de installatie als beheerder, of zonder /ALLUSERS alleen voor jezelf."
 
 ; 1 where this installation is for all users, 1 where the file types are
 ; kept among every user's classes: for all users, and under wine, which
@@ -97,7 +128,7 @@ Var MachineClasses
     UserInfo::GetAccountType
     Pop $R1
     ${If} $R1 != "Admin"
-      MessageBox MB_ICONSTOP "Installing Hatchlex for all users needs administrator rights: run the setup as an administrator, or without /ALLUSERS for yourself alone." /SD IDOK
+      MessageBox MB_ICONSTOP "$(AllUsersNeedsAdmin)" /SD IDOK
       SetErrorLevel 740
       Quit
     ${EndIf}
@@ -207,15 +238,15 @@ Section "Hatchlex"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\hatchlex.exe" "" "$INSTDIR\hatchlex.exe" 0 SW_SHOWNORMAL "" "Pack the genetics of a Vivlings 2 creature into an egg"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\hatchlex.exe" "" "$INSTDIR\hatchlex.exe" 0 SW_SHOWNORMAL "" "$(ShortcutComment)"
   StrCpy $0 "$SMPROGRAMS\${PRODUCT}.lnk"
   StrCpy $1 "${APP_ID}"
   Call SetShortcutAppId
 
   !insertmacro RegisterClass "${EGG_THUMBNAIL_CLASS}" "Hatchlex egg thumbnails"
   !insertmacro RegisterClass "${OPEN_TOGETHER_CLASS}" "Hatchlex opens files together"
-  !insertmacro RegisterType ".egg" "${EGG_TYPE}" "Vivlings 2 egg" 101
-  !insertmacro RegisterType ".gen" "${GENETICS_TYPE}" "Vivlings 2 genetics file" 102
+  !insertmacro RegisterType ".egg" "${EGG_TYPE}" "$(EggType)" 101
+  !insertmacro RegisterType ".gen" "${GENETICS_TYPE}" "$(GeneticsType)" 102
   !insertmacro WriteTo $MachineClasses "Software\Classes\${EGG_TYPE}\ShellEx\${THUMBNAIL_HANDLER}" "" "${EGG_THUMBNAIL_CLASS}"
   ReadRegStr $R2 HKCR ".egg\ShellEx\${THUMBNAIL_HANDLER}" ""
   ${If} $R2 == ""

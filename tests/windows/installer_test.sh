@@ -130,7 +130,7 @@ uninstall
 # with" list. A newer version installed over it leaves one entry and one copy.
 "$wine" reg add "$classes\\.gen" /ve /d Emulator.Rom /f >/dev/null 2>&1
 install "$setup"
-makensis -V1 -DVERSION=9.9.9 -DFILES="$files" -DSOURCE="$(dirname "$script")/.." -DAPP_ID=test \
+makensis -V1 -INPUTCHARSET UTF8 -DVERSION=9.9.9 -DFILES="$files" -DSOURCE="$(dirname "$script")/.." -DAPP_ID=test \
   -DOUTFILE="$work/newer-setup.exe" "$script" || fail "the newer setup could not be made"
 install "$work/newer-setup.exe"
 expect_value "$uninstall_key" DisplayVersion 9.9.9
