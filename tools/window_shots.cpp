@@ -1,5 +1,6 @@
 // Renews the README's pictures of the windows: window_shots <folder> [2]
-// With 2 the windows are drawn for a screen of twice 96 dpi (name@2x.png).
+// With 2 the windows are drawn for a screen of twice 96 dpi (name@2x.png);
+// in the system's language (LANGUAGE=de window_shots ...).
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include "app/shell.h"
 #include "ui/controls/up_down.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
     if (argc > 2 && QByteArray(argv[2]) == "2")
         qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
+    hatchlex::installTranslations(application);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
     hatchlex::Shell shell;

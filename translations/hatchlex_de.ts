@@ -514,11 +514,11 @@ Wähle einen vorhandenen Ordner oder lege mit der Schaltfläche „Neuer Ordner�
     </message>
     <message>
         <source>Male</source>
-        <translation>Männlich</translation>
+        <translation>Männl.</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation>Weiblich</translation>
+        <translation>Weibl.</translation>
     </message>
     <message>
         <source>Make Egg</source>

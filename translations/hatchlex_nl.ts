@@ -514,11 +514,11 @@ Kies een bestaande map of maak er een met de knop ‘Nieuwe map’.</translation
     </message>
     <message>
         <source>Male</source>
-        <translation>Mannetje</translation>
+        <translation>Man</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation>Vrouwtje</translation>
+        <translation>Vrouw</translation>
     </message>
     <message>
         <source>Make Egg</source>

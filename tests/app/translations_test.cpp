@@ -46,8 +46,15 @@ std::optional<Caption> captionOf(QWidget& control)
     const QStyle::SubElement contents = qobject_cast<QCheckBox*>(button)      ? QStyle::SE_CheckBoxContents
                                         : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
                                                                               : QStyle::SE_PushButtonContents;
+    // A check box's or radio button's caption keeps clear of a control just
+    // to its right.
+    const QRect place = button->geometry();
+    bool neighbour = false;
+    for (QWidget* sibling : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        neighbour = neighbour || (sibling->geometry().left() == place.right() + 1 && sibling->y() == place.y());
+    const int clearance = contents != QStyle::SE_PushButtonContents && neighbour ? 2 : 0;
     return Caption{button->text().remove(QLatin1Char('&')),
-                   button->style()->subElementRect(contents, &option, button).width()};
+                   button->style()->subElementRect(contents, &option, button).width() - clearance};
 }
 
 }  // namespace
@@ -145,6 +152,10 @@ private slots:
         QCoreApplication::installTranslator(&translation);
         EggWindow window;
         EasterEggWindow easterEgg(&window);
+        // Shown, so every control stands where the window lays it out.
+        window.show();
+        easterEgg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&easterEgg));
         // Measured as the window draws at that scale: the bitmap face at 96
         // dpi, the outline face beyond, in the layout's own pixels.
         const QImage atNinetySixDpi(1, 1, QImage::Format_ARGB32);
