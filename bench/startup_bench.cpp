@@ -1,7 +1,8 @@
 // Time and processor time from process start to the first painted main
 // window, Hatchlex against the floor: a bare Qt window of the same size
 // holding one label in the same font, measured the same way. On Qt's
-// offscreen platform and, where DISPLAY names an X server, on X11.
+// offscreen platform and, where DISPLAY names an X server, on X11. And
+// Hatchlex in German against Hatchlex in English, what a translation costs.
 // Run: build/bench/startup_bench
 #include <algorithm>
 #include <chrono>
@@ -26,8 +27,22 @@ struct ProbeReport {
     double processorSeconds = 0;
 };
 
+// The environment with the interface language set to language, when one is given.
+std::vector<std::string> EnvironmentFor(const char* language)
+{
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string text = *variable;
+        if (!language || text.rfind("LANGUAGE=", 0) != 0)
+            variables.push_back(text);
+    }
+    if (language)
+        variables.push_back(std::string("LANGUAGE=") + language);
+    return variables;
+}
+
 // Starts the probe and waits for its report of the first paint.
-ProbeReport RunProbe(const char* which)
+ProbeReport RunProbe(const char* which, const char* language = nullptr)
 {
     ProbeReport report;
     int pipeFds[2];
@@ -39,9 +54,14 @@ ProbeReport RunProbe(const char* which)
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     const std::string probe = STARTUP_PROBE;
     char* args[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(which), nullptr};
+    std::vector<std::string> variables = EnvironmentFor(language);
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, probe.c_str(), &actions, nullptr, args, environ);
+    const int spawned = ::posix_spawn(&child, probe.c_str(), &actions, nullptr, args, environment.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     std::string text;
@@ -104,7 +124,31 @@ void BM_StartToFirstPaint(benchmark::State& state, const char* platform)
     state.counters["memory_ratio"] = static_cast<double>(peak) / static_cast<double>(floorPeak);
 }
 
+// Hatchlex in German against Hatchlex in English, taking turns, offscreen.
+void BM_TranslatedStart(benchmark::State& state)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::vector<double> times, englishTimes;
+    bool englishFirst = true;
+    for (auto _ : state) {
+        const ProbeReport first = RunProbe("hatchlex", englishFirst ? "en" : "de");
+        const ProbeReport second = RunProbe("hatchlex", englishFirst ? "de" : "en");
+        const ProbeReport& english = englishFirst ? first : second;
+        const ProbeReport& german = englishFirst ? second : first;
+        englishFirst = !englishFirst;
+        if (english.peakKiB < 0 || german.peakKiB < 0)
+            state.SkipWithError("a probe did not report a paint");
+        state.SetIterationTime(german.seconds);
+        times.push_back(german.seconds);
+        englishTimes.push_back(english.seconds);
+    }
+    state.counters["median_ms"] = 1000 * Median(times);
+    state.counters["english_median_ms"] = 1000 * Median(englishTimes);
+    state.counters["time_ratio"] = Median(times) / Median(englishTimes);
+}
+
 }  // namespace
 
+BENCHMARK(BM_TranslatedStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(5.0);
 BENCHMARK_CAPTURE(BM_StartToFirstPaint, offscreen, "offscreen")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(5.0);
 BENCHMARK_CAPTURE(BM_StartToFirstPaint, x11, "xcb")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(5.0);
