@@ -5,7 +5,8 @@
 #   wine-run.sh [--log FILE] PROGRAM ARGS...: FILE is printed afterwards too,
 #   for programs whose output under wine reaches only a file (Qt Test's -o).
 set -u
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+# The locale, and with it wine's display language: HATCHLEX_WINE_LOCALE or C.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=${HATCHLEX_WINE_LOCALE:-C.UTF-8}
 export WINEPREFIX=${WINEPREFIX:-${TMPDIR:-/tmp}/hatchlex-wine}
 unset DISPLAY
 wine=/usr/lib/wine/wine64

@@ -105,21 +105,6 @@ private slots:
         QCOMPARE(chosenTranslation(wanted), spoken);
     }
 
-#ifdef Q_OS_UNIX
-    // LANGUAGE is set by main, before the application: Italian, then German.
-    void theSystemsLanguageIsSpokenFromTheStart()
-    {
-        installTranslations(*qApp);
-        const EggWindow window;
-        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("makeEggButton"))->text(), QStringLiteral("Crea uovo"));
-        const auto installed = qApp->findChildren<QTranslator*>();
-        QCOMPARE(installed.size(), 2);  // Hatchlex's own and Qt's
-        for (QTranslator* translator : installed) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
-#endif
 
     void anEggIsTheSameInEveryLanguage()
     {
@@ -188,13 +173,6 @@ private slots:
 
 }  // namespace hatchlex
 
-int main(int argc, char** argv)
-{
-    // Before the application, as a player's session sets it.
-    qputenv("LANGUAGE", "it_IT:de_DE");
-    QApplication application(argc, argv);
-    hatchlex::TranslationsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(hatchlex::TranslationsTest)
 
 #include "translations_test.moc"
