@@ -39,7 +39,7 @@ FileOpening::FileOpening(QWidget& window, Dialogs& dialogs, Dialogs* viewerDialo
 
 FileOpening::~FileOpening()
 {
-    for (const QPointer<EggViewer>& viewer : viewersAlone_) {
+    for (const QPointer<QWidget>& viewer : viewersAlone_) {
         if (viewer) {
             viewer->disconnect(this);
             delete viewer;
@@ -241,8 +241,8 @@ void FileOpening::showViewer(const QString& egg, bool alone)
     if (alone) {
         viewersAlone_.emplace_back(viewer);
         connect(viewer, &QObject::destroyed, this, [this](QObject* gone) {
-            std::erase_if(viewersAlone_, [gone](const QPointer<EggViewer>& other) {
-                return other.isNull() || static_cast<QObject*>(other.data()) == gone;
+            std::erase_if(viewersAlone_, [gone](const QPointer<QWidget>& other) {
+                return other.isNull() || other.data() == gone;
             });
             if (viewersAlone_.empty() && !window_.isVisible())
                 emit lastViewerClosed();

@@ -78,7 +78,7 @@ private:
     Courier courier_;
     int busy_ = 0;
     // Top-level windows: no parent deletes them.
-    std::vector<QPointer<EggViewer>> viewersAlone_;
+    std::vector<QPointer<QWidget>> viewersAlone_;
 };
 
 }  // namespace hatchlex

@@ -13,4 +13,6 @@ without_display --bogus >/dev/null 2>"$err" || status=$?
 [ "$status" = 2 ] || fail "hatchlex --bogus exited with $status, not 2: $(cat "$err")"
 grep -q "^hatchlex: Unknown option 'bogus'" "$err" || fail "hatchlex --bogus said: $(cat "$err")"
 grep -q 'hatchlex --help' "$err" || fail "no word of --help: $(cat "$err")"
-without_display --help | grep -q 'FILE' || fail "hatchlex --help did not answer without a display"
+# Its status is left aside: a sanitized build reports what the font library keeps at exit.
+help=$(without_display --help 2>/dev/null || true)
+grep -q 'FILE' <<<"$help" || fail "hatchlex --help did not answer without a display"
