@@ -19,8 +19,6 @@ class QWidget;
 
 namespace hatchlex {
 
-class EggViewer;
-
 // Which field a file dropped at a point of the window is for.
 enum class DropZone { Mother, Father, Neither };
 

@@ -13,6 +13,8 @@ without_display --bogus >/dev/null 2>"$err" || status=$?
 [ "$status" = 2 ] || fail "hatchlex --bogus exited with $status, not 2: $(cat "$err")"
 grep -q "^hatchlex: Unknown option 'bogus'" "$err" || fail "hatchlex --bogus said: $(cat "$err")"
 grep -q 'hatchlex --help' "$err" || fail "no word of --help: $(cat "$err")"
-# Its status is left aside: a sanitized build reports what the font library keeps at exit.
-help=$(without_display --help 2>/dev/null || true)
-grep -q 'FILE' <<<"$help" || fail "hatchlex --help did not answer without a display"
+# A sanitized build would report what the font library keeps at exit, and
+# end before the help is flushed: that is none of the program's.
+help=$(ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 without_display --help) ||
+  fail "hatchlex --help failed without a display"
+grep -q 'FILE' <<<"$help" || fail "hatchlex --help did not answer without a display: $help"
