@@ -25,3 +25,5 @@ add_custom_command(OUTPUT ${changelog}
   DEPENDS ${PROJECT_SOURCE_DIR}/resources/debian/changelog)
 add_custom_target(debian_changelog ALL DEPENDS ${changelog})
 install(FILES ${changelog} DESTINATION ${doc})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME hatchlex)

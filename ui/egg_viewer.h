@@ -12,7 +12,6 @@
 #include "ui/dialogs.h"
 
 class QFileDialog;
-class QLabel;
 class QPushButton;
 
 namespace hatchlex {

@@ -88,7 +88,7 @@ bool FileOpening::eventFilter(QObject* watched, QEvent* event)
 
 void FileOpening::drop(const QStringList& paths, QPoint point)
 {
-    cameToFront();
+    bringWindowForward();
     std::vector<std::filesystem::path> files;
     for (const QString& path : paths) {
         if (mayBeGenetics(path))
@@ -200,7 +200,7 @@ void FileOpening::opened(const QStringList& paths, const std::vector<Found>& fou
         return;
     }
     window_.show();
-    cameToFront();
+    bringWindowForward();
     for (const Message& refusal : refusals)
         dialogs_.show(refusal);
     place(genetics, std::nullopt);
@@ -254,7 +254,7 @@ void FileOpening::showViewer(const QString& egg, bool alone)
 }
 
 // Messages about the files must come up over this window, not the file manager.
-void FileOpening::cameToFront()
+void FileOpening::bringWindowForward()
 {
     activateOverOtherPrograms(&window_);
     QCoreApplication::processEvents();

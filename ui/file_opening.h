@@ -67,7 +67,7 @@ private:
     void opened(const QStringList& paths, const std::vector<Found>& found);
     void place(const QStringList& genetics, std::optional<QPoint> point);
     void showViewer(const QString& egg, bool alone);
-    void cameToFront();
+    void bringWindowForward();
 
     QWidget& window_;
     Dialogs& dialogs_;
