@@ -11,25 +11,10 @@ set -euo pipefail
 setup=$(realpath "$1")
 files=$(realpath "$2")
 script=$(realpath "$3")
-# Wine's own menu entries for shortcuts would land in the real home folder.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
-work=$(mktemp -d)
+source "$(dirname "$0")/wine_display.sh"
 user=$(id -un)  # wine names the prefix's user after it
 export WINEPREFIX=$work/prefix
 wine=/usr/lib/wine/wine64
-pids=()
-finish() {
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap finish EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
 
 reg_value() {  # reg_value KEY NAME: the value's data, empty when there is none ("" is the default)
   local name=(/v "$2")

@@ -8,25 +8,10 @@
 #   make_egg_with_the_program.sh <hatchlex.exe>
 set -euo pipefail
 exe=$1
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 # A prefix of its own: wine draws on the display its first process found, and
 # the other tests' session has none.
 export WINEPREFIX=${WINEPREFIX:-${TMPDIR:-/tmp}/hatchlex-wine}-display
-work=$(mktemp -d)
-display_file=$work/display
-pids=()
-finish() {
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap finish EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$display_file")
+source "$(dirname "$0")/wine_display.sh"
 
 windows_path() { echo "Z:${1//\//\\}"; }
 shown_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
