@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -79,6 +80,27 @@ ProbeReport RunProbe(const char* which, const char* language = nullptr)
     return report;
 }
 
+struct Probe {
+    const char* which;
+    const char* language = nullptr;
+};
+
+// The two probes' reports, a's first, run in the order aFirst says, which
+// then turns: the first start of a pair may pay more.
+std::pair<ProbeReport, ProbeReport> RunInTurns(Probe a, Probe b, bool& aFirst)
+{
+    std::pair<ProbeReport, ProbeReport> reports;
+    if (aFirst) {
+        reports.first = RunProbe(a.which, a.language);
+        reports.second = RunProbe(b.which, b.language);
+    } else {
+        reports.second = RunProbe(b.which, b.language);
+        reports.first = RunProbe(a.which, a.language);
+    }
+    aFirst = !aFirst;
+    return reports;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -101,12 +123,7 @@ void BM_StartToFirstPaint(benchmark::State& state, const char* platform)
     long peak = 0, floorPeak = 0;
     bool floorFirst = true;
     for (auto _ : state) {
-        // Taking turns at going first, in case the first start of a pair pays more.
-        const ProbeReport first = RunProbe(floorFirst ? "bare" : "hatchlex");
-        const ProbeReport second = RunProbe(floorFirst ? "hatchlex" : "bare");
-        const ProbeReport& floor = floorFirst ? first : second;
-        const ProbeReport& hatchlex = floorFirst ? second : first;
-        floorFirst = !floorFirst;
+        const auto [floor, hatchlex] = RunInTurns({"bare"}, {"hatchlex"}, floorFirst);
         if (floor.peakKiB < 0 || hatchlex.peakKiB < 0)
             state.SkipWithError("a probe did not report a paint");
         state.SetIterationTime(hatchlex.seconds);
@@ -131,11 +148,7 @@ void BM_TranslatedStart(benchmark::State& state)
     std::vector<double> times, englishTimes;
     bool englishFirst = true;
     for (auto _ : state) {
-        const ProbeReport first = RunProbe("hatchlex", englishFirst ? "en" : "de");
-        const ProbeReport second = RunProbe("hatchlex", englishFirst ? "de" : "en");
-        const ProbeReport& english = englishFirst ? first : second;
-        const ProbeReport& german = englishFirst ? second : first;
-        englishFirst = !englishFirst;
+        const auto [english, german] = RunInTurns({"hatchlex", "en"}, {"hatchlex", "de"}, englishFirst);
         if (english.peakKiB < 0 || german.peakKiB < 0)
             state.SkipWithError("a probe did not report a paint");
         state.SetIterationTime(german.seconds);

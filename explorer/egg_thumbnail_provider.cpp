@@ -16,23 +16,21 @@ namespace {
 // The largest thumbnail Explorer asks for.
 constexpr UINT kLargestSize = 2560;
 
-// The egg's picture as a top-down 32-bit bitmap with its alpha, not
-// premultiplied, as Explorer takes one: drawn straight into the bitmap.
-HBITMAP ThumbnailBitmap(int eggPicture, int size)
+// The egg's picture at its thumbnail's size (drawn) as a top-down 32-bit
+// bitmap with its alpha, not premultiplied, as Explorer takes one: drawn
+// straight into the bitmap.
+HBITMAP ThumbnailBitmap(int eggPicture, int size, PictureSize drawn)
 {
-    const auto drawn = EggThumbnailSize(eggPicture, size);
-    if (!drawn)
-        return nullptr;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = drawn->width;
-    info.bmiHeader.biHeight = -drawn->height;
+    info.bmiHeader.biWidth = drawn.width;
+    info.bmiHeader.biHeight = -drawn.height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const std::span pixels(static_cast<std::uint32_t*>(bits), static_cast<std::size_t>(drawn->width) * drawn->height);
+    const std::span pixels(static_cast<std::uint32_t*>(bits), static_cast<std::size_t>(drawn.width) * drawn.height);
     if (bitmap && !DrawEggThumbnail(eggPicture, size, pixels)) {
         ::DeleteObject(bitmap);
         return nullptr;
@@ -93,9 +91,10 @@ HRESULT EggThumbnailProvider::GetThumbnail(UINT size, HBITMAP* bitmap, WTS_ALPHA
     try {
         const int picture = ReadEggStream(*stream_).eggPicture;
         const int wanted = static_cast<int>(std::min(size, kLargestSize));
-        if (!EggThumbnailSize(picture, wanted))
+        const auto drawn = EggThumbnailSize(picture, wanted);
+        if (!drawn)
             return E_FAIL;
-        *bitmap = ThumbnailBitmap(picture, wanted);
+        *bitmap = ThumbnailBitmap(picture, wanted, *drawn);
         if (!*bitmap)
             return E_OUTOFMEMORY;
         *alpha = WTSAT_ARGB;

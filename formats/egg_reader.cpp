@@ -11,10 +11,8 @@
 
 #include "formats/byte_copy.h"
 #include "formats/egg_file.h"
-#include "formats/egg_pictures.h"
 #include "formats/file_access.h"
 #include "formats/file_extension.h"
-#include "formats/little_endian.h"
 #include "formats/quoted_path.h"
 #include "formats/unconfirmed_text.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -28,16 +27,6 @@ int OpenNonBlocking(const char* name, int flags)
     return ::open(name, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
 }
 
-std::string RandomSuffix()
-{
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string suffix(8, '\0');
-    for (char& c : suffix)
-        c = kLetters[random() % (sizeof kLetters - 1)];
-    return suffix;
-}
-
 std::error_code LastError()
 {
     return {errno, std::generic_category()};
@@ -47,14 +36,6 @@ std::error_code LastError()
 std::error_code NotRegular(mode_t mode)
 {
     return S_ISDIR(mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile();
-}
-
-// A name of our own beside target, for a file not yet in its place.
-std::filesystem::path UnfinishedName(const std::filesystem::path& target)
-{
-    std::filesystem::path path = target;
-    path += std::string(kUnfinishedMarker) + RandomSuffix();
-    return path;
 }
 
 #ifdef O_TMPFILE

@@ -1,7 +1,6 @@
 #include "formats/file_access.h"
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -52,16 +51,6 @@ std::optional<HANDLE> OpenDiskFile(const std::filesystem::path& path, DWORD acce
         return std::nullopt;
     }
     return file;
-}
-
-std::wstring RandomSuffix()
-{
-    static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::wstring suffix(8, L'\0');
-    for (wchar_t& c : suffix)
-        c = kLetters[random() % (std::size(kLetters) - 1)];
-    return suffix;
 }
 
 }  // namespace
@@ -133,8 +122,7 @@ std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& 
 {
     RemoveStaleUnfinishedFiles(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path path = target;
-        path += std::wstring(kUnfinishedMarker.begin(), kUnfinishedMarker.end()) + RandomSuffix();
+        std::filesystem::path path = UnfinishedName(target);
         if (const auto file = OpenDiskFile(path, GENERIC_WRITE, CREATE_NEW, why))
             return OutputFile(*file, std::move(path));
         if (why != std::errc::file_exists)

@@ -11,6 +11,9 @@ namespace hatchlex {
 inline constexpr std::string_view kUnfinishedMarker = ".hatchlex-unfinished-";
 inline constexpr std::size_t kUnfinishedSuffixLength = 8;
 
+// A new name of that kind beside target, its letters chosen at random.
+std::filesystem::path UnfinishedName(const std::filesystem::path& target);
+
 // Whether name (a file name, no folder) is one of our unfinished files.
 template <typename Char>
 bool IsUnfinishedName(std::basic_string_view<Char> name)

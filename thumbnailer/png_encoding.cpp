@@ -15,7 +15,8 @@ struct Output {
     bool outOfMemory = false;
 };
 
-// No exception may cross libpng, which is C: its own error path returns.
+// No exception may cross libpng, which is C: its own error path returns,
+// by a jump that must not leave a handler, so it is taken after it.
 void Append(png_structp png, png_bytep data, png_size_t length)
 {
     auto* output = static_cast<Output*>(png_get_io_ptr(png));
@@ -23,8 +24,9 @@ void Append(png_structp png, png_bytep data, png_size_t length)
         output->bytes.insert(output->bytes.end(), data, data + length);
     } catch (const std::bad_alloc&) {
         output->outOfMemory = true;
-        png_error(png, "out of memory");
     }
+    if (output->outOfMemory)
+        png_error(png, "out of memory");
 }
 
 void Flush(png_structp) {}

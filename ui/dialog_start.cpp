@@ -39,11 +39,10 @@ void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString
     else if (!folder.isEmpty())
         dialog.setDirectory(folder);
     // A name alone: a path left in the name box would send a name typed after
-    // it to that path's folder, whatever folder the dialog shows.
-    if (!lastChoice.isEmpty() && nameShownSelected(dialog))
-        dialog.selectFile(last.fileName());
-    else if (!lastChoice.isEmpty())
-        dialog.selectFile(last.absolutePath());  // a folder: no name, not even the one chosen before
+    // it to that path's folder, whatever folder the dialog shows. Where the
+    // name cannot be shown selected, the folder: no name at all.
+    if (!lastChoice.isEmpty())
+        dialog.selectFile(nameShownSelected(dialog) ? last.fileName() : last.absolutePath());
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->selectAll();
 }

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <vector>
 
 #include "formats/ansi_text.h"
@@ -206,7 +205,7 @@ void EggViewer::showEvent(QShowEvent* event)
     if (const QScreen* shown = screen()) {
         const QSize room = shown->availableGeometry().size();
         setMaximumSize(room);
-        resize(std::min(sizeHint().width(), room.width()), std::min(sizeHint().height(), room.height()));
+        resize(sizeHint().boundedTo(room));
     }
     QDialog::showEvent(event);
 }

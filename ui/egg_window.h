@@ -28,7 +28,6 @@ class QToolButton;
 namespace hatchlex {
 
 class DescriptionMemo;
-class FileOpening;
 class GeneticsChecks;
 class PictureBox;
 class RadioGroup;
