@@ -82,40 +82,14 @@ LangString AllUsersNeedsAdmin ${LANG_DUTCH} "Hatchlex voor alle gebruikers insta
 Var ForAll
 Var MachineClasses
 
-; The registry key of the installation and of the classes, in the root they belong to.
-!macro WriteTo machine key name value
+; Registry keys are written under SHCTX, the root of the shell context in
+; use: HKLM for all users, HKCU for the current one. The installation's own
+; keys and shortcut belong to $ForAll, the file types and classes to $MachineClasses.
+!macro UseContext machine
   ${If} ${machine} = 1
-    WriteRegStr HKLM `${key}` `${name}` `${value}`
+    SetShellVarContext all
   ${Else}
-    WriteRegStr HKCU `${key}` `${name}` `${value}`
-  ${EndIf}
-!macroend
-!macro ReadFrom machine out key name
-  ${If} ${machine} = 1
-    ReadRegStr ${out} HKLM "${key}" "${name}"
-  ${Else}
-    ReadRegStr ${out} HKCU "${key}" "${name}"
-  ${EndIf}
-!macroend
-!macro DeleteKey machine key
-  ${If} ${machine} = 1
-    DeleteRegKey HKLM "${key}"
-  ${Else}
-    DeleteRegKey HKCU "${key}"
-  ${EndIf}
-!macroend
-!macro DeleteKeyIfEmpty machine key
-  ${If} ${machine} = 1
-    DeleteRegKey /ifempty HKLM "${key}"
-  ${Else}
-    DeleteRegKey /ifempty HKCU "${key}"
-  ${EndIf}
-!macroend
-!macro DeleteValue machine key name
-  ${If} ${machine} = 1
-    DeleteRegValue HKLM "${key}" "${name}"
-  ${Else}
-    DeleteRegValue HKCU "${key}" "${name}"
+    SetShellVarContext current
   ${EndIf}
 !macroend
 
@@ -146,36 +120,36 @@ Var MachineClasses
 ; the files of a selection together. The extension's default only where no
 ; other program holds it; Hatchlex is in its "Open with" list either way.
 !macro RegisterType extension type description icon
-  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}" "" "${description}"
-  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}" "FriendlyTypeName" "${description}"
-  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}\DefaultIcon" "" "$INSTDIR\hatchlex_explorer.dll,-${icon}"
-  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}\shell\open" "MultiSelectModel" "Player"
-  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}\shell\open\command" "" '"$INSTDIR\hatchlex.exe" "%1" %*'
-  !insertmacro WriteTo $MachineClasses "Software\Classes\${type}\shell\open\DropTarget" "CLSID" "${OPEN_TOGETHER_CLASS}"
-  !insertmacro WriteTo $MachineClasses "Software\Classes\${extension}\OpenWithProgids" "${type}" ""
+  WriteRegStr SHCTX "Software\Classes\${type}" "" "${description}"
+  WriteRegStr SHCTX "Software\Classes\${type}" "FriendlyTypeName" "${description}"
+  WriteRegStr SHCTX "Software\Classes\${type}\DefaultIcon" "" "$INSTDIR\hatchlex_explorer.dll,-${icon}"
+  WriteRegStr SHCTX "Software\Classes\${type}\shell\open" "MultiSelectModel" "Player"
+  WriteRegStr SHCTX "Software\Classes\${type}\shell\open\command" "" '"$INSTDIR\hatchlex.exe" "%1" %*'
+  WriteRegStr SHCTX "Software\Classes\${type}\shell\open\DropTarget" "CLSID" "${OPEN_TOGETHER_CLASS}"
+  WriteRegStr SHCTX "Software\Classes\${extension}\OpenWithProgids" "${type}" ""
   ReadRegStr $R2 HKCR "${extension}" ""
   ${If} $R2 == ""
   ${OrIf} $R2 == "${type}"
-    !insertmacro WriteTo $MachineClasses "Software\Classes\${extension}" "" "${type}"
+    WriteRegStr SHCTX "Software\Classes\${extension}" "" "${type}"
   ${EndIf}
 !macroend
 
 !macro RegisterClass clsid description
-  !insertmacro WriteTo $MachineClasses "Software\Classes\CLSID\${clsid}" "" "${description}"
-  !insertmacro WriteTo $MachineClasses "Software\Classes\CLSID\${clsid}\InprocServer32" "" "$INSTDIR\hatchlex_explorer.dll"
-  !insertmacro WriteTo $MachineClasses "Software\Classes\CLSID\${clsid}\InprocServer32" "ThreadingModel" "Apartment"
+  WriteRegStr SHCTX "Software\Classes\CLSID\${clsid}" "" "${description}"
+  WriteRegStr SHCTX "Software\Classes\CLSID\${clsid}\InprocServer32" "" "$INSTDIR\hatchlex_explorer.dll"
+  WriteRegStr SHCTX "Software\Classes\CLSID\${clsid}\InprocServer32" "ThreadingModel" "Apartment"
 !macroend
 
 ; Only what is Hatchlex's goes: an extension keeps whatever else is in it.
 !macro UnregisterType extension type
-  !insertmacro DeleteKey $MachineClasses "Software\Classes\${type}"
-  !insertmacro DeleteValue $MachineClasses "Software\Classes\${extension}\OpenWithProgids" "${type}"
-  !insertmacro ReadFrom $MachineClasses $R2 "Software\Classes\${extension}" ""
+  DeleteRegKey SHCTX "Software\Classes\${type}"
+  DeleteRegValue SHCTX "Software\Classes\${extension}\OpenWithProgids" "${type}"
+  ReadRegStr $R2 SHCTX "Software\Classes\${extension}" ""
   ${If} $R2 == "${type}"
-    !insertmacro DeleteValue $MachineClasses "Software\Classes\${extension}" ""
+    DeleteRegValue SHCTX "Software\Classes\${extension}" ""
   ${EndIf}
-  !insertmacro DeleteKeyIfEmpty $MachineClasses "Software\Classes\${extension}\OpenWithProgids"
-  !insertmacro DeleteKeyIfEmpty $MachineClasses "Software\Classes\${extension}"
+  DeleteRegKey /ifempty SHCTX "Software\Classes\${extension}\OpenWithProgids"
+  DeleteRegKey /ifempty SHCTX "Software\Classes\${extension}"
 !macroend
 
 ; Gives the shortcut at $0 the application's id ($1), so the task bar groups
@@ -211,7 +185,7 @@ Function .onInit
     StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
   ${EndIf}
   ; Over an earlier Hatchlex, in its place.
-  !insertmacro ReadFrom $ForAll $R0 "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $R0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $R0 != ""
     StrCpy $INSTDIR $R0
   ${EndIf}
@@ -243,36 +217,32 @@ Section "Hatchlex"
   StrCpy $1 "${APP_ID}"
   Call SetShortcutAppId
 
+  !insertmacro UseContext $MachineClasses
   !insertmacro RegisterClass "${EGG_THUMBNAIL_CLASS}" "Hatchlex egg thumbnails"
   !insertmacro RegisterClass "${OPEN_TOGETHER_CLASS}" "Hatchlex opens files together"
   !insertmacro RegisterType ".egg" "${EGG_TYPE}" "$(EggType)" 101
   !insertmacro RegisterType ".gen" "${GENETICS_TYPE}" "$(GeneticsType)" 102
-  !insertmacro WriteTo $MachineClasses "Software\Classes\${EGG_TYPE}\ShellEx\${THUMBNAIL_HANDLER}" "" "${EGG_THUMBNAIL_CLASS}"
+  WriteRegStr SHCTX "Software\Classes\${EGG_TYPE}\ShellEx\${THUMBNAIL_HANDLER}" "" "${EGG_THUMBNAIL_CLASS}"
   ReadRegStr $R2 HKCR ".egg\ShellEx\${THUMBNAIL_HANDLER}" ""
   ${If} $R2 == ""
-    !insertmacro WriteTo $MachineClasses "Software\Classes\.egg\ShellEx\${THUMBNAIL_HANDLER}" "" "${EGG_THUMBNAIL_CLASS}"
+    WriteRegStr SHCTX "Software\Classes\.egg\ShellEx\${THUMBNAIL_HANDLER}" "" "${EGG_THUMBNAIL_CLASS}"
   ${EndIf}
   System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'
 
   ; In "Apps & features".
-  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\hatchlex.exe,0"
-  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  !insertmacro WriteTo $ForAll "${UNINSTALL_KEY}" "MachineClasses" "$MachineClasses"
+  !insertmacro UseContext $ForAll
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\hatchlex.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "MachineClasses" "$MachineClasses"
   ${GetSize} "$INSTDIR" "/S=0K" $R0 $R1 $R2
-  ${If} $ForAll = 1
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $R0
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-  ${Else}
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $R0
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-  ${EndIf}
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $R0
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
 Function un.onInit
@@ -283,25 +253,27 @@ Function un.onInit
     StrCpy $ForAll 1
     SetShellVarContext all
   ${EndIf}
-  !insertmacro ReadFrom $ForAll $MachineClasses "${UNINSTALL_KEY}" "MachineClasses"
+  ReadRegStr $MachineClasses SHCTX "${UNINSTALL_KEY}" "MachineClasses"
   ${If} $MachineClasses == ""
     StrCpy $MachineClasses $ForAll
   ${EndIf}
 FunctionEnd
 
 Section "Uninstall"
+  !insertmacro UseContext $MachineClasses
   !insertmacro UnregisterType ".egg" "${EGG_TYPE}"
   !insertmacro UnregisterType ".gen" "${GENETICS_TYPE}"
-  !insertmacro ReadFrom $MachineClasses $R2 "Software\Classes\.egg\ShellEx\${THUMBNAIL_HANDLER}" ""
+  ReadRegStr $R2 SHCTX "Software\Classes\.egg\ShellEx\${THUMBNAIL_HANDLER}" ""
   ${If} $R2 == "${EGG_THUMBNAIL_CLASS}"
-    !insertmacro DeleteKey $MachineClasses "Software\Classes\.egg\ShellEx\${THUMBNAIL_HANDLER}"
+    DeleteRegKey SHCTX "Software\Classes\.egg\ShellEx\${THUMBNAIL_HANDLER}"
   ${EndIf}
-  !insertmacro DeleteKeyIfEmpty $MachineClasses "Software\Classes\.egg\ShellEx"
-  !insertmacro DeleteKeyIfEmpty $MachineClasses "Software\Classes\.egg"
-  !insertmacro DeleteKey $MachineClasses "Software\Classes\CLSID\${EGG_THUMBNAIL_CLASS}"
-  !insertmacro DeleteKey $MachineClasses "Software\Classes\CLSID\${OPEN_TOGETHER_CLASS}"
+  DeleteRegKey /ifempty SHCTX "Software\Classes\.egg\ShellEx"
+  DeleteRegKey /ifempty SHCTX "Software\Classes\.egg"
+  DeleteRegKey SHCTX "Software\Classes\CLSID\${EGG_THUMBNAIL_CLASS}"
+  DeleteRegKey SHCTX "Software\Classes\CLSID\${OPEN_TOGETHER_CLASS}"
   System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'
 
+  !insertmacro UseContext $ForAll
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete "$INSTDIR\hatchlex.exe"
   Delete "$INSTDIR\hatchlex-egg.exe"
@@ -312,5 +284,5 @@ Section "Uninstall"
   RMDir "$INSTDIR\notices"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
-  !insertmacro DeleteKey $ForAll "${UNINSTALL_KEY}"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd
