@@ -91,6 +91,16 @@ bool FloorWithBitmap(const std::wstring& egg, const hatchlex::PictureSize& size)
     return Floor(egg);
 }
 
+// What one call of work takes, over a round of them; allDrawn falls where one fails.
+template <typename Work>
+double TimeRound(const Work& work, bool& allDrawn)
+{
+    const double start = Now();
+    for (int i = 0; i < kPerRound; ++i)
+        allDrawn = work() && allDrawn;
+    return (Now() - start) / kPerRound;
+}
+
 double Median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -132,19 +142,11 @@ int main(int argc, char** argv)
     std::vector<double> floor;
     std::vector<double> withBitmap;
     bool allDrawn = true;
+    const std::wstring name = egg.wstring();
     for (int round = 0; round < kRounds; ++round) {
-        double start = Now();
-        for (int i = 0; i < kPerRound; ++i)
-            allDrawn = Thumbnail(*factory, egg.wstring(), size) && allDrawn;
-        ours.push_back((Now() - start) / kPerRound);
-        start = Now();
-        for (int i = 0; i < kPerRound; ++i)
-            allDrawn = Floor(egg.wstring()) && allDrawn;
-        floor.push_back((Now() - start) / kPerRound);
-        start = Now();
-        for (int i = 0; i < kPerRound; ++i)
-            allDrawn = FloorWithBitmap(egg.wstring(), drawn) && allDrawn;
-        withBitmap.push_back((Now() - start) / kPerRound);
+        ours.push_back(TimeRound([&] { return Thumbnail(*factory, name, size); }, allDrawn));
+        floor.push_back(TimeRound([&] { return Floor(name); }, allDrawn));
+        withBitmap.push_back(TimeRound([&] { return FloorWithBitmap(name, drawn); }, allDrawn));
     }
     factory->Release();
     std::filesystem::remove_all(folder);
