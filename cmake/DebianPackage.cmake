@@ -19,10 +19,25 @@ unpacks eggs from a terminal. File managers show eggs as their pictures.")
 
 set(doc ${CMAKE_INSTALL_DATADIR}/doc/hatchlex)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright DESTINATION ${doc})
+# The changelog is the newest entry of NEWS.md, as Debian writes one.
+file(READ ${PROJECT_SOURCE_DIR}/NEWS.md news)
+string(REGEX MATCH "\n## [^\n]*\n\n(.*)" entry "${news}")
+string(REGEX REPLACE "\n## .*" "" entry "${CMAKE_MATCH_1}")
+string(STRIP "${entry}" entry)
+string(REGEX REPLACE "\n  ([^ ])" "\n    \\1" entry "${entry}")
+string(REGEX REPLACE "(^|\n)- " "\\1  * " entry "${entry}")
+execute_process(COMMAND date -u -R -d "${HATCHLEX_RELEASE_DATE} 12:00"
+  OUTPUT_VARIABLE released OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE ${CMAKE_BINARY_DIR}/changelog "hatchlex (${PROJECT_VERSION}) unstable; urgency=medium
+
+${entry}
+
+ -- ${CPACK_DEBIAN_PACKAGE_MAINTAINER}  ${released}
+")
 set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${changelog}
-  COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/resources/debian/changelog > ${changelog}
-  DEPENDS ${PROJECT_SOURCE_DIR}/resources/debian/changelog)
+  COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/changelog > ${changelog}
+  DEPENDS ${PROJECT_SOURCE_DIR}/NEWS.md)
 add_custom_target(debian_changelog ALL DEPENDS ${changelog})
 install(FILES ${changelog} DESTINATION ${doc})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides

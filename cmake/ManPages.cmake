@@ -1,10 +1,13 @@
-# Installs a manual page compressed, as Debian's tools expect it.
+# Installs a manual page, given as a template that names the version,
+# compressed, as Debian's tools expect it.
 find_program(HATCHLEX_GZIP gzip)
-function(hatchlex_install_man_page page)
+function(hatchlex_install_man_page template)
   if(NOT HATCHLEX_GZIP)
     message(FATAL_ERROR "The manual pages are installed compressed, which needs gzip: please install it")
   endif()
-  get_filename_component(name ${page} NAME)
+  get_filename_component(name ${template} NAME_WLE)
+  set(page ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  configure_file(${template} ${page} @ONLY)
   set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
   add_custom_command(OUTPUT ${compressed}
     COMMAND ${HATCHLEX_GZIP} -9nc ${page} > ${compressed}

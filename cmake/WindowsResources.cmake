@@ -14,7 +14,9 @@ endfunction()
 # A program: its icon, version and manifest.
 function(hatchlex_windows_resources target description manifest)
   set(icon ${PROJECT_SOURCE_DIR}/resources/hatchlex.ico)
-  set(manifest ${PROJECT_SOURCE_DIR}/resources/windows/${manifest})
+  set(template ${PROJECT_SOURCE_DIR}/resources/windows/${manifest}.in)
+  set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${manifest})
+  configure_file(${template} ${manifest} @ONLY)
   hatchlex_windows_version(${target} "${description}" 0x1 .exe executable.rc.in ${icon} ${manifest})
 endfunction()
 

@@ -1,5 +1,5 @@
 ; The Windows installer, made on Linux by makensis (installer/CMakeLists.txt):
-;   makensis -DVERSION=1.0.0 -DFILES=<programs> -DSOURCE=<checkout> -DAPP_ID=<id> -DOUTFILE=<setup.exe> hatchlex.nsi
+;   makensis -DVERSION=<version> -DFILES=<programs> -DSOURCE=<checkout> -DAPP_ID=<id> -DOUTFILE=<setup.exe> hatchlex.nsi
 ; For the current user by default, needing no administrator; for all users
 ; with /ALLUSERS, run elevated. /S installs silently; running it over an
 ; older Hatchlex replaces that one in its place.

@@ -5,6 +5,7 @@
 # installer with NSIS. Everything lands in build-windows/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh" windows
 qt=$("$top/scripts/build-qt-windows.sh")
 build="$top/build-windows"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \

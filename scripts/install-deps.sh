@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages that are missing for building the
-# program (install-deps.sh run), for building Qt for Windows
-# (install-deps.sh qt-windows) or for building and testing everything
-# (install-deps.sh test, the default).
+# Installs the Debian 12 packages that are missing for building and running
+# the program (install-deps.sh run), for building Qt for Windows
+# (install-deps.sh qt-windows), for building the Windows downloads
+# (install-deps.sh windows), for making a release (install-deps.sh
+# release: both systems' downloads) or for building and testing everything
+# (install-deps.sh test, the default). With --list first, prints the
+# packages instead; a test checks that they bring everything used.
 set -euo pipefail
+list=false
+if [ "${1:-}" = --list ]; then
+  list=true
+  shift
+fi
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libcli11-dev gzip)
-windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev nsis)
+packages=(
+  cmake ninja-build g++ gzip
+  qt6-base-dev libgl-dev libcli11-dev libpng-dev
+  qt6-l10n-tools qt6-translations-l10n  # lrelease, and Qt's own translations built in
+)
+qt_windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev)
+windows=("${qt_windows[@]}" nsis googletest)
+release=("${windows[@]}" git)
 case "${1:-test}" in
-  qt-windows) packages+=("${windows[@]}") ;;
+  run) ;;
+  qt-windows) packages+=("${qt_windows[@]}") ;;
+  windows) packages+=("${windows[@]}") ;;
+  release) packages+=("${release[@]}") ;;
   test)
     packages+=(
-      "${windows[@]}" libgtest-dev libgmock-dev libbenchmark-dev googletest
+      "${release[@]}" libgtest-dev libgmock-dev libbenchmark-dev
+      diffoscope-minimal faketime  # two releases compared
       wine64 xvfb xdotool xclip icoutils  # the Windows program and its tests, run under wine
       at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader reads it
       clang libfuzzer-14-dev  # the egg reader's fuzz target
@@ -19,7 +37,12 @@ case "${1:-test}" in
       shared-mime-info libglib2.0-bin  # the file types, as file managers see them
       lintian groff-base  # the Debian package and its manual pages, checked as Debian checks them
     ) ;;
+  *) echo "install-deps.sh: unknown group \"$1\"; use run, qt-windows, windows, release or test" >&2; exit 2 ;;
 esac
+if $list; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -55,7 +55,7 @@ command=$(sed -n 's/^Exec=//p' "$prefix/share/thumbnailers/hatchlex.thumbnailer"
 command=${command//%s/256}
 command=${command//%i/picture.egg}
 ${command//%o/picture.png}
-size=$(python3 -c 'import struct, sys; print("%d x %d" % struct.unpack(">II", open(sys.argv[1], "rb").read()[16:24]))' \
+size=$(/usr/bin/python3 -c 'import struct, sys; print("%d x %d" % struct.unpack(">II", open(sys.argv[1], "rb").read()[16:24]))' \
   picture.png)
 [ "$size" = "184 x 256" ] || { echo "FAILED: the egg's thumbnail is $size, not 184 x 256" >&2; failed=1; }
 grep -qx 'MimeType=application/x-vivlings2-egg;' "$prefix/share/thumbnailers/hatchlex.thumbnailer" ||

@@ -194,7 +194,7 @@ TEST_F(EggToolTest, BadUsageNamesTheMistakeAndExitsWithTwoHelpWithZero)
     EXPECT_FALSE(std::filesystem::exists(egg_));
 
     EXPECT_EQ(Run({"--version"}), kSucceeded);
-    EXPECT_EQ(out_.str(), "hatchlex-egg (Hatchlex) 1.0.0\n");
+    EXPECT_EQ(out_.str(), "hatchlex-egg (Hatchlex) " HATCHLEX_VERSION "\n");
     for (const std::string command : {"make", "info", "unpack", "check"}) {
         EXPECT_EQ(Run({command, "--help"}), kSucceeded);
         EXPECT_NE(out_.str().find("Usage: hatchlex-egg " + command), std::string::npos) << out_.str();

@@ -4,9 +4,10 @@
 # pages are there, the desktop knows the file types and thumbnails eggs
 # (tests/app/file_types.sh --installed), and hatchlex started with files
 # shows them, read back as a screen reader reads them. The package is removed again.
-#   debian_package.sh BUILD-FOLDER   (where cpack left hatchlex_*.deb)
+#   debian_package.sh BUILD-FOLDER VERSION   (where cpack left hatchlex_VERSION_amd64.deb)
 set -euo pipefail
-deb=$(realpath "$(ls "$1"/hatchlex_*.deb)")
+deb=$(realpath "$1/hatchlex_$2_amd64.deb")
+version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "SKIPPED: installing a package needs root" >&2; exit 77; }
 dpkg-query -W -f='${Status}' hatchlex 2>/dev/null | grep -q 'install ok installed' &&
@@ -19,7 +20,7 @@ trap 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq hatchlex >/dev/null 2>
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
 
 failed=0
-hatchlex --version | grep -qx 'Vivlings2 Hatchlex 1.0.0' || { echo "FAILED: hatchlex --version" >&2; failed=1; }
+hatchlex --version | grep -qxF "Vivlings2 Hatchlex $version" || { echo "FAILED: hatchlex --version" >&2; failed=1; }
 hatchlex-egg --version | grep -q '^hatchlex-egg (Hatchlex) ' || { echo "FAILED: hatchlex-egg --version" >&2; failed=1; }
 for page in hatchlex hatchlex-egg; do
   [ -f "/usr/share/man/man1/$page.1.gz" ] || { echo "FAILED: no manual page for $page" >&2; failed=1; }

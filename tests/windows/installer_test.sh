@@ -6,11 +6,12 @@
 # window's fields; installed over itself as a newer version, leaving one;
 # beside another program that holds .gen, which keeps it; uninstalled,
 # leaving nothing of Hatchlex in the prefix's files or registry.
-#   installer_test.sh <setup.exe> <folder of the installer's files> <hatchlex.nsi>
+#   installer_test.sh <setup.exe> <folder of the installer's files> <hatchlex.nsi> <version>
 set -euo pipefail
 setup=$(realpath "$1")
 files=$(realpath "$2")
 script=$(realpath "$3")
+version=$4
 source "$(dirname "$0")/wine_display.sh"
 user=$(id -un)  # wine names the prefix's user after it
 export WINEPREFIX=$work/prefix
@@ -64,7 +65,7 @@ shortcut="$WINEPREFIX/drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Star
 strings -el "$shortcut" | grep -q 'Hatchlex\\hatchlex.exe$' || fail "no Start menu shortcut to hatchlex.exe"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Hatchlex'
 expect_value "$uninstall_key" DisplayName Hatchlex
-expect_value "$uninstall_key" DisplayVersion 1.0.0
+expect_value "$uninstall_key" DisplayVersion "$version"
 expect_value "$uninstall_key" Publisher Hatchlex
 expect_value "$uninstall_key" DisplayIcon 'C:\users\'"$user"'\AppData\Local\Programs\Hatchlex\hatchlex.exe,0'
 [ "$(($(reg_value "$uninstall_key" EstimatedSize)))" -gt 10000 ] || fail "no size in Apps & features"
