@@ -6,6 +6,8 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; Installed files are dated when installed: the installer carries no time of its build.
+SetDateSave off
 RequestExecutionLevel user
 ManifestDPIAware true
 

@@ -29,7 +29,7 @@ case "${1:-test}" in
   test)
     packages+=(
       "${release[@]}" libgtest-dev libgmock-dev libbenchmark-dev
-      diffoscope-minimal faketime  # two releases compared
+      diffoscope-minimal faketime unzip  # two releases compared
       wine64 xvfb xdotool xclip icoutils  # the Windows program and its tests, run under wine
       at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader reads it
       clang libfuzzer-14-dev  # the egg reader's fuzz target

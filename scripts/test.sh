@@ -4,10 +4,15 @@
 # under libFuzzer for a minute, from the eggs in fuzz/corpus; the Windows
 # program and its tests, built with mingw-w64 and run under wine, ending with
 # the Windows ZIP; then everything as shipped, with the Debian package linted,
-# installed, used and removed again.
+# installed, used and removed again; the downloads packed as a release and
+# made again by scripts/release.sh, the same bytes; and every file all this
+# used checked to come from the install step's packages.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" test
+# Built as a release is: the downloads carry the source's time, not the build's.
+SOURCE_DATE_EPOCH=$("$top/scripts/source-date-epoch.sh")
+export SOURCE_DATE_EPOCH
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
@@ -42,6 +47,8 @@ rm -rf "$findings"
 # alone may try a failed test once more. Its tests share one wine session.
 WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure --repeat until-pass:2
 
-configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHLEX_TEST_PACKAGE=ON
+configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHLEX_TEST_PACKAGE=ON \
+  -DHATCHLEX_WINDOWS_BUILD="$top/build-windows" \
+  -DHATCHLEX_OTHER_BUILDS="$top/build-sanitize;$top/build-fuzz;$top/build-windows"
 (cd "$top/build" && cpack -G DEB >/dev/null)
 ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)"
