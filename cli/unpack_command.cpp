@@ -8,6 +8,7 @@
 #include "cli/utf8_text.h"
 #include "formats/egg_file.h"
 #include "formats/egg_reader.h"
+#include "formats/made_folders.h"
 
 namespace hatchlex {
 
@@ -18,23 +19,11 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
     try {
         const EggContents egg = ReadEggFile(PathFromArgument(options.egg));
         std::error_code error;
-        const bool folderMade = std::filesystem::create_directories(folder, error);
+        MadeFolders made(folder, error);
         if (error) {
             PrintError(err, "Unable to create the folder " + Quoted(options.folder) + ": " + error.message());
             return kFailed;
         }
-        // A folder made for files that never came goes again.
-        struct FolderCleanup {
-            const std::filesystem::path& folder;
-            bool made;
-            bool keep = false;
-            ~FolderCleanup()
-            {
-                std::error_code ignored;
-                if (made && !keep)
-                    std::filesystem::remove(folder, ignored);  // only while empty
-            }
-        } cleanup{folder, folderMade};
         ProgressLine progress(err, !options.quiet && ProgressLine::IsTerminal(err), "unpacking " + options.egg);
         const UnpackOutcome outcome = UnpackEggFile(
             PathFromArgument(options.egg), folder, options.force,
@@ -52,7 +41,7 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
             PrintError(err, "Interrupted; nothing was unpacked");
             return InterruptedExitStatus();
         }
-        cleanup.keep = true;
+        made.Keep();
         out << TerminalText(ArgumentFromPath(folder / kUnpackedMotherName)) << '\n';
         if (egg.father)
             out << TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) << '\n';

@@ -2,14 +2,31 @@
 
 #include <string>
 
+#include "formats/unfinished_files.h"
+
 namespace hatchlex {
 namespace {
+
+constexpr int kNotRegular = 1;
+constexpr int kReservedName = 2;
 
 class FileAccessCategory final : public std::error_category {
 public:
     const char* name() const noexcept override { return "hatchlex file access"; }
-    std::string message(int) const override { return "It is not a regular file"; }
+    std::string message(int value) const override
+    {
+        if (value == kReservedName)
+            return "Names ending in \"" + std::string(kUnfinishedMarker)
+                + "\" and eight letters or digits are kept for files still being written";
+        return "It is not a regular file";
+    }
 };
+
+const FileAccessCategory& Category()
+{
+    static const FileAccessCategory category;
+    return category;
+}
 
 }  // namespace
 
@@ -22,8 +39,16 @@ std::span<std::byte> CopyBuffer::Get()
 
 std::error_code NotARegularFile()
 {
-    static const FileAccessCategory category;
-    return {1, category};
+    return {kNotRegular, Category()};
+}
+
+bool IsReservedName(const std::filesystem::path& target, std::error_code& why)
+{
+    const auto name = target.filename().native();
+    if (!IsUnfinishedName(std::basic_string_view<std::filesystem::path::value_type>(name)))
+        return false;
+    why = {kReservedName, Category()};
+    return true;
 }
 
 }  // namespace hatchlex

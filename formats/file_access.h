@@ -20,6 +20,10 @@ using NativeFile = int;
 // device, a socket).
 std::error_code NotARegularFile();
 
+// Whether target's name is one that only unfinished files have, which a
+// later write would take for a write cut short; why then says so.
+bool IsReservedName(const std::filesystem::path& target, std::error_code& why);
+
 // A regular file open for reading. On Windows it is opened without sharing,
 // so nothing can change it while it is held.
 class InputFile {

@@ -170,6 +170,8 @@ void InputFile::Seek(std::uint64_t offset)
 
 std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& target, std::error_code& why)
 {
+    if (IsReservedName(target, why))
+        return std::nullopt;
     RemoveStaleUnfinishedFiles(target);
 #ifdef O_TMPFILE
     if (const int fd = CreateUnnamed(target); fd >= 0) {

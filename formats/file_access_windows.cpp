@@ -120,6 +120,8 @@ void InputFile::Seek(std::uint64_t offset)
 
 std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& target, std::error_code& why)
 {
+    if (IsReservedName(target, why))
+        return std::nullopt;
     RemoveStaleUnfinishedFiles(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path path = UnfinishedName(target);

@@ -11,7 +11,8 @@ namespace hatchlex {
 inline constexpr std::string_view kUnfinishedMarker = ".hatchlex-unfinished-";
 inline constexpr std::size_t kUnfinishedSuffixLength = 8;
 
-// A new name of that kind beside target, its letters chosen at random.
+// A new name of that kind beside target, its letters chosen at random; no
+// longer than a folder takes, however long target's name is.
 std::filesystem::path UnfinishedName(const std::filesystem::path& target);
 
 // Whether name (a file name, no folder) is one of our unfinished files.

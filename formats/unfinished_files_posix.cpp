@@ -22,6 +22,24 @@ bool ChangedRecently(const struct stat& info)
     return std::chrono::system_clock::now() - changed < kSettled;
 }
 
+// Whether another holds a lock on the file of either kind: flock's or
+// POSIX's (fcntl, lockf), which other programs use to hold a file.
+bool HeldByAnother(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return true;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+#ifdef F_OFD_GETLK
+    // Sees POSIX locks of this process too.
+    const int asked = ::fcntl(fd, F_OFD_GETLK, &lock);
+#else
+    const int asked = ::fcntl(fd, F_GETLK, &lock);
+#endif
+    return asked != 0 || lock.l_type != F_UNLCK;
+}
+
 // Removes name when it is a regular file that no one holds locked, and still
 // the file that was looked at when it goes.
 void RemoveIfStale(int folder, const char* name)
@@ -32,7 +50,7 @@ void RemoveIfStale(int folder, const char* name)
     struct stat held {};
     struct stat named {};
     if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && !ChangedRecently(held)
-        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+        && !HeldByAnother(fd) && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0
         && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
         ::unlinkat(folder, name, 0);
     ::close(fd);

@@ -20,6 +20,9 @@ std::optional<std::string> Write(const std::vector<unsigned char>& bytes, const 
         return "Unable to write the thumbnail " + Quoted(png) + ": " + why.message();
     };
     std::error_code why;
+    // A device, a pipe or a socket at that name stays what it is.
+    if (!MayReplaceName(png, why))
+        return failed(why);
     auto file = OutputFile::CreateBeside(png, why);
     if (!file)
         return failed(why);

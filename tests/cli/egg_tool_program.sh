@@ -51,6 +51,11 @@ if [ ${#program[@]} -eq 1 ]; then
   (ulimit -f 50; exec "${program[@]}" make --mother grand.gen -o limité.egg >out.txt 2>err.txt) && fail "past ulimit -f"
   grep -q 'File too large' err.txt || fail "ulimit -f: $(cat err.txt)"
   [ ! -e limité.egg ] && no_unfinished "ulimit -f"
+  # An unpack that fails takes back every folder it made for it.
+  expect_status 0 make --mother grand.gen -o grand.egg
+  (ulimit -f 50; exec "${program[@]}" unpack grand.egg -o 'a/b/c' >out.txt 2>err.txt) && fail "unpack past ulimit -f"
+  grep -q 'File too large' err.txt || fail "unpack past ulimit -f: $(cat err.txt)"
+  [ ! -e a ] || fail "an unpack that failed left the folders it made: $(find a)"
 
   # A sync the file system cannot confirm: the files are in place all the same.
   preload() {  # preload LIBRARY COMMAND...

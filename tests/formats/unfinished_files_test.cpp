@@ -45,17 +45,23 @@ protected:
     }
 };
 
-// A file held as a write in progress holds it: locked here, unshared on Windows.
+// How another program holds a file it writes: unshared on Windows; locked
+// with flock, or with a POSIX lock (fcntl, lockf), elsewhere.
+enum class Hold { Flock, PosixLock };
+
 class HeldFile {
 public:
-    explicit HeldFile(const std::filesystem::path& path)
+    explicit HeldFile(const std::filesystem::path& path, [[maybe_unused]] Hold hold = Hold::Flock)
     {
 #ifdef _WIN32
         handle_ = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         EXPECT_NE(handle_, INVALID_HANDLE_VALUE);
 #else
         fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-        EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        EXPECT_EQ(hold == Hold::Flock ? ::flock(fd_, LOCK_EX) : ::fcntl(fd_, F_SETLK, &lock), 0);
 #endif
     }
     ~HeldFile()
@@ -90,6 +96,7 @@ TEST_F(UnfinishedFilesTest, AWriteClearsWhatCrashedWritesLeftAndNothingElse)
     MakeOld("first.egg.hatchlex-unfinished-a1b2c3d4");
     MakeOld("mother.gen.hatchlex-unfinished-zzzz0000");
     const HeldFile live(MakeOld("second.egg.hatchlex-unfinished-e5f6g7h8"));
+    const HeldFile locked(MakeOld("third.egg.hatchlex-unfinished-l0ck3d00"), Hold::PosixLock);
     Make("just-made.egg.hatchlex-unfinished-00000001", "a write between making and locking its file");
     MakeOld("notes.txt.hatchlex-unfinished-ABCDEFGH");
     MakeOld("notes.txt.hatchlex-unfinished-old");
@@ -97,6 +104,7 @@ TEST_F(UnfinishedFilesTest, AWriteClearsWhatCrashedWritesLeftAndNothingElse)
     const std::vector<std::string> kept = {"moms.gen",
                                            "out.egg",
                                            "second.egg.hatchlex-unfinished-e5f6g7h8",
+                                           "third.egg.hatchlex-unfinished-l0ck3d00",
                                            "just-made.egg.hatchlex-unfinished-00000001",
                                            "notes.txt.hatchlex-unfinished-ABCDEFGH",
                                            "notes.txt.hatchlex-unfinished-old",
@@ -115,6 +123,43 @@ TEST_F(UnfinishedFilesTest, AWriteClearsWhatCrashedWritesLeftAndNothingElse)
 #endif
     EXPECT_THAT(Names(), UnorderedElementsAreArray(expected));
 }
+
+// An egg never takes a name that only unfinished files have: the next write
+// into the folder would take it for one and remove it.
+TEST_F(UnfinishedFilesTest, NamesOfUnfinishedFilesAreNoOutput)
+{
+    EggSettings settings = Settings();
+    settings.output = Path("out.egg.hatchlex-unfinished-abcdefgh");
+    std::error_code told;
+    EXPECT_EQ(WriteEggFile(settings, [&told](EggOutcome, const std::error_code& why) { told = why; }),
+              EggOutcome::CannotCreate);
+    EXPECT_NE(told.message().find("kept for files still being written"), std::string::npos) << told.message();
+    EXPECT_THAT(Names(), UnorderedElementsAreArray({"moms.gen"}));
+}
+
+#ifndef _WIN32
+// The unfinished file's name fits the folder however long the egg's is:
+// replacing an egg whose name is near the longest works as making one does.
+// (Windows' paths end at 260 characters before its names do.)
+TEST_F(UnfinishedFilesTest, EggsWithTheLongestNamesAreReplaced)
+{
+    for (const std::size_t length : {227u, 250u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 6, 'e') + "\u00e9.egg";  // a character cut nowhere
+        EggSettings settings = Settings();
+        settings.output = Path(name);
+        for (int time = 0; time < 2; ++time) {
+            EXPECT_EQ(WriteEggFile(settings, [](EggOutcome, const std::error_code& why) {
+                          ADD_FAILURE() << why.message();
+                      }),
+                      EggOutcome::Created);
+        }
+        EXPECT_TRUE(std::filesystem::exists(settings.output));
+        EXPECT_EQ(Names().size(), 2u);
+        std::filesystem::remove(settings.output);
+    }
+}
+#endif
 
 #ifdef __linux__
 // Killed in the middle of the egg, as by SIGKILL or a power cut: where the

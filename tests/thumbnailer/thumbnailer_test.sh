@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # hatchlex-thumbnailer as file managers run it: each size asked for, never
-# larger; refused sizes, a full disk and a link planted at the PNG's name.
+# larger; refused sizes, a full disk, what is no regular file and a link
+# planted at the PNG's name.
 #   thumbnailer_test.sh <hatchlex-thumbnailer>
 set -euo pipefail
 thumbnailer=$1
@@ -36,10 +37,23 @@ grep -q 'does not start with "eggf"' err.txt && [ ! -e python.png ] || fail "a Z
 
 # A disk that fills as the PNG is written: a failure, and the old thumbnail kept.
 printf 'old thumbnail' >full.png
-(trap '' XFSZ; ulimit -f 1; exec "$thumbnailer" -s 256 egg.egg full.png) 2>err.txt && fail "a full disk went unnoticed"
+(ulimit -f 1; exec "$thumbnailer" -s 256 egg.egg full.png) 2>err.txt && fail "a full disk went unnoticed"
 grep -q 'Unable to write the thumbnail ".*full.png": File too large' err.txt || fail "full disk: $(cat err.txt)"
 [ "$(cat full.png)" = 'old thumbnail' ] || fail "the old thumbnail was touched"
 ! ls -a | grep -q 'hatchlex-unfinished' || fail "an unfinished file left behind"
+
+# What is no regular file at the PNG's name stays as it was: a pipe, a
+# device (where this system lets the test make one), a folder.
+mkfifo pipe.png
+mkdir folder.png
+mknod device.png c 1 3 2>/dev/null || true
+for output in pipe.png device.png folder.png; do
+  [ -e "$output" ] || continue
+  before=$(stat -c %F "$output")
+  "$thumbnailer" -s 64 egg.egg "$output" 2>err.txt && fail "$output ($before) was replaced"
+  grep -q "Unable to write the thumbnail \".*$output\": " err.txt || fail "$output: $(cat err.txt)"
+  [ "$(stat -c %F "$output")" = "$before" ] || fail "$output is no longer a $before"
+done
 
 # A link planted at the PNG's name is replaced, never followed.
 printf 'precious' >precious.txt
