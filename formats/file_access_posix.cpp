@@ -32,6 +32,13 @@ std::error_code LastError()
     return {errno, std::generic_category()};
 }
 
+// What a file system says of a call it has no such thing for (FAT through
+// FUSE: modes, links).
+bool IsUnsupported(int error)
+{
+    return error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP || error == EPERM;
+}
+
 // Why what is at a name, being no regular file, cannot be used.
 std::error_code NotRegular(mode_t mode)
 {
@@ -260,7 +267,8 @@ void OutputFile::Finish(const std::filesystem::path& target)
     // the permissions, which a change of owner may have cleared.
     if (::fchown(file_, old.st_uid, old.st_gid) != 0)
         (void)!::fchown(file_, static_cast<uid_t>(-1), old.st_gid);  // the group too may be out of reach
-    if (::fchmod(file_, old.st_mode & 07777) != 0)
+    // A file system without modes (FAT) has none to give.
+    if (::fchmod(file_, old.st_mode & 07777) != 0 && !IsUnsupported(errno))
         ThrowErrno();
 }
 
@@ -305,10 +313,27 @@ Placement OutputFile::RenameNew(const std::filesystem::path& target)
 #endif
     // Where the file system cannot rename without replacing, a new link
     // refuses an existing name just as well.
-    if (::link(path_.c_str(), target.c_str()) != 0)
+    if (::link(path_.c_str(), target.c_str()) == 0) {
+        ::unlink(path_.c_str());
+        return Placed(target);
+    }
+    if (!IsUnsupported(errno))
         return {false, LastError()};
-    ::unlink(path_.c_str());
-    return Placed(target);
+    // Neither (FAT): a look and a rename, under the folder's lock, which
+    // every write of ours placed there this way takes.
+    const int folder = OpenFolderOf(target);
+    if (folder < 0 || ::flock(folder, LOCK_EX) != 0) {
+        const std::error_code why = LastError();
+        if (folder >= 0)
+            ::close(folder);
+        return {false, why};
+    }
+    struct stat there {};
+    const bool taken = ::lstat(target.c_str(), &there) == 0;
+    const bool renamed = !taken && ::rename(path_.c_str(), target.c_str()) == 0;
+    const std::error_code why = taken ? std::make_error_code(std::errc::file_exists) : LastError();
+    ::close(folder);
+    return renamed ? Placed(target) : Placement{false, why};
 }
 
 std::filesystem::path ReplaceTarget(const std::filesystem::path& path)

@@ -36,6 +36,7 @@ case "${1:-test}" in
       desktop-file-utils appstream  # validators of the desktop entry and metainfo
       shared-mime-info libglib2.0-bin  # the file types, as file managers see them
       lintian groff-base  # the Debian package and its manual pages, checked as Debian checks them
+      fusefat dosfstools  # writes on FAT, as phones and cameras have it
     ) ;;
   *) echo "install-deps.sh: unknown group \"$1\"; use run, qt-windows, windows, release or test" >&2; exit 2 ;;
 esac
