@@ -37,6 +37,11 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
                                 + kUnpackedFatherName + "; --force replaces them");
             return kFailed;
         }
+        if (outcome == UnpackOutcome::CutShort) {
+            PrintError(err, "The folder " + Quoted(options.folder) + " holds the genetics of an unpack that was cut "
+                                "short, which may not belong together; --force replaces them");
+            return kFailed;
+        }
         if (outcome == UnpackOutcome::Cancelled) {
             PrintError(err, "Interrupted; nothing was unpacked");
             return InterruptedExitStatus();

@@ -132,6 +132,23 @@ bool WriteAll(const std::filesystem::path& egg, InputFile& file, std::vector<Unp
     return true;
 }
 
+// Puts the marker of an unpack under way into the folder, durable before
+// the first file takes its name.
+void MarkUnpacking(const std::filesystem::path& marker)
+{
+    std::error_code why;
+    auto file = OutputFile::CreateBeside(marker, why);
+    try {
+        if (!file)
+            throw std::system_error(why);
+        file->Finish(marker);
+    } catch (const std::system_error& error) {
+        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + error.code().message());
+    }
+    if (const Placement placement = file->RenameOver(marker); !placement.placed)
+        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + placement.refused.message());
+}
+
 // Gives each written file its name; false when, without replace, a name was
 // taken meanwhile before any file was placed.
 bool PlaceAll(std::vector<Unpacked>& files, bool replace, const WriteNotice& notice)
@@ -189,6 +206,10 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
         names.push_back(unpacked.target);
     if (staleFather)
         names.push_back(*staleFather);
+    const std::filesystem::path marker = folder / kUnpackingMarkerName;
+    std::error_code looked;
+    if (!replace && std::filesystem::symlink_status(marker, looked).type() != std::filesystem::file_type::not_found)
+        return UnpackOutcome::CutShort;
     if (!MayWriteAll(names, replace))
         return UnpackOutcome::AlreadyThere;
 
@@ -203,12 +224,18 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
     // Both files whole and durable before either takes its name.
     if (!WriteAll(egg, file, files, advance) || (progress && !progress(total, total)))
         return UnpackOutcome::Cancelled;
-    if (!PlaceAll(files, replace, notice))
+    // A crash from here on leaves the marker, until the pair is whole.
+    MarkUnpacking(marker);
+    if (!PlaceAll(files, replace, notice)) {
+        RemoveName(marker);
         return UnpackOutcome::AlreadyThere;
+    }
     if (staleFather) {
         if (const std::error_code why = RemoveName(*staleFather); why && notice)
             notice("The file " + Quoted(*staleFather) + " of an earlier egg could not be removed: " + why.message());
     }
+    if (const std::error_code why = RemoveName(marker); why && notice)
+        notice("The file " + Quoted(marker) + " could not be removed: " + why.message());
     return UnpackOutcome::Unpacked;
 }
 

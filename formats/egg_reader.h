@@ -22,19 +22,24 @@ bool HasEggExtension(const std::filesystem::path& path);
 // The names unpacked genetics get, whatever the egg says.
 inline constexpr const char* kUnpackedMotherName = "mother.gen";
 inline constexpr const char* kUnpackedFatherName = "father.gen";
+// Beside them while they take their names, which takes two renames: one
+// left there says a crash came between, so the two may not belong together.
+inline constexpr const char* kUnpackingMarkerName = ".hatchlex-unpacking";
 
 // Told how many genetics bytes are written, of how many; returning false
 // cancels the unpacking, which then leaves no unfinished file.
 using UnpackProgress = std::function<bool(std::uint64_t written, std::uint64_t total)>;
 
-enum class UnpackOutcome { Unpacked, AlreadyThere, Cancelled };
+// CutShort: the folder holds the genetics of an unpack that a crash cut
+// short, which may not belong together.
+enum class UnpackOutcome { Unpacked, AlreadyThere, CutShort, Cancelled };
 
 // Writes the egg's genetics into folder as kUnpackedMotherName and, when the
 // egg has a father, kUnpackedFatherName; each like an egg, through a new file
 // made durable, and only once both are renamed into place. With replace, a
 // kUnpackedFatherName of an earlier egg is removed when this egg has none;
-// without, any of the names already there gives AlreadyThere before anything
-// is written. A symbolic link at either name is replaced, never followed.
+// without, any of the names already there gives AlreadyThere (CutShort where
+// an earlier unpack's marker is there) before anything is written. A symbolic link at either name is replaced, never followed.
 // Raises EggReadError for a malformed egg, and EggWriteError when a genetics
 // file cannot be written; notice is told what could not be confirmed or
 // removed once the files are in place.

@@ -267,6 +267,12 @@ Wähle einen vorhandenen Ordner oder lege mit der Schaltfläche „Neuer Ordner�
         <source>Done, with a warning:</source>
         <translation>Fertig, mit einer Warnung:</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds the genetics of an unpack that was cut short, which may not belong together.<byte value="xd"/>
+Replace them with this egg&apos;s genetics?</source>
+        <translation>Der Ordner „%1“ enthält die Genetik eines abgebrochenen Entpackens, die womöglich nicht zusammengehört.<byte value="xd"/>
+Durch die Genetik dieses Eis ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

@@ -267,6 +267,12 @@ Elige una carpeta que exista o crea una con el botón «Carpeta nueva».</transl
         <source>Done, with a warning:</source>
         <translation>Hecho, con una advertencia:</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds the genetics of an unpack that was cut short, which may not belong together.<byte value="xd"/>
+Replace them with this egg&apos;s genetics?</source>
+        <translation>La carpeta «%1» contiene la genética de una extracción interrumpida, que quizá no vaya junta.<byte value="xd"/>
+¿Reemplazarla por la genética de este huevo?</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

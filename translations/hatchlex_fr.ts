@@ -267,6 +267,12 @@ Choisissez un dossier existant ou créez-en un avec le bouton «&#xa0;Nouveau do
         <source>Done, with a warning:</source>
         <translation>Terminé, avec un avertissement&#xa0;:</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds the genetics of an unpack that was cut short, which may not belong together.<byte value="xd"/>
+Replace them with this egg&apos;s genetics?</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» contient la génétique d’une extraction interrompue, qui ne va peut-être pas ensemble.<byte value="xd"/>
+La remplacer par la génétique de cet œuf&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

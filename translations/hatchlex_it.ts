@@ -267,6 +267,12 @@ Scegli una cartella esistente o creane una con il pulsante «Nuova cartella».</
         <source>Done, with a warning:</source>
         <translation>Fatto, con un avviso:</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds the genetics of an unpack that was cut short, which may not belong together.<byte value="xd"/>
+Replace them with this egg&apos;s genetics?</source>
+        <translation>La cartella «%1» contiene la genetica di un’estrazione interrotta, che forse non va insieme.<byte value="xd"/>
+Sostituirla con la genetica di questo uovo?</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

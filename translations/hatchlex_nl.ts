@@ -267,6 +267,12 @@ Kies een bestaande map of maak er een met de knop ‘Nieuwe map’.</translation
         <source>Done, with a warning:</source>
         <translation>Klaar, met een waarschuwing:</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds the genetics of an unpack that was cut short, which may not belong together.<byte value="xd"/>
+Replace them with this egg&apos;s genetics?</source>
+        <translation>De map “%1” bevat de genetica van een onderbroken uitpakken, die misschien niet bij elkaar hoort.<byte value="xd"/>
+Vervangen door de genetica van dit ei?</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>

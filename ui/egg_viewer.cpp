@@ -262,22 +262,27 @@ void EggViewer::unpack()
     const auto folder = dialogs_->chooseFile(folderDialog());
     if (!folder)
         return;
-    if (!unpackInto(*folder, false)
-        && dialogs_->show(replaceGeneticsQuestion(QDir::toNativeSeparators(*folder))) == QMessageBox::Yes)
+    const QString shown = QDir::toNativeSeparators(*folder);
+    const auto held = unpackInto(*folder, false);
+    if (held && dialogs_->show(*held == UnpackOutcome::CutShort ? replaceCutShortQuestion(shown)
+                                                                : replaceGeneticsQuestion(shown))
+                    == QMessageBox::Yes)
         unpackInto(*folder, true);
 }
 
-// False when the folder holds genetics files already and nothing was written.
-bool EggViewer::unpackInto(const QString& folder, bool replace)
+// What the folder holds when, without replace, nothing was written.
+std::optional<UnpackOutcome> EggViewer::unpackInto(const QString& folder, bool replace)
 {
     const QString shown = QDir::toNativeSeparators(folder);
     const auto notice = [this](const std::string& text) {
         dialogs_->show(eggNoticeMessage(QString::fromStdString(text)));
     };
     try {
-        switch (unpackEggInBackground(*this, toPath(eggPath_), toPath(folder), replace, notice)) {
+        switch (const UnpackOutcome outcome = unpackEggInBackground(*this, toPath(eggPath_), toPath(folder), replace,
+                                                                    notice)) {
         case UnpackOutcome::AlreadyThere:
-            return false;
+        case UnpackOutcome::CutShort:
+            return outcome;
         case UnpackOutcome::Unpacked:
             dialogs_->show(unpackedMessage(shown, hasFather_));
             break;
@@ -289,7 +294,7 @@ bool EggViewer::unpackInto(const QString& folder, bool replace)
     } catch (const EggWriteError& error) {
         dialogs_->show(unpackFailedMessage(QString::fromUtf8(error.what())));
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace hatchlex

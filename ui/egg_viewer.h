@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -42,7 +43,7 @@ private:
     void read();
     void showContents(const std::variant<EggContents, std::string>& contents);
     void unpack();
-    bool unpackInto(const QString& folder, bool replace);
+    std::optional<UnpackOutcome> unpackInto(const QString& folder, bool replace);
     QFileDialog& folderDialog();
 
     QString eggPath_;

@@ -161,6 +161,15 @@ Message replaceGeneticsQuestion(const QString& folder)
             QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
 }
 
+Message replaceCutShortQuestion(const QString& folder)
+{
+    return {applicationTitle(),
+            Messages::tr("The folder \"%1\" holds the genetics of an unpack that was cut short, which may not "
+                         "belong together.\r\nReplace them with this egg's genetics?")
+                .arg(folder),
+            QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+}
+
 Message unpackedMessage(const QString& folder, bool withFather)
 {
     return {applicationTitle(),

@@ -43,6 +43,8 @@ Message neitherEggNorGeneticsWarning(const QString& path);
 
 // The egg viewer's unpack.
 Message replaceGeneticsQuestion(const QString& folder);
+// The same where an earlier unpack was cut short between its two files.
+Message replaceCutShortQuestion(const QString& folder);
 Message unpackedMessage(const QString& folder, bool withFather);
 Message unpackFailedMessage(const QString& errorText);
 

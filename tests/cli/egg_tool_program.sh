@@ -96,6 +96,21 @@ if [ ${#program[@]} -eq 1 ]; then
   interrupt HUP 129 unpack immense.egg -o 'dépliés' --force
   cmp 'père.gen' 'dépliés/mother.gen' || fail "unpack interrupted changed the folder"
 
+  # A crash between the placing of mother.gen and of father.gen: the next
+  # unpack says the pair may not belong together; --force makes it whole.
+  expect_status 0 make --mother 'mère.gen' --father 'père.gen' -o parents.egg
+  expect_status 0 make --mother 'père.gen' --father 'mère.gen' -o swapped.egg
+  expect_status 0 unpack parents.egg -o pair
+  preload "$HATCHLEX_CRASH_BEFORE_FATHER" "${program[@]}" unpack swapped.egg --force -o pair 2>/dev/null &&
+    fail "the unpack was not cut short"
+  cmp 'père.gen' pair/mother.gen && cmp 'père.gen' pair/father.gen || fail "the crash came elsewhere"
+  expect_status 1 unpack parents.egg -o pair
+  grep -q 'holds the genetics of an unpack that was cut short' err.txt || fail "after the crash: $(cat err.txt)"
+  expect_status 0 unpack swapped.egg --force -o pair
+  cmp 'père.gen' pair/mother.gen && cmp 'mère.gen' pair/father.gen && [ ! -e pair/.hatchlex-unpacking ] ||
+    fail "the pair made whole: $(ls -A pair)"
+  rm -r pair  # with the unfinished file the crash left, which a write ten seconds on would remove
+
   # Killed halfway, as a crash or a power cut ends it: with unnamed files, nothing is left.
   "${program[@]}" make --mother immense.gen -o killed.egg 2>/dev/null & pid=$!
   wait_for_writing "$pid" "make"
