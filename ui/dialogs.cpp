@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QTimer>
+
+#include "ui/window_activation.h"
 
 namespace hatchlex {
 
@@ -22,9 +25,15 @@ QMessageBox::StandardButton QtDialogs::show(const Message& message)
 {
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(message.icon, message.caption, text, message.buttons, owner_);
+    // With no window of ours up to sit on, the message is centred on the
+    // screen, over whatever program is in front.
+    const bool alone = !owner_ || !owner_->isVisible();
+    QMessageBox box(message.icon, message.caption, text, message.buttons, alone ? nullptr : owner_);
+    if (alone)
+        QTimer::singleShot(0, &box, [&box] { activateOverOtherPrograms(&box); });
     // File names are shown as they are: a name like "<h1>" is no markup.
     box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(message.details);
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

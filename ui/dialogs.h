@@ -17,6 +17,7 @@ struct Message {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QString details;  // behind the box's own Show Details button
 
     bool operator==(const Message&) const = default;
 };

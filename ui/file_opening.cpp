@@ -1,9 +1,13 @@
 #include "ui/file_opening.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -199,10 +203,11 @@ void FileOpening::opened(const QStringList& paths, const std::vector<Found>& fou
             showViewer(egg, true);
         return;
     }
+    // Said before the window comes up, so nothing covers it, and at once.
+    if (!refusals.empty())
+        dialogs_.show(togetherMessage(refusals));
     window_.show();
     bringWindowForward();
-    for (const Message& refusal : refusals)
-        dialogs_.show(refusal);
     place(genetics, std::nullopt);
     for (const QString& egg : eggs)
         showViewer(egg, false);
@@ -248,9 +253,27 @@ void FileOpening::showViewer(const QString& egg, bool alone)
                 emit lastViewerClosed();
         });
     }
+    cascade(*viewer);
     viewer->show();
     if (alone)
         activateOverOtherPrograms(viewer);
+}
+
+// Viewers opened one after another would lie exactly on one another: each
+// comes down and right of the last one still up, and back near the top left
+// of the screen's free area where it would leave it.
+void FileOpening::cascade(QWidget& viewer)
+{
+    const QPointer<QWidget> last = std::exchange(lastViewer_, &viewer);
+    if (!last || !last->isVisible())
+        return;
+    const int step = viewer.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &viewer);
+    const QRect free = last->screen()->availableGeometry();
+    viewer.adjustSize();
+    QPoint at = last->pos() + QPoint(step, step);
+    if (!free.contains(QRect(at, viewer.frameGeometry().size())))
+        at = free.topLeft() + QPoint(step, step);
+    viewer.move(at);
 }
 
 // Messages about the files must come up over this window, not the file manager.

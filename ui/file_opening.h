@@ -67,6 +67,7 @@ private:
     void opened(const QStringList& paths, const std::vector<Found>& found);
     void place(const QStringList& genetics, std::optional<QPoint> point);
     void showViewer(const QString& egg, bool alone);
+    void cascade(QWidget& viewer);
     void bringWindowForward();
 
     QWidget& window_;
@@ -77,6 +78,7 @@ private:
     int busy_ = 0;
     // Top-level windows: no parent deletes them.
     std::vector<QPointer<QWidget>> viewersAlone_;
+    QPointer<QWidget> lastViewer_;
 };
 
 }  // namespace hatchlex

@@ -144,6 +144,24 @@ Message cannotOpenMessage(const QString& path, const std::error_code& reason)
             QMessageBox::Critical};
 }
 
+Message togetherMessage(const std::vector<Message>& messages)
+{
+    constexpr std::size_t kShown = 8;  // what fits a small screen
+    if (messages.size() == 1)
+        return messages.front();
+    Message together{applicationTitle(), {}, QMessageBox::Warning};
+    QStringList texts;
+    for (const Message& message : messages) {
+        texts << message.text;
+        if (message.icon == QMessageBox::Critical)
+            together.icon = QMessageBox::Critical;
+    }
+    together.text = texts.mid(0, kShown).join(kLineBreak + kLineBreak);
+    if (messages.size() > kShown)
+        together.details = texts.join(kLineBreak + kLineBreak).replace(kLineBreak, QStringLiteral("\n"));
+    return together;
+}
+
 Message neitherEggNorGeneticsWarning(const QString& path)
 {
     return {applicationTitle(),

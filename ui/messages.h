@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include <QString>
 
@@ -39,6 +40,8 @@ Message tooManyWarning(const QString& mother, const QString& father);
 
 // Files given to the program.
 Message cannotOpenMessage(const QString& path, const std::error_code& reason);
+// Several of those as one message: the first few in its text, every one in its details.
+Message togetherMessage(const std::vector<Message>& messages);
 Message neitherEggNorGeneticsWarning(const QString& path);
 
 // The egg viewer's unpack.

@@ -1,6 +1,8 @@
 // Files given to the program, by its command line or the desktop's "Open
 // with": known by their first bytes, then their names; eggs alone open in
 // their viewers alone, and what cannot be used is said, naming the file.
+#include <algorithm>
+
 #include <QApplication>
 #include <QSignalSpy>
 
@@ -78,8 +80,8 @@ private slots:
                                                  + Reason(std::errc::is_a_directory)};
         QTest::newRow("not genetics") << QStringList{"short.gen", "notes.txt"} << true << none << none
                                       << QStringList{}
-                                      << QStringList{"Unable to use file %1short.gen it is not a Vivlings 2 .gen file",
-                                                     "Unable to use the file\r\n%1notes.txt: it is neither a "
+                                      << QStringList{"Unable to use file %1short.gen it is not a Vivlings 2 .gen file"
+                                                     "\r\n\r\nUnable to use the file\r\n%1notes.txt: it is neither a "
                                                      "Vivlings 2 egg nor a genetics file"};
 #ifndef Q_OS_WIN
         QTest::newRow("a pipe") << QStringList{"pipe.egg"} << true << none << none << QStringList{}
@@ -130,6 +132,47 @@ private slots:
             QCOMPARE(viewer->parentWidget(), windowShown ? f.window.get() : nullptr);
         }
         QCOMPARE(viewers, viewed);
+    }
+
+    // Twenty files that cannot be used are one message: the first few said,
+    // every one behind its details, before the window comes up.
+    void manyUnusableFilesAreOneMessage()
+    {
+        WindowFixture f;
+        QStringList missing;
+        for (int i = 0; i < 20; ++i)
+            missing << f.Path(QStringLiteral("missing%1.gen").arg(i));
+        bool windowUpMeanwhile = true;
+        f.dialogs.WhileShown([&](const Message&) { windowUpMeanwhile = f.window->isVisible(); });
+        f.window->openFiles(missing);
+        f.WaitForFileChecks();
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        const Message& said = f.dialogs.shown.front();
+        QVERIFY(!windowUpMeanwhile);
+        QVERIFY(said.text.contains(QDir::toNativeSeparators(missing[0])));
+        QVERIFY(!said.text.contains(QDir::toNativeSeparators(missing[19])));
+        for (const QString& path : missing)
+            QVERIFY2(said.details.contains(QDir::toNativeSeparators(path) + QLatin1Char(':')), qPrintable(path));
+        QVERIFY(f.window->isVisible());
+    }
+
+    // Eggs opened together stand apart, each down and right of the last.
+    void eggsOpenedTogetherAreCascaded()
+    {
+        WindowFixture f;
+        QStringList eggs;
+        for (int i = 0; i < 3; ++i)
+            eggs << f.Make(QStringLiteral("egg%1.egg").arg(i), "eggf");
+        f.window->openFiles(eggs);
+        f.WaitForFileChecks();
+        QList<QPoint> places;
+        for (EggViewer* viewer : Viewers())
+            places << viewer->pos();
+        QCOMPARE(places.size(), 3);
+        std::sort(places.begin(), places.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+        QVERIFY2(places[0].x() < places[1].x() && places[1].x() < places[2].x() && places[0].y() < places[1].y()
+                     && places[1].y() < places[2].y(),
+                 "the viewers lie on one another");
     }
 
     void closingTheLastViewerOfEggsAloneEndsTheProgram()
