@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>The mother file is not a Vivlings 2 genetics file: it does not start with &quot;dna2&quot;.</source>
-        <translation>Die Mutterdatei ist keine Vivlings-2-Genetikdatei: Sie beginnt nicht mit „dna2“.</translation>
+        <translation>Die Mutterdatei ist keine Vivlings-2-Genetikdatei: sie beginnt nicht mit „dna2“.</translation>
     </message>
     <message>
         <source>The mother file cannot be read: it is not there, not a file, or not open to you.</source>
-        <translation>Die Mutterdatei lässt sich nicht lesen: Sie fehlt, ist keine Datei oder für dich nicht zugänglich.</translation>
+        <translation>Die Mutterdatei lässt sich nicht lesen: sie fehlt, ist keine Datei oder für dich nicht zugänglich.</translation>
     </message>
     <message>
         <source>Choose a father genetics file, or untick Father file.</source>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>The father file is not a Vivlings 2 genetics file: it does not start with &quot;dna2&quot;.</source>
-        <translation>Die Vaterdatei ist keine Vivlings-2-Genetikdatei: Sie beginnt nicht mit „dna2“.</translation>
+        <translation>Die Vaterdatei ist keine Vivlings-2-Genetikdatei: sie beginnt nicht mit „dna2“.</translation>
     </message>
     <message>
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
-        <translation>Die Vaterdatei lässt sich nicht lesen: Sie fehlt, ist keine Datei oder für dich nicht zugänglich.</translation>
+        <translation>Die Vaterdatei lässt sich nicht lesen: sie fehlt, ist keine Datei oder für dich nicht zugänglich.</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>That is not a Vivlings2 Genetics File</source>
-        <translation>Das ist keine Vivlings2-Genetikdatei</translation>
+        <translation>Das ist keine Vivlings-2-Genetikdatei</translation>
     </message>
     <message>
         <source>%1: it does not start with &quot;dna2&quot;</source>
@@ -205,15 +205,15 @@ Möchtest du das Programm beenden?</translation>
     </message>
     <message>
         <source>Unable to use file %1 it is not a .gen file</source>
-        <translation>Die Datei %1 ist nicht verwendbar: Sie ist keine .gen-Datei</translation>
+        <translation>Die Datei %1 ist nicht verwendbar: sie ist keine .gen-Datei</translation>
     </message>
     <message>
         <source>Unable to use file %1 it is not a Vivlings 2 .gen file</source>
-        <translation>Die Datei %1 ist nicht verwendbar: Sie ist keine .gen-Datei von Vivlings 2</translation>
+        <translation>Die Datei %1 ist nicht verwendbar: sie ist keine .gen-Datei von Vivlings 2</translation>
     </message>
     <message>
         <source>Unable to use file %1 its name is not UTF-8 text; please rename the file and try again</source>
-        <translation>Die Datei %1 ist nicht verwendbar: Ihr Name ist kein UTF-8-Text. Bitte benenne die Datei um und versuche es erneut</translation>
+        <translation>Die Datei %1 ist nicht verwendbar: ihr Name ist kein UTF-8-Text. Bitte benenne die Datei um und versuche es erneut</translation>
     </message>
     <message>
         <source>Please drop your genetics file in the vicinity of one or other of the file boxes.</source>
@@ -532,7 +532,7 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abbrechen</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Up and Down choose the next or previous egg picture</source>

@@ -155,9 +155,9 @@
         <translation>Ovarox</translation>
     </message>
     <message>
-        <source>Vivlings2 Hatchlex</source>
+        <source>Vivlings 2 Hatchlex</source>
         <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
-        <translation>Vivlings2 Hatchlex</translation>
+        <translation>Vivlings 2 Hatchlex</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -170,8 +170,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>That is not a Vivlings2 Genetics File</source>
-        <translation>Non è un file genetico di Vivlings2</translation>
+        <source>That is not a Vivlings 2 Genetics File</source>
+        <translation>Non è un file genetico di Vivlings 2</translation>
     </message>
     <message>
         <source>%1: it does not start with &quot;dna2&quot;</source>
@@ -217,7 +217,7 @@ Vuoi uscire?</translation>
     </message>
     <message>
         <source>Please drop your genetics file in the vicinity of one or other of the file boxes.</source>
-        <translation>Rilascia il tuo file genetico vicino a una delle due caselle dei file.</translation>
+        <translation>Rilascia il tuo file genetico vicino a una delle due campi dei file.</translation>
     </message>
     <message>
         <source>Sorry, you may only drop upto two GEN files at any one time. Only the following files will be used: <byte value="xd"/>
@@ -532,7 +532,7 @@ Sostituirla con la genetica di questo uovo?</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abbandona</translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Up and Down choose the next or previous egg picture</source>

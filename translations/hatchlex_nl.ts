@@ -155,9 +155,9 @@
         <translation>Ovarox</translation>
     </message>
     <message>
-        <source>Vivlings2 Hatchlex</source>
+        <source>Vivlings 2 Hatchlex</source>
         <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
-        <translation>Vivlings2 Hatchlex</translation>
+        <translation>Vivlings 2 Hatchlex</translation>
     </message>
     <message>
         <source>[None]</source>
@@ -170,8 +170,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>That is not a Vivlings2 Genetics File</source>
-        <translation>Dit is geen genetisch bestand van Vivlings2</translation>
+        <source>That is not a Vivlings 2 Genetics File</source>
+        <translation>Dit is geen genetisch bestand van Vivlings 2</translation>
     </message>
     <message>
         <source>%1: it does not start with &quot;dna2&quot;</source>
@@ -532,7 +532,7 @@ Vervangen door de genetica van dit ei?</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Afbreken</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Up and Down choose the next or previous egg picture</source>
