@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -47,6 +48,8 @@ ValueField::ValueField(const char* name, int maxLines, QWidget* parent) : QPlain
     setFrameStyle(QFrame::NoFrame);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // An empty value or a short one has no bar to crush into its one line.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
     // The look of a caption's value, not of a box to type into.
@@ -56,6 +59,10 @@ ValueField::ValueField(const char* name, int maxLines, QWidget* parent) : QPlain
     // the dialog tries on its way to the screen.
     setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * kWidthInLetters);
     setFixedHeight(fontMetrics().lineSpacing());
+    // The lines are counted again whenever they are laid out anew: at another
+    // scale the font, and with it where the text wraps, changes after the value.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &ValueField::fitHeight);
 }
 
 void ValueField::setValue(const QString& text)
