@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractTextDocumentLayout>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -59,10 +60,23 @@ ValueField::ValueField(const char* name, int maxLines, QWidget* parent) : QPlain
     // the dialog tries on its way to the screen.
     setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * kWidthInLetters);
     setFixedHeight(fontMetrics().lineSpacing());
-    // The lines are counted again whenever they are laid out anew: at another
-    // scale the font, and with it where the text wraps, changes after the value.
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-            &ValueField::fitHeight);
+}
+
+// The text wraps only once the field has its width, which comes when it is
+// first laid out with the rest, and again where the font changes (at
+// another scale): each time its lines are counted again.
+void ValueField::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitHeight();
+}
+
+void ValueField::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitHeight();
 }
 
 void ValueField::setValue(const QString& text)
@@ -80,6 +94,7 @@ void ValueField::fitHeight()
 {
     int lines = 0;
     for (QTextBlock block = document()->begin(); block.isValid() && lines <= maxLines_; block = block.next()) {
+        document()->documentLayout()->blockBoundingRect(block);  // lays it out where it is not yet
         const QTextLayout* layout = block.layout();
         lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
     }

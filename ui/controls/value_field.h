@@ -17,6 +17,10 @@ public:
     void setValue(const QString& text);
     const QString& value() const { return value_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     // Fits the height to the lines of the text as laid out.
     void fitHeight();
