@@ -1,11 +1,13 @@
 // The window on a screen of twice 96 dpi, as at 200 % on Windows or Linux:
 // the layout scaled as one, captions the same shape, pictures drawn for it.
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/controls/accessibility.h"
 #include "ui/controls/classic_look.h"
 #include "ui/controls/value_field.h"
 #include "ui/egg_viewer.h"
@@ -44,6 +46,8 @@ class DisplayScaleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installAccessibleControls(); }
+
     void theWindowIsItsLayoutAtTwiceTheSize()
     {
         WindowFixture f;
@@ -91,6 +95,12 @@ private slots:
             QVERIFY2(shown >= lines || (scrolls && field->verticalScrollBar()->height() >= 2 * field->fontMetrics().lineSpacing()),
                      qPrintable(QStringLiteral("%1 shows %2 of its %3 lines").arg(field->objectName()).arg(shown).arg(lines)));
             QVERIFY2(scrolls || field->verticalScrollBar()->value() == 0, qPrintable(field->objectName()));
+            // Read whole where a reader reads the line at the caret.
+            int start = 0;
+            int end = 0;
+            const QString line = QAccessible::queryAccessibleInterface(field)->textInterface()->textAtOffset(
+                0, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(line.trimmed(), field->value().section(QLatin1Char('\n'), 0, 0));
         }
     }
 

@@ -6,6 +6,7 @@
 #include "ui/controls/accessible_interfaces.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/up_down.h"
+#include "ui/controls/value_field.h"
 
 namespace hatchlex {
 namespace {
@@ -19,6 +20,8 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (className == QLatin1String("QLineEdit"))
         return accessibleLineEdit(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String(ValueField::staticMetaObject.className()))
+        return accessibleValueField(static_cast<ValueField*>(object));
     // A window of no more special kind; Qt calls it a client area.
     if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
