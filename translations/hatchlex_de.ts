@@ -299,8 +299,8 @@ Durch die Genetik dieses Eis ersetzen?</translation>
 <context>
     <name>hatchlex::DescriptionMemo</name>
     <message>
-        <source>Stored in the egg as &apos;?&apos;, which its code page lacks: %1</source>
-        <translation>Im Ei als „?“ gespeichert, da seine Codepage diese Zeichen nicht kennt: %1</translation>
+        <source>The game cannot show these, so the egg keeps &apos;?&apos; in their place: %1</source>
+        <translation>Das Spiel kann diese Zeichen nicht zeigen, darum steht im Ei an ihrer Stelle „?“: %1</translation>
     </message>
 </context>
 <context>
@@ -373,10 +373,6 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <translation>Eibild %1 liegt hinter dem letzten (16).</translation>
     </message>
     <message>
-        <source>The reserved bytes 6 to 13 are not zero.</source>
-        <translation>Die reservierten Bytes 6 bis 13 sind nicht null.</translation>
-    </message>
-    <message>
         <source>The description of %1 is longer than the window writes (100).</source>
         <translation>Die Beschreibung mit %1 ist länger, als das Fenster schreibt (100).</translation>
     </message>
@@ -433,10 +429,6 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <translation>&amp;Vater:</translation>
     </message>
     <message>
-        <source>&amp;Findings:</source>
-        <translation>Be&amp;fund:</translation>
-    </message>
-    <message>
         <source>&amp;Unpack…</source>
         <translation>&amp;Entpacken…</translation>
     </message>
@@ -461,6 +453,14 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <source>None</source>
         <comment>no father</comment>
         <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Bytes 6 to 13, which eggs keep empty, are not empty.</source>
+        <translation>Die Bytes 6 bis 13, die in Eiern leer bleiben, sind nicht leer.</translation>
+    </message>
+    <message>
+        <source>&amp;Condition:</source>
+        <translation>&amp;Zustand:</translation>
     </message>
 </context>
 <context>

@@ -155,11 +155,6 @@
         <translation>Ovarox</translation>
     </message>
     <message>
-        <source>Vivlings 2 Hatchlex</source>
-        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
-        <translation>Vivlings 2 Hatchlex</translation>
-    </message>
-    <message>
         <source>[None]</source>
         <extracomment>What a file field holds when it names no file.</extracomment>
         <translation>[Ninguno]</translation>
@@ -168,10 +163,6 @@
         <source>%1: %2</source>
         <extracomment>A file&apos;s name, then why it could not be used, as the system says it.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>That is not a Vivlings 2 Genetics File</source>
-        <translation>No es un archivo genético de Vivlings 2</translation>
     </message>
     <message>
         <source>%1: it does not start with &quot;dna2&quot;</source>
@@ -273,6 +264,15 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>La carpeta «%1» contiene la genética de una extracción interrumpida, que quizá no vaya junta.<byte value="xd"/>
 ¿Reemplazarla por la genética de este huevo?</translation>
     </message>
+    <message>
+        <source>Vivlings2 Hatchlex</source>
+        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
+        <translation>Vivlings2 Hatchlex</translation>
+    </message>
+    <message>
+        <source>That is not a Vivlings2 Genetics File</source>
+        <translation>No es un archivo genético de Vivlings 2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -299,8 +299,8 @@ Replace them with this egg&apos;s genetics?</source>
 <context>
     <name>hatchlex::DescriptionMemo</name>
     <message>
-        <source>Stored in the egg as &apos;?&apos;, which its code page lacks: %1</source>
-        <translation>Se guarda en el huevo como «?», porque su página de códigos no lo tiene: %1</translation>
+        <source>The game cannot show these, so the egg keeps &apos;?&apos; in their place: %1</source>
+        <translation>El juego no puede mostrar estos caracteres, así que el huevo guarda «?» en su lugar: %1</translation>
     </message>
 </context>
 <context>
@@ -373,10 +373,6 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>La imagen de huevo %1 pasa de la última (16).</translation>
     </message>
     <message>
-        <source>The reserved bytes 6 to 13 are not zero.</source>
-        <translation>Los bytes reservados 6 a 13 no son cero.</translation>
-    </message>
-    <message>
         <source>The description of %1 is longer than the window writes (100).</source>
         <translation>La descripción de %1 es más larga de lo que escribe la ventana (100).</translation>
     </message>
@@ -433,10 +429,6 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>&amp;Padre:</translation>
     </message>
     <message>
-        <source>&amp;Findings:</source>
-        <translation>&amp;Hallazgos:</translation>
-    </message>
-    <message>
         <source>&amp;Unpack…</source>
         <translation>&amp;Extraer…</translation>
     </message>
@@ -461,6 +453,14 @@ Replace them with this egg&apos;s genetics?</source>
         <source>None</source>
         <comment>no father</comment>
         <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Bytes 6 to 13, which eggs keep empty, are not empty.</source>
+        <translation>Los bytes 6 a 13, que los huevos dejan vacíos, no están vacíos.</translation>
+    </message>
+    <message>
+        <source>&amp;Condition:</source>
+        <translation>Es&amp;tado:</translation>
     </message>
 </context>
 <context>

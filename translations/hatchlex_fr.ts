@@ -155,11 +155,6 @@
         <translation>Ovarox</translation>
     </message>
     <message>
-        <source>Vivlings 2 Hatchlex</source>
-        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
-        <translation>Vivlings 2 Hatchlex</translation>
-    </message>
-    <message>
         <source>[None]</source>
         <extracomment>What a file field holds when it names no file.</extracomment>
         <translation>[Aucun]</translation>
@@ -168,10 +163,6 @@
         <source>%1: %2</source>
         <extracomment>A file&apos;s name, then why it could not be used, as the system says it.</extracomment>
         <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>That is not a Vivlings 2 Genetics File</source>
-        <translation>Ce n’est pas un fichier génétique Vivlings 2</translation>
     </message>
     <message>
         <source>%1: it does not start with &quot;dna2&quot;</source>
@@ -273,6 +264,15 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>Le dossier «&#xa0;%1&#xa0;» contient la génétique d’une extraction interrompue, qui ne va peut-être pas ensemble.<byte value="xd"/>
 La remplacer par la génétique de cet œuf&#xa0;?</translation>
     </message>
+    <message>
+        <source>Vivlings2 Hatchlex</source>
+        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
+        <translation>Vivlings2 Hatchlex</translation>
+    </message>
+    <message>
+        <source>That is not a Vivlings2 Genetics File</source>
+        <translation>Ce n’est pas un fichier génétique Vivlings 2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -299,8 +299,8 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
 <context>
     <name>hatchlex::DescriptionMemo</name>
     <message>
-        <source>Stored in the egg as &apos;?&apos;, which its code page lacks: %1</source>
-        <translation>Enregistré dans l’œuf sous la forme «&#xa0;?&#xa0;», absent de sa page de code&#xa0;: %1</translation>
+        <source>The game cannot show these, so the egg keeps &apos;?&apos; in their place: %1</source>
+        <translation>Le jeu ne sait pas afficher ces caractères, l’œuf garde donc «&#xa0;?&#xa0;» à leur place&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -373,10 +373,6 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <translation>L’image d’œuf %1 dépasse la dernière (16).</translation>
     </message>
     <message>
-        <source>The reserved bytes 6 to 13 are not zero.</source>
-        <translation>Les octets réservés 6 à 13 ne sont pas nuls.</translation>
-    </message>
-    <message>
         <source>The description of %1 is longer than the window writes (100).</source>
         <translation>La description de %1 est plus longue que ce qu’écrit la fenêtre (100).</translation>
     </message>
@@ -433,10 +429,6 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <translation>&amp;Père&#xa0;:</translation>
     </message>
     <message>
-        <source>&amp;Findings:</source>
-        <translation>&amp;Bilan&#xa0;:</translation>
-    </message>
-    <message>
         <source>&amp;Unpack…</source>
         <translation>&amp;Extraire…</translation>
     </message>
@@ -461,6 +453,14 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <source>None</source>
         <comment>no father</comment>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Bytes 6 to 13, which eggs keep empty, are not empty.</source>
+        <translation>Les octets 6 à 13, que les œufs laissent vides, ne sont pas vides.</translation>
+    </message>
+    <message>
+        <source>&amp;Condition:</source>
+        <translation>&amp;Bilan&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -155,11 +155,6 @@
         <translation>Ovarox</translation>
     </message>
     <message>
-        <source>Vivlings 2 Hatchlex</source>
-        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
-        <translation>Vivlings 2 Hatchlex</translation>
-    </message>
-    <message>
         <source>[None]</source>
         <extracomment>What a file field holds when it names no file.</extracomment>
         <translation>[Nessuno]</translation>
@@ -168,10 +163,6 @@
         <source>%1: %2</source>
         <extracomment>A file&apos;s name, then why it could not be used, as the system says it.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>That is not a Vivlings 2 Genetics File</source>
-        <translation>Non è un file genetico di Vivlings 2</translation>
     </message>
     <message>
         <source>%1: it does not start with &quot;dna2&quot;</source>
@@ -273,6 +264,15 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>La cartella «%1» contiene la genetica di un’estrazione interrotta, che forse non va insieme.<byte value="xd"/>
 Sostituirla con la genetica di questo uovo?</translation>
     </message>
+    <message>
+        <source>Vivlings2 Hatchlex</source>
+        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
+        <translation>Vivlings2 Hatchlex</translation>
+    </message>
+    <message>
+        <source>That is not a Vivlings2 Genetics File</source>
+        <translation>Non è un file genetico di Vivlings 2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -299,8 +299,8 @@ Sostituirla con la genetica di questo uovo?</translation>
 <context>
     <name>hatchlex::DescriptionMemo</name>
     <message>
-        <source>Stored in the egg as &apos;?&apos;, which its code page lacks: %1</source>
-        <translation>Salvato nell’uovo come «?», perché la sua tabella codici non lo contiene: %1</translation>
+        <source>The game cannot show these, so the egg keeps &apos;?&apos; in their place: %1</source>
+        <translation>Il gioco non può mostrare questi caratteri, quindi l’uovo conserva «?» al loro posto: %1</translation>
     </message>
 </context>
 <context>
@@ -373,10 +373,6 @@ Sostituirla con la genetica di questo uovo?</translation>
         <translation>L’immagine dell’uovo %1 va oltre l’ultima (16).</translation>
     </message>
     <message>
-        <source>The reserved bytes 6 to 13 are not zero.</source>
-        <translation>I byte riservati da 6 a 13 non sono zero.</translation>
-    </message>
-    <message>
         <source>The description of %1 is longer than the window writes (100).</source>
         <translation>La descrizione di %1 è più lunga di quanto scriva la finestra (100).</translation>
     </message>
@@ -433,10 +429,6 @@ Sostituirla con la genetica di questo uovo?</translation>
         <translation>&amp;Padre:</translation>
     </message>
     <message>
-        <source>&amp;Findings:</source>
-        <translation>&amp;Esito:</translation>
-    </message>
-    <message>
         <source>&amp;Unpack…</source>
         <translation>Es&amp;trai…</translation>
     </message>
@@ -461,6 +453,14 @@ Sostituirla con la genetica di questo uovo?</translation>
         <source>None</source>
         <comment>no father</comment>
         <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Bytes 6 to 13, which eggs keep empty, are not empty.</source>
+        <translation>I byte da 6 a 13, che le uova lasciano vuoti, non sono vuoti.</translation>
+    </message>
+    <message>
+        <source>&amp;Condition:</source>
+        <translation>&amp;Esito:</translation>
     </message>
 </context>
 <context>

@@ -155,11 +155,6 @@
         <translation>Ovarox</translation>
     </message>
     <message>
-        <source>Vivlings 2 Hatchlex</source>
-        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
-        <translation>Vivlings 2 Hatchlex</translation>
-    </message>
-    <message>
         <source>[None]</source>
         <extracomment>What a file field holds when it names no file.</extracomment>
         <translation>[Geen]</translation>
@@ -168,10 +163,6 @@
         <source>%1: %2</source>
         <extracomment>A file&apos;s name, then why it could not be used, as the system says it.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>That is not a Vivlings 2 Genetics File</source>
-        <translation>Dit is geen genetisch bestand van Vivlings 2</translation>
     </message>
     <message>
         <source>%1: it does not start with &quot;dna2&quot;</source>
@@ -273,6 +264,15 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>De map “%1” bevat de genetica van een onderbroken uitpakken, die misschien niet bij elkaar hoort.<byte value="xd"/>
 Vervangen door de genetica van dit ei?</translation>
     </message>
+    <message>
+        <source>Vivlings2 Hatchlex</source>
+        <extracomment>The program&apos;s name, as the task bar and message captions show it.</extracomment>
+        <translation>Vivlings2 Hatchlex</translation>
+    </message>
+    <message>
+        <source>That is not a Vivlings2 Genetics File</source>
+        <translation>Dit is geen genetisch bestand van Vivlings 2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -299,8 +299,8 @@ Vervangen door de genetica van dit ei?</translation>
 <context>
     <name>hatchlex::DescriptionMemo</name>
     <message>
-        <source>Stored in the egg as &apos;?&apos;, which its code page lacks: %1</source>
-        <translation>Wordt in het ei opgeslagen als ‘?’, omdat de codetabel het niet kent: %1</translation>
+        <source>The game cannot show these, so the egg keeps &apos;?&apos; in their place: %1</source>
+        <translation>Het spel kan deze tekens niet tonen, dus staat er in het ei “?” op hun plaats: %1</translation>
     </message>
 </context>
 <context>
@@ -373,10 +373,6 @@ Vervangen door de genetica van dit ei?</translation>
         <translation>Eiafbeelding %1 ligt voorbij de laatste (16).</translation>
     </message>
     <message>
-        <source>The reserved bytes 6 to 13 are not zero.</source>
-        <translation>De gereserveerde bytes 6 tot en met 13 zijn niet nul.</translation>
-    </message>
-    <message>
         <source>The description of %1 is longer than the window writes (100).</source>
         <translation>De beschrijving van %1 is langer dan het venster schrijft (100).</translation>
     </message>
@@ -433,10 +429,6 @@ Vervangen door de genetica van dit ei?</translation>
         <translation>&amp;Vader:</translation>
     </message>
     <message>
-        <source>&amp;Findings:</source>
-        <translation>Bevin&amp;dingen:</translation>
-    </message>
-    <message>
         <source>&amp;Unpack…</source>
         <translation>&amp;Uitpakken…</translation>
     </message>
@@ -461,6 +453,14 @@ Vervangen door de genetica van dit ei?</translation>
         <source>None</source>
         <comment>no father</comment>
         <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Bytes 6 to 13, which eggs keep empty, are not empty.</source>
+        <translation>De bytes 6 tot en met 13, die eieren leeg laten, zijn niet leeg.</translation>
+    </message>
+    <message>
+        <source>&amp;Condition:</source>
+        <translation>&amp;Toestand:</translation>
     </message>
 </context>
 <context>

@@ -93,7 +93,7 @@ QString warningText(const EggWarning& warning)
     case EggWarning::Kind::UnknownPicture:
         return EggViewer::tr("Egg picture %1 is past the last one (16).").arg(warning.value);
     case EggWarning::Kind::ReservedNotZero:
-        return EggViewer::tr("The reserved bytes 6 to 13 are not zero.");
+        return EggViewer::tr("Bytes 6 to 13, which eggs keep empty, are not empty.");
     case EggWarning::Kind::LongDescription:
         return EggViewer::tr("The description of %1 is longer than the window writes (100).")
             .arg(sizeText(warning.value));
@@ -166,7 +166,7 @@ void EggViewer::buildFields()
     fields->addRow(captionFor(description_, tr("&Description:")), description_);
     fields->addRow(captionFor(mother_, tr("&Mother:")), mother_);
     fields->addRow(captionFor(father_, tr("F&ather:")), father_);
-    fields->addRow(captionFor(findings_, tr("&Findings:")), findings_);
+    fields->addRow(captionFor(findings_, tr("&Condition:")), findings_);
     auto* top = new QHBoxLayout;
     top->addWidget(picture_, 0, Qt::AlignTop);
     top->addLayout(fields, 1);

@@ -19,7 +19,7 @@ check("the father is wanted", "checked" in states(by_name(main, "check box", "Fa
 check("the viewer", viewer.get_name(), os.path.basename(egg) + " - Vivlings 2 egg")
 # Each value a read-only text named by its caption, as in a property sheet.
 for caption, wanted in (("Picture:", "4 of 17, dark blue egg with a pale mottled top"), ("Gender:", "Female"),
-                        ("Description:", "Rosa's egg"), ("Findings:", "The egg is whole, as Hatchlex makes eggs.")):
+                        ("Description:", "Rosa's egg"), ("Condition:", "The egg is whole, as Hatchlex makes eggs.")):
     value = by_name(viewer, "text", caption)
     check(f"the viewer's {caption}", (text(value), "read-only" in states(value)), (wanted, True))
 

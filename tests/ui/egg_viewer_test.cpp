@@ -85,7 +85,7 @@ private slots:
                  QStringLiteral("The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:\n"
                                 "• Gender 7 is none of random (0), male (1), female (2).\n"
                                 "• Egg picture 20 is past the last one (16).\n"
-                                "• The reserved bytes 6 to 13 are not zero.\n"
+                                "• Bytes 6 to 13, which eggs keep empty, are not empty.\n"
                                 "• The description of 101 bytes is longer than the window writes (100).\n"
                                 "• The mother's genetics do not start with \"dna2\".\n"
                                 "• The father's genetics do not start with \"dna2\"."));
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(egg.viewer.get()));
         const std::vector<std::pair<const char*, QString>> values = {
             {"pictureName", "Picture"}, {"gender", "Gender"}, {"description", "Description"},
-            {"mother", "Mother"},       {"father", "Father"}, {"findings", "Findings"}};
+            {"mother", "Mother"},       {"father", "Father"}, {"findings", "Condition"}};
         QWidget* focus = egg.viewer->findChild<QPushButton*>(QStringLiteral("closeButton"));
         for (const auto& [name, caption] : values) {
             focus = focus->nextInFocusChain();

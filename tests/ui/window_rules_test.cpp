@@ -305,7 +305,7 @@ private slots:
         f.controls.descriptionWanted->setChecked(true);
         memo.setFocus();
         memo.insertPlainText(QStringLiteral("Größe ☃ 蛋 ☃"));
-        const QString note = QStringLiteral("Stored in the egg as '?', which its code page lacks: ☃, 蛋");
+        const QString note = QStringLiteral("The game cannot show these, so the egg keeps '?' in their place: ☃, 蛋");
         QCOMPARE(memo.toolTip(), note);
         QCOMPARE(memo.accessibleDescription(), note);
         QCOMPARE(memo.extraSelections().size(), 3);

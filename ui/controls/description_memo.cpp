@@ -61,7 +61,7 @@ void DescriptionMemo::markCharactersEggCannotHold()
     setExtraSelections(marks);
     const QString note = lost.isEmpty()
         ? QString()
-        : tr("Stored in the egg as '?', which its code page lacks: %1").arg(lost.join(QStringLiteral(", ")));
+        : tr("The game cannot show these, so the egg keeps '?' in their place: %1").arg(lost.join(QStringLiteral(", ")));
     if (note != toolTip()) {
         setToolTip(note);
         setAccessibleDescription(note);
