@@ -452,9 +452,10 @@ def draw_pimmet():
     draw.polygon([(w / 2 - 44, 108), (w / 2, 128), (w / 2 - 44, 148)], fill=(226, 64, 110))  # bow
     draw.polygon([(w / 2 + 44, 108), (w / 2, 128), (w / 2 + 44, 148)], fill=(226, 64, 110))
     oval(w / 2, 128, 12, 12, (246, 96, 140), None, 0)
-    egg = render_egg(26, 34, lambda u, v, x, y: (120, 88, 56) if in_spots(u, v, spots(31, 30, (0.06, 0.1)))
+    # Drawn at the size it is shown, so it is as smooth as the rest at every scale.
+    egg = render_egg(26 * zoom * 3 // 2, 34 * zoom * 3 // 2,
+                     lambda u, v, x, y: (120, 88, 56) if in_spots(u, v, spots(31, 30, (0.06, 0.1)))
                      else (222, 196, 150), samples=2)
-    egg = egg.resize((26 * zoom // 1 * 3 // 2, 34 * zoom * 3 // 2), Image.NEAREST)
     image.paste(egg, (int(w / 2 - egg.width / 2), 310), egg)
     for side in (-1, 1):                   # paws hugging the egg
         oval(w / 2 + side * 70, 400, 30, 22, fur)
