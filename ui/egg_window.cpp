@@ -106,6 +106,7 @@ void EggWindow::buildDescription()
         = place(new QCheckBox(tr("Egg Description:"), this), "descriptionWanted", {8, 40, 97, 17});
     descriptionWanted_->setStyle(ClassicLook::instance().indicatorStyle());
     descriptionWanted_->setAutoFillBackground(true);  // covers the panel's edge it lies across
+    endWithCaption(*descriptionWanted_, QStringLiteral("Egg Description:"));
     connect(descriptionWanted_, &QCheckBox::toggled, this, guarded(&EggWindow::applyDescriptionChoice));
 }
 

@@ -1,9 +1,19 @@
 #include "ui/controls/placement.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
 
 namespace hatchlex {
+
+void endWithCaption(QAbstractButton& control, const QString& english)
+{
+    const QFontMetrics metrics(control.font());
+    const int shorter = metrics.horizontalAdvance(english) - metrics.horizontalAdvance(control.text());
+    if (shorter > 0)
+        control.resize(control.width() - shorter, control.height());
+}
 
 void centreOnScreen(QWidget& window)
 {

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 namespace hatchlex {
@@ -15,6 +16,10 @@ Control* place(Control* control, const char* name, QRect geometry)
     control->setGeometry(geometry);
     return control;
 }
+
+// Where its caption is shorter than the English one, ends the control as
+// much sooner: a box lying across a frame's edge then leaves no gap after it.
+void endWithCaption(QAbstractButton& control, const QString& english);
 
 // Places a window in the middle of the screen it is on.
 void centreOnScreen(QWidget& window);
