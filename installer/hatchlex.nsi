@@ -180,7 +180,55 @@ Function SetShortcutAppId
   System::Call "$2->2()"
 FunctionEnd
 
+; The language as the program chooses it: the first of the user's preferred
+; interface languages that Hatchlex speaks, English where English comes
+; first or none is among them. NSIS alone would ask for one language only,
+; which under wine is English whatever the program speaks.
+Function ChooseLanguage
+  System::Alloc 4096
+  Pop $R1
+  System::Call 'kernel32::GetUserPreferredUILanguages(i 8, *i .R7, p R1, *i 2048) i .R2'
+  ${If} $R2 = 0
+    System::Free $R1
+    Return
+  ${EndIf}
+  StrCpy $R3 $R1
+  ${Do}
+    System::Call '*$R3(&w8 .R4)'
+    ${If} $R4 == ""
+      ${Break}
+    ${EndIf}
+    StrCpy $R5 $R4 2
+    ${Select} $R5
+      ${Case} "en"
+        StrCpy $LANGUAGE ${LANG_ENGLISH}
+        ${Break}
+      ${Case} "de"
+        StrCpy $LANGUAGE ${LANG_GERMAN}
+        ${Break}
+      ${Case} "fr"
+        StrCpy $LANGUAGE ${LANG_FRENCH}
+        ${Break}
+      ${Case} "es"
+        StrCpy $LANGUAGE ${LANG_SPANISH}
+        ${Break}
+      ${Case} "it"
+        StrCpy $LANGUAGE ${LANG_ITALIAN}
+        ${Break}
+      ${Case} "nl"
+        StrCpy $LANGUAGE ${LANG_DUTCH}
+        ${Break}
+    ${EndSelect}
+    System::Call 'kernel32::lstrlenW(p R3) i .R6'
+    IntOp $R6 $R6 + 1
+    IntOp $R6 $R6 * 2
+    IntOp $R3 $R3 + $R6
+  ${Loop}
+  System::Free $R1
+FunctionEnd
+
 Function .onInit
+  Call ChooseLanguage
   !insertmacro ChooseWhoFor
   ${If} $ForAll = 1
     SetShellVarContext all
