@@ -19,6 +19,10 @@ while [ $# -gt 0 ]; do
   esac
 done
 "$top/scripts/install-deps.sh" release
+# Nothing of the builder's own settings reaches a file: the modes the files
+# get, and the local times ZIP keeps beside the universal ones.
+umask 022
+export TZ=UTC
 
 if ! git -C "$top" diff --quiet HEAD --; then
   echo "release.sh: the checkout has changes that are not committed; a release is made of commits alone" >&2
@@ -40,7 +44,9 @@ if [ -z "$linux" ]; then
   mkdir -p "$work"
   tar -xzf "$dist/hatchlex-$version.tar.gz" -C "$work"
   source=$work/hatchlex-$version
-  linux=$work/linux windows=$work/windows
+  # Inside the source, as the test run builds: the generated code names the
+  # sources by their path from the build folder.
+  linux=$source/build windows=$source/build-windows
   cmake -S "$source" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHATCHLEX_BUILD_TESTS=OFF -DHATCHLEX_BUILD_BENCH=OFF >/dev/null
   cmake --build "$linux"

@@ -10,6 +10,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" test
+umask 022  # the files built get the modes a release gives them
 # Built as a release is: the downloads carry the source's time, not the build's.
 SOURCE_DATE_EPOCH=$("$top/scripts/source-date-epoch.sh")
 export SOURCE_DATE_EPOCH

@@ -14,8 +14,8 @@ expect() {  # expect WHAT FOUND
   [ "$2" = "$version" ] || { echo "FAILED: $1 says \"$2\", not \"$version\"" >&2; failed=1; }
 }
 version_block() {  # version_block FILE: the ProductVersion of a Windows file's version block
-  wrestool -x --type=16 "$1" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr '\0' '\n' |
-    sed -n '/^ProductVersion$/{n;p;q}'
+  wrestool -x --raw --type=16 "$1" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr '\0' '\n' |
+    sed -n '/ProductVersion$/{n;p;q}'
 }
 
 for name in "hatchlex-$version.tar.gz" "hatchlex_${version}_amd64.deb" "Hatchlex-$version-win64-setup.exe" \
@@ -46,7 +46,7 @@ mkdir "$work/zip"
 for program in hatchlex.exe hatchlex-egg.exe; do
   file=$(find "$work/zip" -name "$program")
   expect "$program's version block" "$(version_block "$file")"
-  expect "$program's manifest" "$(wrestool -x --type=24 "$file" | sed -n 's/.*assemblyIdentity.*version="\([0-9.]*\)\.0".*/\1/p')"
+  expect "$program's manifest" "$(wrestool -x --raw --type=24 "$file" | sed -n 's/.*assemblyIdentity.*name="Hatchlex[^"]*" version="\([0-9.]*\)\.0".*/\1/p')"
 done
 expect "the installer's version block" "$(version_block "$dist/Hatchlex-$version-win64-setup.exe")"
 [ $failed -eq 0 ] && echo "Every download says $version"
