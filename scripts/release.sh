@@ -36,13 +36,14 @@ rm -rf "$dist"
 mkdir -p "$dist"
 
 # The source as committed, every file dated by the commit.
-git -C "$top" archive --format=tar --prefix="hatchlex-$version/" HEAD | gzip -9n >"$dist/hatchlex-$version.tar.gz"
+git -C "$top" -c tar.umask=0022 archive --format=tar --prefix="hatchlex-$version/" HEAD |
+  gzip -9n >"$dist/hatchlex-$version.tar.gz"
 
 if [ -z "$linux" ]; then
   work=$(realpath -m "$work")
   rm -rf "$work"
   mkdir -p "$work"
-  tar -xzf "$dist/hatchlex-$version.tar.gz" -C "$work"
+  tar -xzf "$dist/hatchlex-$version.tar.gz" -C "$work" --no-same-permissions
   source=$work/hatchlex-$version
   # Inside the source, as the test run builds: the generated code names the
   # sources by their path from the build folder.
