@@ -39,7 +39,8 @@ enum class UnpackOutcome { Unpacked, AlreadyThere, CutShort, Cancelled };
 // made durable, and only once both are renamed into place. With replace, a
 // kUnpackedFatherName of an earlier egg is removed when this egg has none;
 // without, any of the names already there gives AlreadyThere (CutShort where
-// an earlier unpack's marker is there) before anything is written. A symbolic link at either name is replaced, never followed.
+// an earlier unpack's marker is there) before anything is written. A
+// symbolic link at either name is replaced, never followed.
 // Raises EggReadError for a malformed egg, and EggWriteError when a genetics
 // file cannot be written; notice is told what could not be confirmed or
 // removed once the files are in place.

@@ -30,7 +30,7 @@ if ! git -C "$top" diff --quiet HEAD --; then
 fi
 SOURCE_DATE_EPOCH=$("$top/scripts/source-date-epoch.sh")
 export SOURCE_DATE_EPOCH
-version=$(sed -n 's/^## \([0-9][0-9.]*\) (.*/\1/p' "$top/NEWS.md" | head -n 1)
+version=$("$top/scripts/version.sh")
 dist=$(realpath -m "$dist")
 rm -rf "$dist"
 mkdir -p "$dist"
@@ -51,11 +51,7 @@ if [ -z "$linux" ]; then
   cmake -S "$source" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHATCHLEX_BUILD_TESTS=OFF -DHATCHLEX_BUILD_BENCH=OFF >/dev/null
   cmake --build "$linux"
-  qt=$("$source/scripts/build-qt-windows.sh")
-  cmake -S "$source" -B "$windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64.cmake" -DHATCHLEX_QT_PREFIX="$qt" \
-    -DHATCHLEX_BUILD_TESTS=OFF -DHATCHLEX_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$windows"
+  "$source/scripts/build-windows.sh" -DHATCHLEX_BUILD_TESTS=OFF >/dev/null
 fi
 
 (cd "$linux" && cpack -G DEB >/dev/null)

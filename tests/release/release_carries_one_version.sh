@@ -6,7 +6,7 @@
 #   release_carries_one_version.sh TOP DIST
 set -euo pipefail
 top=$1 dist=$2
-version=$(sed -n 's/^## \([0-9][0-9.]*\) (.*/\1/p' "$top/NEWS.md" | head -n 1)
+version=$("$top/scripts/version.sh")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -25,7 +25,7 @@ done
 (cd "$dist" && sha256sum --quiet -c SHA256SUMS) || { echo "FAILED: SHA256SUMS does not match" >&2; failed=1; }
 
 tar -xzf "$dist/hatchlex-$version.tar.gz" -C "$work"
-expect "the source's NEWS.md" "$(sed -n 's/^## \([0-9][0-9.]*\) (.*/\1/p' "$work/hatchlex-$version/NEWS.md" | head -n 1)"
+expect "the source's NEWS.md" "$("$top/scripts/version.sh" "$work/hatchlex-$version/NEWS.md")"
 expect "the release notes" "$(sed -n '1s/^# Hatchlex \([0-9.]*\) .*/\1/p' "$dist/hatchlex-$version-release-notes.md")"
 
 deb=$dist/hatchlex_${version}_amd64.deb
