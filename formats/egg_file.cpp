@@ -8,9 +8,9 @@
 
 #include "formats/byte_copy.h"
 #include "formats/egg_text.h"
+#include "formats/egg_layout.h"
 #include "formats/file_access.h"
 #include "formats/genetics_file.h"
-#include "formats/little_endian.h"
 #include "formats/quoted_path.h"
 #include "formats/unconfirmed_text.h"
 
@@ -25,20 +25,15 @@ bool NamesSameFile(const std::filesystem::path& a, const std::filesystem::path& 
     return !error && same;
 }
 
-std::string EggHead(const EggSettings& settings)
+std::string HeadOf(const EggSettings& settings)
 {
-    std::string head = "eggf";
-    head.push_back(static_cast<char>(settings.gender & 0xFF));
-    head.push_back(static_cast<char>(settings.eggPicture & 0xFF));
-    head.append(8, '\0');
-    const auto mother = EggNameField(settings.mother);
-    head.append(mother.begin(), mother.end());
-    const auto father = settings.father ? EggNameField(*settings.father) : std::array<char, 4>{};
-    head.append(father.begin(), father.end());
-    const std::string description = settings.description ? EggDescriptionBytes(*settings.description) : std::string();
-    head += LittleEndian32(static_cast<std::uint32_t>(description.size()));
-    head += description;
-    return head;
+    return EggHead({
+        .gender = settings.gender,
+        .eggPicture = settings.eggPicture,
+        .motherName = EggNameField(settings.mother),
+        .fatherName = settings.father ? EggNameField(*settings.father) : std::array<char, 4>{},
+        .description = settings.description ? std::string_view(*settings.description) : std::string_view(),
+    });
 }
 
 // A genetics file held open with the size it had when it was opened.
@@ -76,7 +71,7 @@ public:
 
     bool AppendGenetics(const Genetics& genetics)
     {
-        if (!Write(LittleEndian32(genetics.size)))
+        if (!Write(GeneticsSizeField(genetics.size)))
             return false;
         CopyEnd end = CopyEnd::Copied;
         try {
@@ -122,7 +117,7 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
     // Asked before the mother is held: on Windows she cannot be opened twice.
     const bool fatherIsMother = settings.father && NamesSameFile(settings.mother, *settings.father);
     // Everything taken from the names is settled before anything is created.
-    const std::string head = EggHead(settings);
+    const std::string head = HeadOf(settings);
 
     const std::filesystem::path target = ReplaceTarget(settings.output);
     std::error_code why;

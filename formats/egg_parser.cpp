@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <system_error>
 
+#include "formats/egg_layout.h"
 #include "formats/egg_pictures.h"
 #include "formats/little_endian.h"
 
 namespace hatchlex {
 namespace {
 
-constexpr std::string_view kEggMagic = "eggf";
-constexpr std::string_view kGeneticsMagic = "dna2";
 constexpr std::size_t kHeadSize = 26;
 // The window's description holds at most this many bytes.
 constexpr std::uint32_t kWindowDescriptionLimit = 100;
@@ -31,6 +30,8 @@ std::string BytesBelongToNoField(std::uint64_t count, const std::string& after)
 // Reads one egg from its first bytes and, for what lies past them, from
 // where they came from, held so nothing can change it meanwhile.
 class EggParser {
+    using Kind = EggDamage::Kind;
+
 public:
     EggParser(EggName name, std::string_view first, std::uint64_t fileSize, const EggBytesAt* more)
         : name_(name), first_(first), fileSize_(fileSize), more_(more)
@@ -43,9 +44,11 @@ public:
         egg.fileSize = fileSize_;
         const std::string_view head = ReadAt(0, kHeadSize);
         if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
-            throw EggReadError("The file " + Name() + " is not an egg file: it does not start with \"eggf\"");
+            throw EggReadError("The file " + Name() + " is not an egg file: it does not start with \"eggf\"",
+                               {Kind::NotEgg});
         if (head.size() < kHeadSize)
-            Fail("its head is cut short: the file has " + Bytes(egg.fileSize) + ", an egg's head takes 26");
+            Fail({Kind::HeadCutShort, egg.fileSize},
+                 "its head is cut short: the file has " + Bytes(egg.fileSize) + ", an egg's head takes 26");
         egg.gender = static_cast<unsigned char>(head[4]);
         egg.eggPicture = static_cast<unsigned char>(head[5]);
         std::copy_n(head.begin() + 6, 8, egg.reserved.begin());
@@ -55,33 +58,37 @@ public:
         std::uint64_t position = kHeadSize;
         const std::uint32_t descriptionSize = FromLittleEndian32(std::string_view(head).substr(22));
         if (descriptionSize > egg.fileSize - position)
-            Fail("its description of " + Bytes(descriptionSize) + " runs past the end of the file");
+            Fail({Kind::DescriptionPastEnd, descriptionSize},
+                 "its description of " + Bytes(descriptionSize) + " runs past the end of the file");
         if (descriptionSize > kLongestDescription)
-            Fail("its description of " + Bytes(descriptionSize) + " is longer than any egg's (1 MiB at most)");
+            Fail({Kind::DescriptionTooLong, descriptionSize},
+                 "its description of " + Bytes(descriptionSize) + " is longer than any egg's (1 MiB at most)");
         egg.description = std::string(ReadAt(position, descriptionSize));
         position += descriptionSize;
 
         if (egg.fileSize - position < 4)
-            Fail("it ends before the size of the mother's genetics");
+            Fail({Kind::NoMotherSize}, "it ends before the size of the mother's genetics");
         egg.mother = {position + 4, SizeAt(position)};
-        EndsWithin(egg.mother, "mother's", egg.fileSize);
+        EndsWithin(egg.mother, Kind::MotherPastEnd, "mother's", egg.fileSize);
         position = egg.mother.offset + egg.mother.size;
 
         const bool fatherNamed = egg.fatherName != std::array<char, 4>{};
         const std::uint64_t left = egg.fileSize - position;
         if (left == 0 && fatherNamed)
-            Fail("it names a father but holds no father's genetics");
+            Fail({Kind::FatherNotHeld}, "it names a father but holds no father's genetics");
         if (left > 0 && left < 4)
-            Fail(fatherNamed ? "it ends inside the size of the father's genetics"
+            Fail(fatherNamed ? EggDamage{Kind::FatherSizeCutShort} : EggDamage{Kind::BytesAfterMother, left},
+                 fatherNamed ? "it ends inside the size of the father's genetics"
                              : BytesBelongToNoField(left, "mother's genetics"));
         if (left > 0) {
             const GeneticsBlock father{position + 4, SizeAt(position)};
             // Unnamed, the bytes left count as a father only when they are exactly one.
             if (!fatherNamed && father.size != left - 4)
-                Fail(BytesBelongToNoField(left, "mother's genetics"));
-            EndsWithin(father, "father's", egg.fileSize);
+                Fail({Kind::BytesAfterMother, left}, BytesBelongToNoField(left, "mother's genetics"));
+            EndsWithin(father, Kind::FatherPastEnd, "father's", egg.fileSize);
             if (father.size < left - 4)
-                Fail(BytesBelongToNoField(left - 4 - father.size, "father's genetics"));
+                Fail({Kind::BytesAfterFather, left - 4 - father.size},
+                     BytesBelongToNoField(left - 4 - father.size, "father's genetics"));
             if (!fatherNamed)
                 egg.warnings.push_back({EggWarning::Kind::FatherUnnamed});
             egg.father = father;
@@ -93,9 +100,9 @@ public:
 private:
     std::string Name() const { return name_.quoted(name_.egg); }
 
-    [[noreturn]] void Fail(const std::string& what) const
+    [[noreturn]] void Fail(const EggDamage& damage, const std::string& what) const
     {
-        throw EggReadError("The egg file " + Name() + " is damaged: " + what);
+        throw EggReadError("The egg file " + Name() + " is damaged: " + what, damage);
     }
 
     // At most count bytes from offset on; fewer only at the file's end.
@@ -116,16 +123,17 @@ private:
             bytes.resize((*more_)(offset, std::as_writable_bytes(std::span(bytes.data(), bytes.size()))));
             return bytes;
         } catch (const std::system_error& error) {
-            throw EggReadError("Unable to read the egg file " + Name() + ": " + error.code().message());
+            throw EggReadError("Unable to read the egg file " + Name() + ": " + error.code().message(),
+                               {Kind::Unreadable, 0, error.code()});
         }
     }
 
     std::uint32_t SizeAt(std::uint64_t offset) const { return FromLittleEndian32(ReadAt(offset, 4)); }
 
-    void EndsWithin(const GeneticsBlock& block, const std::string& whose, std::uint64_t fileSize) const
+    void EndsWithin(const GeneticsBlock& block, Kind damage, const std::string& whose, std::uint64_t fileSize) const
     {
         if (block.size > fileSize - block.offset)
-            Fail("the " + whose + " genetics of " + Bytes(block.size) + " run past the end of the file");
+            Fail({damage, block.size}, "the " + whose + " genetics of " + Bytes(block.size) + " run past the end of the file");
     }
 
     void Warn(EggContents& egg) const

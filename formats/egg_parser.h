@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // The egg format as read, apart from any file: what reads eggs inside other
@@ -57,10 +58,37 @@ struct EggContents {
     std::vector<EggWarning> warnings;
 };
 
-// The egg cannot be read, or is malformed; the text says which and where.
+// Why an egg cannot be read, with the number concerned where there is one,
+// for words in the reader's language.
+struct EggDamage {
+    enum class Kind {
+        Unreadable,          // reason says why
+        NotEgg,              // it does not start with "eggf"
+        HeadCutShort,        // value: the file's size
+        DescriptionPastEnd,  // value: the description's size
+        DescriptionTooLong,  // value: the description's size
+        NoMotherSize,        // it ends before the mother's size
+        MotherPastEnd,       // value: the mother's size
+        FatherNotHeld,       // it names a father but holds none
+        FatherSizeCutShort,  // it ends inside the father's size
+        FatherPastEnd,       // value: the father's size
+        BytesAfterMother,    // value: how many belong to no field
+        BytesAfterFather,    // value: the same
+    };
+    Kind kind = Kind::Unreadable;
+    std::uint64_t value = 0;
+    std::error_code reason;
+};
+
+// The egg cannot be read, or is malformed; the text says which and where in
+// English, as the command line tells it.
 class EggReadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    EggReadError(const std::string& text, const EggDamage& damage) : std::runtime_error(text), damage_(damage) {}
+    const EggDamage& damage() const { return damage_; }
+
+private:
+    EggDamage damage_;
 };
 
 // Reads at most into.size() bytes from offset on, fewer only at the end;

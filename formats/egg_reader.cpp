@@ -31,7 +31,8 @@ EggName NameOf(const std::filesystem::path::value_type* path)
 
 [[noreturn]] void CannotRead(const std::filesystem::path& path, const std::system_error& error)
 {
-    throw EggReadError("Unable to read the egg file " + Quoted(path) + ": " + error.code().message());
+    throw EggReadError("Unable to read the egg file " + Quoted(path) + ": " + error.code().message(),
+                       {EggDamage::Kind::Unreadable, 0, error.code()});
 }
 
 // The egg in a file held open.
@@ -81,7 +82,8 @@ InputFile OpenEgg(const std::filesystem::path& path)
     std::error_code why;
     auto file = InputFile::Open(path, why);
     if (!file)
-        throw EggReadError("Unable to open the egg file " + Quoted(path) + ": " + why.message());
+        throw EggReadError("Unable to open the egg file " + Quoted(path) + ": " + why.message(),
+                           {EggDamage::Kind::Unreadable, 0, why});
     return std::move(*file);
 }
 

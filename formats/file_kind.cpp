@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "formats/egg_layout.h"
 #include "formats/file_access.h"
 
 namespace hatchlex {
@@ -23,7 +24,7 @@ FileKind IdentifyFile(const std::filesystem::path& path, std::error_code& why)
         return FileKind::Unusable;
     }
     const std::string_view start(head.data(), head.size());
-    return start == "eggf" ? FileKind::Egg : start == "dna2" ? FileKind::Genetics : FileKind::Other;
+    return start == kEggMagic ? FileKind::Egg : StartsAsGenetics(start) ? FileKind::Genetics : FileKind::Other;
 }
 
 }  // namespace hatchlex

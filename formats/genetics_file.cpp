@@ -6,19 +6,23 @@
 #include <string_view>
 #include <system_error>
 
+#include "formats/egg_layout.h"
 #include "formats/file_access.h"
 #include "formats/file_extension.h"
 
 namespace hatchlex {
 namespace {
 
-constexpr std::array<std::byte, 4> kGeneticsMagic{std::byte{'d'}, std::byte{'n'}, std::byte{'a'}, std::byte{'2'}};
+bool IsGeneticsHead(const std::array<std::byte, 4>& head)
+{
+    return StartsAsGenetics(std::string_view(reinterpret_cast<const char*>(head.data()), head.size()));
+}
 
 bool StartsWithGeneticsMagic(InputFile& file)
 {
     std::array<std::byte, 4> head{};
     try {
-        return file.Read(head) == head.size() && head == kGeneticsMagic;
+        return file.Read(head) == head.size() && IsGeneticsHead(head);
     } catch (const std::system_error&) {
         return false;  // a file that cannot be read far enough is not genetics
     }
@@ -28,7 +32,7 @@ bool StartsWithGeneticsMagic(InputFile& file)
 bool LooksLikeGenetics(const std::filesystem::path& path)
 {
     std::array<std::byte, 4> head{};
-    return ReadFirstBytes(path.c_str(), head) == head.size() && head == kGeneticsMagic;
+    return ReadFirstBytes(path.c_str(), head) == head.size() && IsGeneticsHead(head);
 }
 
 GeneticsCheck CheckHeld(const std::filesystem::path& path, std::error_code& why,

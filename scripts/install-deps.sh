@@ -2,9 +2,10 @@
 # Installs the Debian 12 packages that are missing for building and running
 # the program (install-deps.sh run), for building Qt for Windows
 # (install-deps.sh qt-windows), for building the Windows downloads
-# (install-deps.sh windows), for making a release (install-deps.sh
-# release: both systems' downloads) or for building and testing everything
-# (install-deps.sh test, the default). With --list first, prints the
+# (install-deps.sh windows), for building the web page (install-deps.sh
+# web), for making a release (install-deps.sh release: every download) or
+# for building and testing everything (install-deps.sh test, the default),
+# with the browser tests' npm packages as tests/web/package-lock.json pins them. With --list first, prints the
 # packages instead; a test checks that they bring everything used.
 set -euo pipefail
 list=false
@@ -20,11 +21,13 @@ packages=(
 )
 qt_windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev)
 windows=("${qt_windows[@]}" nsis googletest)
-release=("${windows[@]}" git)
+web=(emscripten nodejs zip)
+release=("${windows[@]}" "${web[@]}" git)
 case "${1:-test}" in
   run) ;;
   qt-windows) packages+=("${qt_windows[@]}") ;;
   windows) packages+=("${windows[@]}") ;;
+  web) packages+=("${web[@]}") ;;
   release) packages+=("${release[@]}") ;;
   test)
     packages+=(
@@ -37,8 +40,11 @@ case "${1:-test}" in
       shared-mime-info libglib2.0-bin  # the file types, as file managers see them
       lintian groff-base  # the Debian package and its manual pages, checked as Debian checks them
       fusefat dosfstools  # writes on FAT, as phones and cameras have it
-    ) ;;
-  *) echo "install-deps.sh: unknown group \"$1\"; use run, qt-windows, windows, release or test" >&2; exit 2 ;;
+      chromium fonts-dejavu-core  # the web page, tested in a real browser
+    )
+    # npm comes with Debian's nodejs from another source, and clashes with it there.
+    command -v npm >/dev/null || packages+=(npm) ;;
+  *) echo "install-deps.sh: unknown group \"$1\"; use run, qt-windows, windows, web, release or test" >&2; exit 2 ;;
 esac
 if $list; then
   printf '%s\n' "${packages[@]}"
@@ -49,14 +55,22 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-if ! command -v apt-get >/dev/null; then
-  echo "Please install: ${missing[*]}" >&2
-  exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+  if ! command -v apt-get >/dev/null; then
+    echo "Please install: ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing ${missing[*]}" >&2
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing ${missing[*]}" >&2
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ "${1:-test}" = test ]; then
+  web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
+  # npm ci starts afresh each time; the stamp says these pins are in place.
+  if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"; then
+    (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error >&2)
+    cp "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"
+  fi
+fi
