@@ -1,0 +1,52 @@
+// The 17 egg pictures as one group of choices: arrow keys move through them,
+// and each is drawn in device pixels, as sharp as the desktop draws it.
+import { ask } from "./worker_client.js";
+import { arg, qsTranslate } from "./texts.js";
+
+const cssSize = 48;
+let names = [];
+
+export function pictureName(index) {
+  return arg(qsTranslate("EggPictures", "%1 of %2, %3"), index + 1, names.length,
+    qsTranslate("EggPictures", names[index]));
+}
+
+// Draws the picture at most cssSize CSS pixels high into canvas.
+export function paint(canvas, drawn) {
+  const ratio = window.devicePixelRatio || 1;
+  canvas.width = drawn.width;
+  canvas.height = drawn.height;
+  canvas.style.width = `${drawn.width / ratio}px`;
+  canvas.style.height = `${drawn.height / ratio}px`;
+  canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(drawn.rgba.buffer), drawn.width,
+    drawn.height), 0, 0);
+}
+
+export async function drawnPictures(size) {
+  return ask("pictures", { size: Math.round(size * (window.devicePixelRatio || 1)) });
+}
+
+export async function buildPictureChoice(container) {
+  names = await ask("pictureNames");
+  container.replaceChildren(...names.map((_, index) => {
+    const choice = document.createElement("label");
+    choice.className = "picture";
+    choice.innerHTML = `<input type="radio" name="picture" value="${index}"${index ? "" : " checked"}>
+      <canvas aria-hidden="true"></canvas><span></span>`;
+    return choice;
+  }));
+  await redrawPictures(container);
+  // Moved to a screen of another pixel ratio, or zoomed: drawn anew.
+  const watchRatio = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+    .addEventListener("change", () => { redrawPictures(container); watchRatio(); }, { once: true });
+  watchRatio();
+}
+
+export async function redrawPictures(container) {
+  const drawn = await drawnPictures(cssSize);
+  container.querySelectorAll("canvas").forEach((canvas, index) => paint(canvas, drawn[index]));
+}
+
+export function nameThePictures(container) {
+  container.querySelectorAll(".picture span").forEach((span, index) => { span.textContent = pictureName(index); });
+}

@@ -1,0 +1,19 @@
+// Hands work to the page's worker and answers with its result.
+const worker = new Worker(new URL("../worker.js", import.meta.url), { type: "module" });
+const waiting = new Map();
+let next = 0;
+
+worker.onmessage = ({ data: { id, output, failure } }) => {
+  const { resolve, reject } = waiting.get(id);
+  waiting.delete(id);
+  if (failure === undefined) resolve(output);
+  else reject(new Error(failure));
+};
+
+export function ask(task, input = {}) {
+  const id = next++;
+  return new Promise((resolve, reject) => {
+    waiting.set(id, { resolve, reject });
+    worker.postMessage({ id, task, input });
+  });
+}

@@ -1,0 +1,224 @@
+// The egg logic as the web page's worker calls it: the same code as the
+// desktop's, with the browser's files in place of the system's.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "formats/ansi_text.h"
+#include "formats/egg_layout.h"
+#include "formats/egg_parser.h"
+#include "formats/egg_pictures.h"
+#include "formats/egg_text.h"
+#include "formats/genetics_file.h"
+#include "formats/readable_size.h"
+#include "pictures/egg_thumbnail.h"
+
+using emscripten::val;
+
+namespace hatchlex {
+namespace {
+
+val ToArray(std::string_view bytes)
+{
+    val array = val::global("Uint8Array").new_(bytes.size());
+    array.call<void>("set", val(emscripten::typed_memory_view(
+                                bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
+    return array;
+}
+
+std::string FromArray(const val& array)
+{
+    std::string bytes(array["length"].as<std::size_t>(), '\0');
+    val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<unsigned char*>(bytes.data())))
+        .call<void>("set", array);
+    return bytes;
+}
+
+// A browser file's name, which names no folder, as the egg stores it.
+std::array<char, 4> NameField(const val& name)
+{
+    if (name.isNull() || name.isUndefined())
+        return {};
+    return EggNameField(std::filesystem::path(name.as<std::string>()));
+}
+
+val EggHeadOf(const val& fields)
+{
+    const std::string description = fields["description"].as<std::string>();
+    return ToArray(EggHead({
+        .gender = fields["gender"].as<int>(),
+        .eggPicture = fields["eggPicture"].as<int>(),
+        .motherName = NameField(fields["motherName"]),
+        .fatherName = NameField(fields["fatherName"]),
+        .description = description,
+    }));
+}
+
+val GeneticsSizeFieldOf(double size)
+{
+    return ToArray(GeneticsSizeField(static_cast<std::uint32_t>(size)));
+}
+
+bool StartsAsGeneticsOf(const val& first)
+{
+    return StartsAsGenetics(FromArray(first));
+}
+
+val CharactersEggCannotHoldOf(const std::string& text)
+{
+    val lost = val::array();
+    for (const std::string& character : CharactersEggCannotHold(text))
+        lost.call<void>("push", character);
+    return lost;
+}
+
+const char* WarningName(EggWarning::Kind kind)
+{
+    switch (kind) {
+    case EggWarning::Kind::UnknownGender: return "UnknownGender";
+    case EggWarning::Kind::UnknownPicture: return "UnknownPicture";
+    case EggWarning::Kind::ReservedNotZero: return "ReservedNotZero";
+    case EggWarning::Kind::LongDescription: return "LongDescription";
+    case EggWarning::Kind::MotherNotGenetics: return "MotherNotGenetics";
+    case EggWarning::Kind::FatherNotGenetics: return "FatherNotGenetics";
+    case EggWarning::Kind::FatherUnnamed: break;
+    }
+    return "FatherUnnamed";
+}
+
+const char* DamageName(EggDamage::Kind kind)
+{
+    using Kind = EggDamage::Kind;
+    switch (kind) {
+    case Kind::Unreadable: return "Unreadable";
+    case Kind::NotEgg: return "NotEgg";
+    case Kind::HeadCutShort: return "HeadCutShort";
+    case Kind::DescriptionPastEnd: return "DescriptionPastEnd";
+    case Kind::DescriptionTooLong: return "DescriptionTooLong";
+    case Kind::NoMotherSize: return "NoMotherSize";
+    case Kind::MotherPastEnd: return "MotherPastEnd";
+    case Kind::FatherNotHeld: return "FatherNotHeld";
+    case Kind::FatherSizeCutShort: return "FatherSizeCutShort";
+    case Kind::FatherPastEnd: return "FatherPastEnd";
+    case Kind::BytesAfterMother: return "BytesAfterMother";
+    case Kind::BytesAfterFather: break;
+    }
+    return "BytesAfterFather";
+}
+
+val Block(const GeneticsBlock& block, const std::array<char, 4>& name)
+{
+    val found = val::object();
+    found.set("offset", static_cast<double>(block.offset));
+    found.set("size", static_cast<double>(block.size));
+    found.set("name", EggNameFieldText(name));
+    return found;
+}
+
+val Contents(const EggContents& egg)
+{
+    val contents = val::object();
+    contents.set("gender", egg.gender);
+    contents.set("eggPicture", egg.eggPicture);
+    contents.set("description", FromAnsi(egg.description));
+    contents.set("mother", Block(egg.mother, egg.motherName));
+    if (egg.father)
+        contents.set("father", Block(*egg.father, egg.fatherName));
+    val warnings = val::array();
+    for (const EggWarning& warning : egg.warnings) {
+        val found = val::object();
+        found.set("kind", std::string(WarningName(warning.kind)));
+        found.set("value", static_cast<double>(warning.value));
+        warnings.call<void>("push", found);
+    }
+    contents.set("warnings", warnings);
+    return contents;
+}
+
+// Reads an egg of size bytes whose first bytes are first; readAt(offset,
+// length) hands over what lies past them. Either {contents} or {damage}.
+val ReadEgg(const val& first, double size, const val& readAt)
+{
+    const std::string head = FromArray(first);
+    const EggBytesAt more = [&readAt](std::uint64_t offset, std::span<std::byte> into) {
+        const val chunk = readAt(static_cast<double>(offset), static_cast<double>(into.size()));
+        const std::size_t count = std::min(chunk["length"].as<std::size_t>(), into.size());
+        val(emscripten::typed_memory_view(count, reinterpret_cast<unsigned char*>(into.data())))
+            .call<void>("set", chunk.call<val>("subarray", 0, count));
+        return count;
+    };
+    val result = val::object();
+    try {
+        result.set("contents", Contents(ReadEggBytes(head, static_cast<std::uint64_t>(size), more)));
+    } catch (const EggReadError& error) {
+        val damage = val::object();
+        damage.set("kind", std::string(DamageName(error.damage().kind)));
+        damage.set("value", static_cast<double>(error.damage().value));
+        result.set("damage", damage);
+    }
+    return result;
+}
+
+// The egg picture at size device pixels at most, as the desktop's
+// thumbnails draw it: RGBA rows for a canvas.
+val EggPicture(int eggPicture, int size)
+{
+    const Picture picture = EggThumbnail(eggPicture, size);
+    if (picture.isNull())
+        return val::null();
+    std::string rgba(picture.pixels.size() * 4, '\0');
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const std::uint32_t argb = picture.pixels[i];
+        rgba[i * 4] = static_cast<char>(argb >> 16);
+        rgba[i * 4 + 1] = static_cast<char>(argb >> 8);
+        rgba[i * 4 + 2] = static_cast<char>(argb);
+        rgba[i * 4 + 3] = static_cast<char>(argb >> 24);
+    }
+    val drawn = val::object();
+    drawn.set("width", picture.width);
+    drawn.set("height", picture.height);
+    drawn.set("rgba", ToArray(rgba));
+    return drawn;
+}
+
+val RoundSizeOf(double bytes)
+{
+    const RoundedSize rounded = RoundSize(static_cast<std::uint64_t>(bytes));
+    static constexpr const char* kUnits[] = {"Bytes", "KiB", "MiB", "GiB"};
+    val size = val::object();
+    size.set("unit", std::string(kUnits[rounded.unit]));
+    size.set("tenths", static_cast<double>(rounded.tenths));
+    return size;
+}
+
+val PictureNames()
+{
+    val names = val::array();
+    for (const std::string_view name : kEggPictureNames)
+        names.call<void>("push", std::string(name));
+    return names;
+}
+
+}  // namespace
+}  // namespace hatchlex
+
+EMSCRIPTEN_BINDINGS(hatchlex)
+{
+    using namespace hatchlex;
+    emscripten::function("eggHead", &EggHeadOf);
+    emscripten::function("geneticsSizeField", &GeneticsSizeFieldOf);
+    emscripten::function("startsAsGenetics", &StartsAsGeneticsOf);
+    emscripten::function("descriptionLength",
+                         emscripten::optional_override([](const std::string& text) {
+                             return static_cast<double>(EggDescriptionLength(text));
+                         }));
+    emscripten::function("charactersEggCannotHold", &CharactersEggCannotHoldOf);
+    emscripten::function("readEgg", &ReadEgg);
+    emscripten::function("eggPicture", &EggPicture);
+    emscripten::function("roundSize", &RoundSizeOf);
+    emscripten::function("pictureNames", &PictureNames);
+    emscripten::constant("largestGenetics", static_cast<double>(kLargestGeneticsInEgg));
+}
