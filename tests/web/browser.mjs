@@ -1,0 +1,75 @@
+// A headless Chromium on the built site, with every request it makes
+// recorded and every download kept in a folder of the test's.
+import puppeteer from "puppeteer-core";
+import { mkdtemp, readdir, readFile, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { serveSite } from "./site_server.mjs";
+
+export async function openSite(site) {
+  const { server, address } = await serveSite(site);
+  const downloads = await mkdtemp(join(tmpdir(), "hatchlex-downloads-"));
+  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
+    args: ["--no-sandbox", "--lang=en-US"], downloadBehavior: { policy: "allow", downloadPath: downloads } });
+  const requests = [];
+  const scripts = [];
+  const failures = [];
+  const page = await browser.newPage();
+  page.on("request", (request) => requests.push(request.url()));
+  page.on("pageerror", (error) => failures.push(error.message));
+  page.on("console", (message) => { if (message.type() === "error") failures.push(message.text()); });
+  return {
+    page, address, requests, failures, downloads,
+    // Loads the page speaking language. Headless, the browser's pickers
+    // close at once: without pickers the page downloads, as where a browser
+    // has none; with them, the pickers hand over the page's private storage.
+    async load(language = "en", { pickers = false } = {}) {
+      for (const script of scripts.splice(0)) await page.removeScriptToEvaluateOnNewDocument(script.identifier);
+      scripts.push(await page.evaluateOnNewDocument((code, withPickers) => {
+        localStorage.setItem("hatchlex-language", code);
+        if (!withPickers) {
+          for (const holder of [window, Window.prototype]) {
+            delete holder.showSaveFilePicker;
+            delete holder.showDirectoryPicker;
+          }
+          return;
+        }
+        window.showSaveFilePicker = async ({ suggestedName }) =>
+          (await navigator.storage.getDirectory()).getFileHandle(suggestedName, { create: true });
+        window.showDirectoryPicker = async () => navigator.storage.getDirectory();
+      }, language, pickers));
+      await page.goto(address);
+      await page.waitForSelector("body[data-ready=true]");
+    },
+    // What the page saved through a picker.
+    async stored(name) {
+      return Buffer.from(await page.evaluate(async (wanted) => {
+        const file = await (await (await navigator.storage.getDirectory()).getFileHandle(wanted)).getFile();
+        return [...new Uint8Array(await file.arrayBuffer())];
+      }, name));
+    },
+    // Waits for the one file a download brings, and takes it out of the folder.
+    async downloaded(name) {
+      for (let tries = 0; tries < 200; tries++) {
+        const names = await readdir(downloads);
+        if (names.includes(name) && !names.some((n) => n.endsWith(".crdownload"))) {
+          const bytes = await readFile(join(downloads, name));
+          await rm(join(downloads, name));
+          return bytes;
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      throw new Error(`no download of ${name}; the folder holds ${await readdir(downloads)}`);
+    },
+    // The network off: the server answers nothing more.
+    stopServing() {
+      server.closeAllConnections();
+      server.close();
+    },
+    async close() {
+      await browser.close();
+      server.close();
+      await rm(downloads, { recursive: true, force: true });
+    },
+  };
+}

@@ -1,0 +1,243 @@
+// The web page in a real browser: eggs made there are the command line's,
+// byte for byte; any egg opens without breaking it; the keyboard alone does
+// the whole job; each language shows no English; axe finds nothing; it
+// works offline once seen, and asks nothing of any other address.
+//   node --test page_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { openSite } from "./browser.mjs";
+
+const site = process.env.HATCHLEX_SITE;
+const eggTool = process.env.HATCHLEX_EGG;
+const corpus = new URL("../../fuzz/corpus/", import.meta.url).pathname;
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const files = mkdtempSync(join(tmpdir(), "hatchlex-page-"));
+const genetics = (name, size) => {
+  const bytes = Buffer.alloc(size);
+  bytes.write("dna2");
+  for (let i = 4; i < size; i++) bytes[i] = (i * 7919) % 251;
+  writeFileSync(join(files, name), bytes);
+  return join(files, name);
+};
+const mother = genetics("Mömmy.gen", 70_000);
+const father = genetics("Dad.gen", 1234);
+const notGenetics = join(files, "notes.gen");
+writeFileSync(notGenetics, "dna1 is not it");
+let it;
+
+before(async () => {
+  it = await openSite(site);
+});
+after(async () => it?.close());
+
+async function chooseFiles(page, { withFather }) {
+  await (await page.$("#mother")).uploadFile(mother);
+  if (withFather) {
+    await page.click("#father-wanted");
+    await (await page.$("#father")).uploadFile(father);
+  }
+  await page.waitForSelector("#make-egg:not([disabled])");
+}
+
+function commandLineEgg({ withFather, gender, picture, description }, output) {
+  execFileSync(eggTool, ["make", "--quiet", "--force", "--mother", mother, ...(withFather ? ["--father", father] : []),
+    "--gender", ["random", "male", "female"][gender], "--picture", String(picture), "--description", description,
+    "--output", output]);
+  return readFileSync(output);
+}
+
+async function describe(page, text) {
+  await page.$eval("#description", (field) => { field.value = ""; });
+  await page.type("#description", text);
+  await page.waitForFunction((wanted) => document.getElementById("description-count").textContent.startsWith(
+    String(wanted)), {}, text.replace(/\n/g, "\r\n").length);
+}
+
+test("eggs made on the page are the command line's, byte for byte", async () => {
+  const cases = [
+    { withFather: false, gender: 0, picture: 0, description: "" },
+    { withFather: true, gender: 1, picture: 7, description: "Crème brûlée, née à Noël\nline two" },
+    { withFather: true, gender: 2, picture: 16, description: "Ωmega ☃ snow: kept as ?" },
+    { withFather: false, gender: 2, picture: 3, description: "x".repeat(100) },
+  ];
+  for (const [index, wanted] of cases.entries()) {
+    await it.load();
+    await chooseFiles(it.page, wanted);
+    await it.page.click(`input[name=gender][value="${wanted.gender}"]`);
+    await it.page.click(`input[name=picture][value="${wanted.picture}"]`);
+    await describe(it.page, wanted.description);
+    await it.page.$eval("#egg-name", (field, name) => { field.value = name; }, `made${index}.egg`);
+    await it.page.click("#make-egg");
+    const made = await it.downloaded(`made${index}.egg`);
+    assert.deepEqual(made, commandLineEgg(wanted, join(files, `cli${index}.egg`)), JSON.stringify(wanted));
+  }
+});
+
+test("the description keeps to 100 characters as the egg counts them, and names what it cannot hold", async () => {
+  await it.load();
+  await describe(it.page, "é".repeat(100));
+  await it.page.type("#description", "more");
+  await it.page.waitForFunction(() => document.getElementById("description").value === "é".repeat(100));
+  await describe(it.page, "snow ☃");
+  assert.match(await it.page.$eval("#description-lost", (p) => (p.hidden ? "" : p.textContent)), /☃/);
+});
+
+test("Make Egg waits, saying why, until both files are genetics", async () => {
+  await it.load();
+  const why = () => it.page.$eval("#why-waiting", (p) => p.textContent);
+  assert.equal(await why(), "Choose a mother genetics file.");
+  await (await it.page.$("#mother")).uploadFile(notGenetics);
+  await it.page.waitForFunction(() => /dna2/.test(document.getElementById("why-waiting").textContent));
+  assert.ok(await it.page.$("#make-egg[disabled]"));
+  await (await it.page.$("#mother")).uploadFile(mother);
+  await it.page.click("#father-wanted");
+  assert.equal(await why(), "Choose a father genetics file, or untick Father file.");
+  assert.ok(await it.page.$("#make-egg[disabled]"));
+});
+
+test("through the browser's pickers, the egg and its unpacked genetics are written whole, asking before replacing", async () => {
+  await it.load("en", { pickers: true });
+  await chooseFiles(it.page, { withFather: true });
+  await it.page.click("#make-egg");
+  await it.page.waitForFunction(() => /saved as Mömmy\.egg/.test(document.getElementById("messages").textContent));
+  const made = await it.stored("Mömmy.egg");
+  assert.deepEqual(made, commandLineEgg({ withFather: true, gender: 0, picture: 0, description: "" },
+    join(files, "picked.egg")));
+  await (await it.page.$("#egg")).uploadFile(join(files, "picked.egg"));
+  await it.page.waitForSelector("#unpack:not([disabled])");
+  const questions = [];
+  const answer = (dialog) => { questions.push(dialog.message()); return questions.length === 1 ? dialog.dismiss() : dialog.accept(); };
+  it.page.on("dialog", answer);
+  await it.page.click("#unpack");
+  await it.page.waitForFunction(() => /mother\.gen and father\.gen/.test(document.getElementById("messages").textContent));
+  assert.deepEqual(questions, []);
+  assert.deepEqual(await it.stored("mother.gen"), readFileSync(mother));
+  assert.deepEqual(await it.stored("father.gen"), readFileSync(father));
+  await it.page.$eval("#messages", (region) => region.replaceChildren());
+  await it.page.click("#unpack");  // declined: nothing is written, nothing said
+  await it.page.click("#unpack");
+  await it.page.waitForFunction(() => /mother\.gen and father\.gen/.test(document.getElementById("messages").textContent));
+  it.page.off("dialog", answer);
+  assert.equal(questions.length, 2);
+  assert.match(questions[0], /already holds a mother\.gen or father\.gen/);
+});
+
+async function openEgg(page, path) {
+  await page.$eval("#egg", (input) => { input.value = ""; });
+  await page.$eval("#messages", (region) => region.replaceChildren());
+  await (await page.$("#egg")).uploadFile(path);
+  await page.waitForFunction(() => !document.getElementById("egg-view").hidden
+    || document.getElementById("messages").textContent !== "");
+  return page.$eval("main", (main) => main.innerText);
+}
+
+test("any egg of the fuzz corpus opens without breaking the page, and a whole one unpacks", async () => {
+  await it.load();
+  for (const name of readdirSync(corpus)) await openEgg(it.page, join(corpus, name));
+  assert.deepEqual(it.failures, []);
+  const whole = join(files, "whole.egg");
+  commandLineEgg({ withFather: true, gender: 1, picture: 5, description: "Hi" }, whole);
+  const shown = await openEgg(it.page, whole);
+  assert.match(shown, /6 of 17, orange and yellow egg/);
+  assert.match(shown, /The egg is whole/);
+  assert.match(shown, /68\.4 KiB \(70000 bytes\); its file's name begins "Mömm"/);
+  await it.page.click("#unpack");
+  assert.deepEqual(await it.downloaded("mother.gen"), readFileSync(mother));
+  assert.deepEqual(await it.downloaded("father.gen"), readFileSync(father));
+});
+
+test("the keyboard alone goes from the first field to the saved egg", async () => {
+  await it.load();
+  const { page } = it;
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.name);
+  await page.keyboard.press("Tab");  // the language menu
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "mother");
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.press("Space")]);
+  await chooser.accept([mother]);
+  await page.waitForSelector("#make-egg:not([disabled])");
+  await page.keyboard.press("Tab");  // Father file
+  await page.keyboard.press("Tab");  // the gender, at Random
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("Tab");  // the pictures, at the first
+  assert.equal(await focused(), "picture");
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "description");
+  await page.keyboard.type("Keys");
+  await page.keyboard.press("Tab");
+  await page.keyboard.type("keys.egg");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "make-egg");
+  await page.keyboard.press("Enter");
+  const made = await it.downloaded("keys.egg");
+  assert.deepEqual(made, commandLineEgg({ withFather: false, gender: 1, picture: 2, description: "Keys" },
+    join(files, "keys.egg")));
+});
+
+// Every line the page shows in English with an egg open, a message given and
+// Make Egg waiting; none of them may stay English in another language.
+async function linesShown(language) {
+  await it.load(language);
+  await (await it.page.$("#mother")).uploadFile(notGenetics);
+  await it.page.waitForFunction(() => /dna2/.test(document.getElementById("why-waiting").textContent));
+  await describe(it.page, "☃");
+  const egg = join(files, "languages.egg");
+  commandLineEgg({ withFather: true, gender: 2, picture: 4, description: "" }, egg);
+  await openEgg(it.page, egg);
+  await openEgg(it.page, join(corpus, readdirSync(corpus)[0]));
+  const text = await it.page.evaluate(() => `${document.title}\n${document.body.innerText}`);
+  return new Set(text.split("\n").map((line) => line.trim()).filter((line) => /[a-z]{3}/.test(line)));
+}
+
+test("each language shows none of the English texts", async () => {
+  const english = await linesShown("en");
+  const kept = new Set(["Hatchlex", "English", "Deutsch", "Français", "Español", "Italiano", "Nederlands"]);
+  for (const language of ["de", "fr", "es", "it", "nl"]) {
+    const left = [...await linesShown(language)].filter((line) => english.has(line) && !kept.has(line));
+    assert.deepEqual(left, [], `${language} still shows English`);
+  }
+});
+
+async function axeViolations(page) {
+  if (!await page.evaluate(() => "axe" in window)) await page.evaluate(axeSource);
+  const { violations } = await page.evaluate(() => window.axe.run(document));
+  return violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target).join(", ")}`);
+}
+
+test("axe finds no violation in any state of the page, light or dark", async () => {
+  for (const scheme of ["light", "dark"]) {
+    await it.page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+    await it.load();
+    assert.deepEqual(await axeViolations(it.page), [], `${scheme}, at first`);
+    await chooseFiles(it.page, { withFather: true });
+    await describe(it.page, "☃");
+    assert.deepEqual(await axeViolations(it.page), [], `${scheme}, ready to make`);
+    const egg = join(files, "axe.egg");
+    commandLineEgg({ withFather: true, gender: 2, picture: 9, description: "" }, egg);
+    await openEgg(it.page, egg);
+    assert.deepEqual(await axeViolations(it.page), [], `${scheme}, an egg shown`);
+    await openEgg(it.page, join(corpus, readdirSync(corpus)[0]));
+    assert.deepEqual(await axeViolations(it.page), [], `${scheme}, a message`);
+  }
+  await it.page.emulateMediaFeatures([]);
+});
+
+test("once seen, the page works with the network off, and it asks no other address", async () => {
+  await it.load();
+  await it.page.evaluate(() => navigator.serviceWorker.ready);
+  it.stopServing();
+  await it.page.reload();
+  await it.page.waitForSelector("body[data-ready=true]");
+  await chooseFiles(it.page, { withFather: false });
+  const elsewhere = it.requests.filter((url) => !url.startsWith(it.address) && !url.startsWith("blob:")
+    && !url.startsWith("data:"));
+  assert.deepEqual(elsewhere, []);
+  assert.deepEqual(it.failures, []);
+});
