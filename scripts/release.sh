@@ -9,12 +9,12 @@
 # give the same bytes.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-dist=$top/dist work=$top/build-release linux='' windows=''
+dist=$top/dist work=$top/build-release linux='' windows='' web=''
 while [ $# -gt 0 ]; do
   case $1 in
     --dist) dist=$2; shift 2 ;;
     --work) work=$2; shift 2 ;;
-    --packed-from) linux=$2 windows=$3; shift 3 ;;
+    --packed-from) linux=$2 windows=$3 web=$4; shift 4 ;;
     *) echo "release.sh: unknown option \"$1\"; see the top of $0" >&2; exit 2 ;;
   esac
 done
@@ -47,11 +47,12 @@ if [ -z "$linux" ]; then
   source=$work/hatchlex-$version
   # Inside the source, as the test run builds: the generated code names the
   # sources by their path from the build folder.
-  linux=$source/build windows=$source/build-windows
+  linux=$source/build windows=$source/build-windows web=$source/build-web
   cmake -S "$source" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHATCHLEX_BUILD_TESTS=OFF -DHATCHLEX_BUILD_BENCH=OFF >/dev/null
   cmake --build "$linux"
   "$source/scripts/build-windows.sh" -DHATCHLEX_BUILD_TESTS=OFF >/dev/null
+  "$source/scripts/build-web.sh" "$web" >/dev/null
 fi
 
 (cd "$linux" && cpack -G DEB >/dev/null)
@@ -60,6 +61,13 @@ cp "$linux/hatchlex_${version}_amd64.deb" "$windows/Hatchlex-$version-win64-setu
   "$windows/Hatchlex-$version-win64.zip" "$dist/"
 
 # The release notes: this version's entry in NEWS.md.
+# The web page as a folder to put on any static host, each file dated as the source.
+site=$(mktemp -d)
+cp -r "$web/site" "$site/hatchlex-$version-web"
+find "$site" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+(cd "$site" && find "hatchlex-$version-web" | LC_ALL=C sort | zip -X -q -9 -@ "$dist/hatchlex-$version-web.zip")
+rm -rf "$site"
+
 awk -v heading="## $version " 'index($0, heading) == 1 { on = 1; print "# Hatchlex " substr($0, 4); next }
   on && /^## / { exit } on' "$top/NEWS.md" >"$dist/hatchlex-$version-release-notes.md"
 

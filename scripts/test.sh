@@ -4,9 +4,10 @@
 # under libFuzzer for a minute, from the eggs in fuzz/corpus; the Windows
 # program and its tests, built with mingw-w64 and run under wine, ending with
 # the Windows ZIP; then everything as shipped, with the Debian package linted,
-# installed, used and removed again; the downloads packed as a release and
-# made again by scripts/release.sh, the same bytes; and every file all this
-# used checked to come from the install step's packages.
+# installed, used and removed again, and the web page in headless Chromium;
+# the downloads packed as a release and made again by scripts/release.sh, the
+# same bytes; and every file all this used checked to come from the install
+# step's packages.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" test
@@ -48,8 +49,10 @@ rm -rf "$findings"
 # alone may try a failed test once more. Its tests share one wine session.
 WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure --repeat until-pass:2
 
+"$top/scripts/build-web.sh" >/dev/null
+
 configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHLEX_TEST_PACKAGE=ON \
-  -DHATCHLEX_WINDOWS_BUILD="$top/build-windows" \
-  -DHATCHLEX_OTHER_BUILDS="$top/build-sanitize;$top/build-fuzz;$top/build-windows"
+  -DHATCHLEX_WINDOWS_BUILD="$top/build-windows" -DHATCHLEX_WEB_BUILD="$top/build-web" \
+  -DHATCHLEX_OTHER_BUILDS="$top/build-sanitize;$top/build-fuzz;$top/build-windows;$top/build-web"
 (cd "$top/build" && cpack -G DEB >/dev/null)
 ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)"

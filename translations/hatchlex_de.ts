@@ -282,6 +282,73 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 von %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>The egg is saved as %1.</source>
+        <translation>Das Ei ist als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this egg; nothing was saved.</source>
+        <translation>Für dieses Ei reicht der Speicher nicht; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>Das Ei lässt sich nicht lesen: Es wurde nach der Auswahl verschoben, geändert oder entfernt, oder es ist für dich nicht zugänglich.</translation>
+    </message>
+    <message>
+        <source>Everything happens in this browser: your files are never uploaded.</source>
+        <translation>Alles geschieht in diesem Browser: Deine Dateien werden nie hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Make an egg</source>
+        <translation>Ein Ei erstellen</translation>
+    </message>
+    <message>
+        <source>You can also drop a genetics file on its field.</source>
+        <translation>Du kannst eine Genetikdatei auch auf ihr Feld ziehen.</translation>
+    </message>
+    <message>
+        <source>Egg file name</source>
+        <translation>Name der Eidatei</translation>
+    </message>
+    <message>
+        <source>Look into an egg</source>
+        <translation>In ein Ei hineinsehen</translation>
+    </message>
+    <message>
+        <source>Egg file</source>
+        <translation>Eidatei</translation>
+    </message>
+    <message>
+        <source>Hatchlex: make and look into Vivlings 2 eggs</source>
+        <translation>Hatchlex: Vivlings-2-Eier erstellen und hineinsehen</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: a file it is made from was moved, changed or removed after it was chosen. Nothing was written.</source>
+        <translation>%1 wurde nicht gespeichert: Eine Datei, aus der es entsteht, wurde nach der Auswahl verschoben, geändert oder entfernt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: there is no room for it. Nothing was written.</source>
+        <translation>%1 wurde nicht gespeichert: Dafür ist kein Platz. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the browser may not write there. Nothing was written.</source>
+        <translation>%1 wurde nicht gespeichert: Der Browser darf dort nicht schreiben. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the browser could not write it. Nothing was written.</source>
+        <translation>%1 wurde nicht gespeichert: Der Browser konnte es nicht schreiben. Es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>WorkWithProgress</name>
     <message>
         <source>Cancel</source>
@@ -461,6 +528,54 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     <message>
         <source>&amp;Condition:</source>
         <translation>&amp;Zustand:</translation>
+    </message>
+    <message>
+        <source>It is not a Vivlings 2 egg: it does not start with &quot;eggf&quot;.</source>
+        <translation>Das ist kein Vivlings-2-Ei: Es beginnt nicht mit „eggf“.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its head is cut short; the file has %1, an egg&apos;s head takes 26 bytes.</source>
+        <translation>Das Ei ist beschädigt: Sein Kopf ist abgeschnitten; die Datei hat %1, der Kopf eines Eis braucht 26 Bytes.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its description of %1 runs past the end of the file.</source>
+        <translation>Das Ei ist beschädigt: Seine Beschreibung mit %1 reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its description of %1 is longer than any egg&apos;s (1 MiB at most).</source>
+        <translation>Das Ei ist beschädigt: Seine Beschreibung mit %1 ist länger als die jedes Eis (höchstens 1 MiB).</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it ends before the size of the mother&apos;s genetics.</source>
+        <translation>Das Ei ist beschädigt: Es endet vor der Größe der Genetik der Mutter.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: the mother&apos;s genetics of %1 run past the end of the file.</source>
+        <translation>Das Ei ist beschädigt: Die Genetik der Mutter mit %1 reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it names a father but holds no father&apos;s genetics.</source>
+        <translation>Das Ei ist beschädigt: Es nennt einen Vater, enthält aber keine Genetik des Vaters.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it ends inside the size of the father&apos;s genetics.</source>
+        <translation>Das Ei ist beschädigt: Es endet innerhalb der Größe der Genetik des Vaters.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: the father&apos;s genetics of %1 run past the end of the file.</source>
+        <translation>Das Ei ist beschädigt: Die Genetik des Vaters mit %1 reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: %1 after the mother&apos;s genetics belong to no field.</source>
+        <translation>Das Ei ist beschädigt: %1 nach der Genetik der Mutter gehören zu keinem Feld.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: %1 after the father&apos;s genetics belong to no field.</source>
+        <translation>Das Ei ist beschädigt: %1 nach der Genetik des Vaters gehören zu keinem Feld.</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: %1</source>
+        <translation>Das Ei lässt sich nicht lesen: %1</translation>
     </message>
 </context>
 <context>

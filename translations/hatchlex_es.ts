@@ -282,6 +282,73 @@ Replace them with this egg&apos;s genetics?</source>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>The egg is saved as %1.</source>
+        <translation>El huevo se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this egg; nothing was saved.</source>
+        <translation>No hay memoria suficiente para este huevo; no se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>No se puede leer el huevo: se movió, cambió o eliminó después de elegirlo, o no tienes acceso a él.</translation>
+    </message>
+    <message>
+        <source>Everything happens in this browser: your files are never uploaded.</source>
+        <translation>Todo ocurre en este navegador: tus archivos nunca se suben.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Make an egg</source>
+        <translation>Crear un huevo</translation>
+    </message>
+    <message>
+        <source>You can also drop a genetics file on its field.</source>
+        <translation>También puedes soltar un archivo genético sobre su campo.</translation>
+    </message>
+    <message>
+        <source>Egg file name</source>
+        <translation>Nombre del archivo del huevo</translation>
+    </message>
+    <message>
+        <source>Look into an egg</source>
+        <translation>Mirar dentro de un huevo</translation>
+    </message>
+    <message>
+        <source>Egg file</source>
+        <translation>Archivo de huevo</translation>
+    </message>
+    <message>
+        <source>Hatchlex: make and look into Vivlings 2 eggs</source>
+        <translation>Hatchlex: crear huevos de Vivlings 2 y mirar dentro</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: a file it is made from was moved, changed or removed after it was chosen. Nothing was written.</source>
+        <translation>%1 no se ha guardado: un archivo del que se hace se movió, cambió o eliminó después de elegirlo. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: there is no room for it. Nothing was written.</source>
+        <translation>%1 no se ha guardado: no hay espacio para él. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the browser may not write there. Nothing was written.</source>
+        <translation>%1 no se ha guardado: el navegador no puede escribir ahí. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the browser could not write it. Nothing was written.</source>
+        <translation>%1 no se ha guardado: el navegador no ha podido escribirlo. No se ha escrito nada.</translation>
+    </message>
+</context>
+<context>
     <name>WorkWithProgress</name>
     <message>
         <source>Cancel</source>
@@ -461,6 +528,54 @@ Replace them with this egg&apos;s genetics?</source>
     <message>
         <source>&amp;Condition:</source>
         <translation>Es&amp;tado:</translation>
+    </message>
+    <message>
+        <source>It is not a Vivlings 2 egg: it does not start with &quot;eggf&quot;.</source>
+        <translation>No es un huevo de Vivlings 2: no empieza por «eggf».</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its head is cut short; the file has %1, an egg&apos;s head takes 26 bytes.</source>
+        <translation>El huevo está dañado: su cabecera está cortada; el archivo tiene %1 y la cabecera de un huevo ocupa 26 bytes.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its description of %1 runs past the end of the file.</source>
+        <translation>El huevo está dañado: su descripción de %1 sobrepasa el final del archivo.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its description of %1 is longer than any egg&apos;s (1 MiB at most).</source>
+        <translation>El huevo está dañado: su descripción de %1 es más larga que la de cualquier huevo (1 MiB como máximo).</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it ends before the size of the mother&apos;s genetics.</source>
+        <translation>El huevo está dañado: termina antes del tamaño de la genética de la madre.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: the mother&apos;s genetics of %1 run past the end of the file.</source>
+        <translation>El huevo está dañado: la genética de la madre de %1 sobrepasa el final del archivo.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it names a father but holds no father&apos;s genetics.</source>
+        <translation>El huevo está dañado: nombra un padre pero no contiene genética del padre.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it ends inside the size of the father&apos;s genetics.</source>
+        <translation>El huevo está dañado: termina dentro del tamaño de la genética del padre.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: the father&apos;s genetics of %1 run past the end of the file.</source>
+        <translation>El huevo está dañado: la genética del padre de %1 sobrepasa el final del archivo.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: %1 after the mother&apos;s genetics belong to no field.</source>
+        <translation>El huevo está dañado: %1 tras la genética de la madre no pertenecen a ningún campo.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: %1 after the father&apos;s genetics belong to no field.</source>
+        <translation>El huevo está dañado: %1 tras la genética del padre no pertenecen a ningún campo.</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: %1</source>
+        <translation>No se puede leer el huevo: %1</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,73 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 caractères sur %2</translation>
+    </message>
+    <message>
+        <source>The egg is saved as %1.</source>
+        <translation>L’œuf est enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this egg; nothing was saved.</source>
+        <translation>La mémoire ne suffit pas pour cet œuf ; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>L’œuf ne peut pas être lu : il a été déplacé, modifié ou supprimé après avoir été choisi, ou il ne vous est pas accessible.</translation>
+    </message>
+    <message>
+        <source>Everything happens in this browser: your files are never uploaded.</source>
+        <translation>Tout se passe dans ce navigateur : vos fichiers ne sont jamais envoyés.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Make an egg</source>
+        <translation>Créer un œuf</translation>
+    </message>
+    <message>
+        <source>You can also drop a genetics file on its field.</source>
+        <translation>Vous pouvez aussi déposer un fichier génétique sur son champ.</translation>
+    </message>
+    <message>
+        <source>Egg file name</source>
+        <translation>Nom du fichier de l’œuf</translation>
+    </message>
+    <message>
+        <source>Look into an egg</source>
+        <translation>Regarder dans un œuf</translation>
+    </message>
+    <message>
+        <source>Egg file</source>
+        <translation>Fichier d’œuf</translation>
+    </message>
+    <message>
+        <source>Hatchlex: make and look into Vivlings 2 eggs</source>
+        <translation>Hatchlex : créer des œufs de Vivlings 2 et regarder dedans</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: a file it is made from was moved, changed or removed after it was chosen. Nothing was written.</source>
+        <translation>%1 n’a pas été enregistré : un fichier dont il est fait a été déplacé, modifié ou supprimé après avoir été choisi. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: there is no room for it. Nothing was written.</source>
+        <translation>%1 n’a pas été enregistré : la place manque. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the browser may not write there. Nothing was written.</source>
+        <translation>%1 n’a pas été enregistré : le navigateur n’a pas le droit d’écrire là. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the browser could not write it. Nothing was written.</source>
+        <translation>%1 n’a pas été enregistré : le navigateur n’a pas pu l’écrire. Rien n’a été écrit.</translation>
+    </message>
+</context>
+<context>
     <name>WorkWithProgress</name>
     <message>
         <source>Cancel</source>
@@ -461,6 +528,54 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     <message>
         <source>&amp;Condition:</source>
         <translation>&amp;Bilan&#xa0;:</translation>
+    </message>
+    <message>
+        <source>It is not a Vivlings 2 egg: it does not start with &quot;eggf&quot;.</source>
+        <translation>Ce n’est pas un œuf de Vivlings 2 : il ne commence pas par « eggf ».</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its head is cut short; the file has %1, an egg&apos;s head takes 26 bytes.</source>
+        <translation>L’œuf est endommagé : son en-tête est tronqué ; le fichier fait %1, l’en-tête d’un œuf prend 26 octets.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its description of %1 runs past the end of the file.</source>
+        <translation>L’œuf est endommagé : sa description de %1 dépasse la fin du fichier.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its description of %1 is longer than any egg&apos;s (1 MiB at most).</source>
+        <translation>L’œuf est endommagé : sa description de %1 est plus longue que celle de tout œuf (1 Mio au plus).</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it ends before the size of the mother&apos;s genetics.</source>
+        <translation>L’œuf est endommagé : il se termine avant la taille de la génétique de la mère.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: the mother&apos;s genetics of %1 run past the end of the file.</source>
+        <translation>L’œuf est endommagé : la génétique de la mère de %1 dépasse la fin du fichier.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it names a father but holds no father&apos;s genetics.</source>
+        <translation>L’œuf est endommagé : il nomme un père mais ne contient aucune génétique du père.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it ends inside the size of the father&apos;s genetics.</source>
+        <translation>L’œuf est endommagé : il se termine au milieu de la taille de la génétique du père.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: the father&apos;s genetics of %1 run past the end of the file.</source>
+        <translation>L’œuf est endommagé : la génétique du père de %1 dépasse la fin du fichier.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: %1 after the mother&apos;s genetics belong to no field.</source>
+        <translation>L’œuf est endommagé : %1 après la génétique de la mère n’appartiennent à aucun champ.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: %1 after the father&apos;s genetics belong to no field.</source>
+        <translation>L’œuf est endommagé : %1 après la génétique du père n’appartiennent à aucun champ.</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: %1</source>
+        <translation>L’œuf ne peut pas être lu : %1</translation>
     </message>
 </context>
 <context>

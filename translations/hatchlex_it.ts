@@ -282,6 +282,73 @@ Sostituirla con la genetica di questo uovo?</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 di %2 caratteri</translation>
+    </message>
+    <message>
+        <source>The egg is saved as %1.</source>
+        <translation>L’uovo è stato salvato come %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this egg; nothing was saved.</source>
+        <translation>La memoria non basta per questo uovo; non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>Impossibile leggere l’uovo: è stato spostato, modificato o rimosso dopo la scelta, oppure non ti è accessibile.</translation>
+    </message>
+    <message>
+        <source>Everything happens in this browser: your files are never uploaded.</source>
+        <translation>Tutto avviene in questo browser: i tuoi file non vengono mai caricati.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Make an egg</source>
+        <translation>Crea un uovo</translation>
+    </message>
+    <message>
+        <source>You can also drop a genetics file on its field.</source>
+        <translation>Puoi anche trascinare un file genetico sul suo campo.</translation>
+    </message>
+    <message>
+        <source>Egg file name</source>
+        <translation>Nome del file dell’uovo</translation>
+    </message>
+    <message>
+        <source>Look into an egg</source>
+        <translation>Guarda dentro un uovo</translation>
+    </message>
+    <message>
+        <source>Egg file</source>
+        <translation>File dell’uovo</translation>
+    </message>
+    <message>
+        <source>Hatchlex: make and look into Vivlings 2 eggs</source>
+        <translation>Hatchlex: crea uova di Vivlings 2 e guardaci dentro</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: a file it is made from was moved, changed or removed after it was chosen. Nothing was written.</source>
+        <translation>%1 non è stato salvato: un file da cui è fatto è stato spostato, modificato o rimosso dopo la scelta. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: there is no room for it. Nothing was written.</source>
+        <translation>%1 non è stato salvato: manca lo spazio. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the browser may not write there. Nothing was written.</source>
+        <translation>%1 non è stato salvato: il browser non può scrivere lì. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the browser could not write it. Nothing was written.</source>
+        <translation>%1 non è stato salvato: il browser non è riuscito a scriverlo. Non è stato scritto nulla.</translation>
+    </message>
+</context>
+<context>
     <name>WorkWithProgress</name>
     <message>
         <source>Cancel</source>
@@ -461,6 +528,54 @@ Sostituirla con la genetica di questo uovo?</translation>
     <message>
         <source>&amp;Condition:</source>
         <translation>&amp;Esito:</translation>
+    </message>
+    <message>
+        <source>It is not a Vivlings 2 egg: it does not start with &quot;eggf&quot;.</source>
+        <translation>Non è un uovo di Vivlings 2: non inizia con «eggf».</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its head is cut short; the file has %1, an egg&apos;s head takes 26 bytes.</source>
+        <translation>L’uovo è danneggiato: la sua intestazione è troncata; il file ha %1, l’intestazione di un uovo occupa 26 byte.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its description of %1 runs past the end of the file.</source>
+        <translation>L’uovo è danneggiato: la sua descrizione di %1 va oltre la fine del file.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its description of %1 is longer than any egg&apos;s (1 MiB at most).</source>
+        <translation>L’uovo è danneggiato: la sua descrizione di %1 è più lunga di quella di qualsiasi uovo (al massimo 1 MiB).</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it ends before the size of the mother&apos;s genetics.</source>
+        <translation>L’uovo è danneggiato: finisce prima della dimensione della genetica della madre.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: the mother&apos;s genetics of %1 run past the end of the file.</source>
+        <translation>L’uovo è danneggiato: la genetica della madre di %1 va oltre la fine del file.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it names a father but holds no father&apos;s genetics.</source>
+        <translation>L’uovo è danneggiato: nomina un padre ma non contiene la genetica del padre.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it ends inside the size of the father&apos;s genetics.</source>
+        <translation>L’uovo è danneggiato: finisce dentro la dimensione della genetica del padre.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: the father&apos;s genetics of %1 run past the end of the file.</source>
+        <translation>L’uovo è danneggiato: la genetica del padre di %1 va oltre la fine del file.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: %1 after the mother&apos;s genetics belong to no field.</source>
+        <translation>L’uovo è danneggiato: %1 dopo la genetica della madre non appartengono a nessun campo.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: %1 after the father&apos;s genetics belong to no field.</source>
+        <translation>L’uovo è danneggiato: %1 dopo la genetica del padre non appartengono a nessun campo.</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: %1</source>
+        <translation>Impossibile leggere l’uovo: %1</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,73 @@ Vervangen door de genetica van dit ei?</translation>
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 van %2 tekens</translation>
+    </message>
+    <message>
+        <source>The egg is saved as %1.</source>
+        <translation>Het ei is opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this egg; nothing was saved.</source>
+        <translation>Er is niet genoeg geheugen voor dit ei; er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>Het ei kan niet worden gelezen: het is verplaatst, gewijzigd of verwijderd nadat het was gekozen, of het is niet voor jou toegankelijk.</translation>
+    </message>
+    <message>
+        <source>Everything happens in this browser: your files are never uploaded.</source>
+        <translation>Alles gebeurt in deze browser: je bestanden worden nooit geüpload.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Make an egg</source>
+        <translation>Een ei maken</translation>
+    </message>
+    <message>
+        <source>You can also drop a genetics file on its field.</source>
+        <translation>Je kunt een genetisch bestand ook op het veld ervan slepen.</translation>
+    </message>
+    <message>
+        <source>Egg file name</source>
+        <translation>Naam van het eibestand</translation>
+    </message>
+    <message>
+        <source>Look into an egg</source>
+        <translation>In een ei kijken</translation>
+    </message>
+    <message>
+        <source>Egg file</source>
+        <translation>Eibestand</translation>
+    </message>
+    <message>
+        <source>Hatchlex: make and look into Vivlings 2 eggs</source>
+        <translation>Hatchlex: Vivlings 2-eieren maken en erin kijken</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: a file it is made from was moved, changed or removed after it was chosen. Nothing was written.</source>
+        <translation>%1 is niet opgeslagen: een bestand waaruit het wordt gemaakt, is verplaatst, gewijzigd of verwijderd nadat het was gekozen. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: there is no room for it. Nothing was written.</source>
+        <translation>%1 is niet opgeslagen: er is geen ruimte voor. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the browser may not write there. Nothing was written.</source>
+        <translation>%1 is niet opgeslagen: de browser mag daar niet schrijven. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: the browser could not write it. Nothing was written.</source>
+        <translation>%1 is niet opgeslagen: de browser kon het niet schrijven. Er is niets geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>WorkWithProgress</name>
     <message>
         <source>Cancel</source>
@@ -461,6 +528,54 @@ Vervangen door de genetica van dit ei?</translation>
     <message>
         <source>&amp;Condition:</source>
         <translation>&amp;Toestand:</translation>
+    </message>
+    <message>
+        <source>It is not a Vivlings 2 egg: it does not start with &quot;eggf&quot;.</source>
+        <translation>Het is geen Vivlings 2-ei: het begint niet met “eggf”.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its head is cut short; the file has %1, an egg&apos;s head takes 26 bytes.</source>
+        <translation>Het ei is beschadigd: de kop is afgekapt; het bestand heeft %1, de kop van een ei neemt 26 bytes.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its description of %1 runs past the end of the file.</source>
+        <translation>Het ei is beschadigd: de beschrijving van %1 loopt voorbij het einde van het bestand.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: its description of %1 is longer than any egg&apos;s (1 MiB at most).</source>
+        <translation>Het ei is beschadigd: de beschrijving van %1 is langer dan die van welk ei ook (hoogstens 1 MiB).</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it ends before the size of the mother&apos;s genetics.</source>
+        <translation>Het ei is beschadigd: het eindigt vóór de grootte van de genetica van de moeder.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: the mother&apos;s genetics of %1 run past the end of the file.</source>
+        <translation>Het ei is beschadigd: de genetica van de moeder van %1 loopt voorbij het einde van het bestand.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it names a father but holds no father&apos;s genetics.</source>
+        <translation>Het ei is beschadigd: het noemt een vader, maar bevat geen genetica van de vader.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: it ends inside the size of the father&apos;s genetics.</source>
+        <translation>Het ei is beschadigd: het eindigt midden in de grootte van de genetica van de vader.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: the father&apos;s genetics of %1 run past the end of the file.</source>
+        <translation>Het ei is beschadigd: de genetica van de vader van %1 loopt voorbij het einde van het bestand.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: %1 after the mother&apos;s genetics belong to no field.</source>
+        <translation>Het ei is beschadigd: %1 na de genetica van de moeder horen bij geen enkel veld.</translation>
+    </message>
+    <message>
+        <source>The egg is damaged: %1 after the father&apos;s genetics belong to no field.</source>
+        <translation>Het ei is beschadigd: %1 na de genetica van de vader horen bij geen enkel veld.</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: %1</source>
+        <translation>Het ei kan niet worden gelezen: %1</translation>
     </message>
 </context>
 <context>

@@ -13,5 +13,9 @@ trap 'rm -f "$names"' EXIT
 # the windows translate them in the context EggPictures.
 sed -n 's/^    \("[^"]*"\),$/QT_TRANSLATE_NOOP("EggPictures", \1)/p' "$top/formats/egg_pictures.h" >"$names"
 [ "$(wc -l <"$names")" = 17 ] || { echo "update.sh: expected 17 picture names in formats/egg_pictures.h" >&2; exit 1; }
+# The web page's texts are JavaScript, which lupdate does not read; they are
+# written as Qt writes them in C++, so they are handed over as they are.
+grep -ohP 'qsTranslate\("[^"]*", "(?:[^"\\]|\\.)*"(?:, "[^"]*")?\)' "$top"/web/site/page/*.js |
+  sed 's/^qsTranslate(\(.*", ".*", ".*\))$/QT_TRANSLATE_NOOP3(\1)/; s/^qsTranslate(/QT_TRANSLATE_NOOP(/' >>"$names"
 "$lupdate" -silent -locations none -no-obsolete -I "$top" "$top/ui" "$top/app" "$names" \
   -ts "$folder"/hatchlex_{de,fr,es,it,nl}.ts

@@ -16,11 +16,11 @@
 #include "formats/ansi_text.h"
 #include "formats/egg_pictures.h"
 #include "formats/egg_text.h"
-#include "formats/readable_size.h"
 #include "ui/controls/classic_look.h"
 #include "ui/controls/path_text.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/value_field.h"
+#include "ui/egg_findings.h"
 #include "ui/egg_pictures.h"
 #include "ui/error_report.h"
 #include "ui/messages.h"
@@ -58,64 +58,10 @@ QString descriptionText(const std::string& bytes)
     return QString::fromStdString(FromAnsi(bytes)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// As every size is shown, rounded as the command line rounds it, in the
-// player's words and decimal sign.
-QString sizeText(std::uint64_t bytes)
-{
-    const RoundedSize rounded = RoundSize(bytes);
-    const QString all = QString::number(bytes);
-    const QString amount
-        = QString::number(rounded.tenths / 10) + QLocale().decimalPoint() + QString::number(rounded.tenths % 10);
-    switch (rounded.unit) {
-    case RoundedSize::Bytes:
-        return bytes == 1 ? EggViewer::tr("1 byte") : EggViewer::tr("%1 bytes").arg(all);
-    case RoundedSize::KiB:
-        return EggViewer::tr("%1 KiB (%2 bytes)").arg(amount, all);
-    case RoundedSize::MiB:
-        return EggViewer::tr("%1 MiB (%2 bytes)").arg(amount, all);
-    case RoundedSize::GiB:
-        break;
-    }
-    return EggViewer::tr("%1 GiB (%2 bytes)").arg(amount, all);
-}
-
 QString geneticsText(const std::array<char, 4>& name, const GeneticsBlock& block)
 {
     return EggViewer::tr("%1; its file's name begins \"%2\"")
-        .arg(sizeText(block.size), QString::fromStdString(EggNameFieldText(name)));
-}
-
-QString warningText(const EggWarning& warning)
-{
-    switch (warning.kind) {
-    case EggWarning::Kind::UnknownGender:
-        return EggViewer::tr("Gender %1 is none of random (0), male (1), female (2).").arg(warning.value);
-    case EggWarning::Kind::UnknownPicture:
-        return EggViewer::tr("Egg picture %1 is past the last one (16).").arg(warning.value);
-    case EggWarning::Kind::ReservedNotZero:
-        return EggViewer::tr("Bytes 6 to 13, which eggs keep empty, are not empty.");
-    case EggWarning::Kind::LongDescription:
-        return EggViewer::tr("The description of %1 is longer than the window writes (100).")
-            .arg(sizeText(warning.value));
-    case EggWarning::Kind::MotherNotGenetics:
-        return EggViewer::tr("The mother's genetics do not start with \"dna2\".");
-    case EggWarning::Kind::FatherNotGenetics:
-        return EggViewer::tr("The father's genetics do not start with \"dna2\".");
-    case EggWarning::Kind::FatherUnnamed:
-        break;
-    }
-    return EggViewer::tr("The father's name is empty, so the game may not see the father.");
-}
-
-// What the game may take but Hatchlex never writes, told as such.
-QString findingsText(const std::vector<EggWarning>& warnings)
-{
-    if (warnings.empty())
-        return EggViewer::tr("The egg is whole, as Hatchlex makes eggs.");
-    QString text = EggViewer::tr("The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:");
-    for (const EggWarning& warning : warnings)
-        text += QStringLiteral("\n• ") + warningText(warning);
-    return text;
+        .arg(eggSizeText(block.size), QString::fromStdString(EggNameFieldText(name)));
 }
 
 // A caption that names its value to screen readers and takes Alt and its letter.
@@ -214,21 +160,21 @@ void EggViewer::showEvent(QShowEvent* event)
 void EggViewer::read()
 {
     courier_.offThread(
-        [egg = toPath(eggPath_)]() -> std::variant<EggContents, std::string> {
+        [egg = toPath(eggPath_)]() -> std::variant<EggContents, EggDamage> {
             try {
                 return ReadEggFile(egg);
             } catch (const EggReadError& error) {
-                return std::string(error.what());
+                return error.damage();
             }
         },
-        [this](const std::variant<EggContents, std::string>& contents) { showContents(contents); });
+        [this](const std::variant<EggContents, EggDamage>& contents) { showContents(contents); });
 }
 
-void EggViewer::showContents(const std::variant<EggContents, std::string>& contents)
+void EggViewer::showContents(const std::variant<EggContents, EggDamage>& contents)
 {
     reading_ = false;
-    if (const auto* failure = std::get_if<std::string>(&contents)) {
-        findings_->setValue(QString::fromStdString(*failure) + QLatin1Char('.'));
+    if (const auto* damage = std::get_if<EggDamage>(&contents)) {
+        findings_->setValue(eggDamageText(*damage));
         return;
     }
     const EggContents& egg = std::get<EggContents>(contents);
@@ -240,7 +186,7 @@ void EggViewer::showContents(const std::variant<EggContents, std::string>& conte
     description_->setValue(descriptionText(egg.description));
     mother_->setValue(geneticsText(egg.motherName, egg.mother));
     father_->setValue(egg.father ? geneticsText(egg.fatherName, *egg.father) : tr("None", "no father"));
-    findings_->setValue(findingsText(egg.warnings));
+    findings_->setValue(eggFindingsText(egg.warnings));
     hasFather_ = egg.father.has_value();
     unpackButton_->setEnabled(true);
 }
@@ -290,7 +236,7 @@ std::optional<UnpackOutcome> EggViewer::unpackInto(const QString& folder, bool r
             break;
         }
     } catch (const EggReadError& error) {
-        dialogs_->show(unpackFailedMessage(QString::fromUtf8(error.what())));
+        dialogs_->show(unpackFailedMessage(eggDamageText(error.damage())));
     } catch (const EggWriteError& error) {
         dialogs_->show(unpackFailedMessage(QString::fromUtf8(error.what())));
     }

@@ -41,7 +41,7 @@ protected:
 private:
     void buildFields();
     void read();
-    void showContents(const std::variant<EggContents, std::string>& contents);
+    void showContents(const std::variant<EggContents, EggDamage>& contents);
     void unpack();
     std::optional<UnpackOutcome> unpackInto(const QString& folder, bool replace);
     QFileDialog& folderDialog();

@@ -4,12 +4,12 @@
 # source archive in another folder, at another time (a clock a year ahead),
 # in another time zone and language and with another umask. Any difference
 # fails, shown by diffoscope.
-#   release_is_reproducible.sh TOP LINUX-BUILD WINDOWS-BUILD WORK
+#   release_is_reproducible.sh TOP LINUX-BUILD WINDOWS-BUILD WEB-BUILD WORK
 set -euo pipefail
-top=$1 linux=$2 windows=$3 work=$4
+top=$1 linux=$2 windows=$3 web=$4 work=$5
 rm -rf "$work"
 mkdir -p "$work"
-"$top/scripts/release.sh" --dist "$work/first" --packed-from "$linux" "$windows" >/dev/null
+"$top/scripts/release.sh" --dist "$work/first" --packed-from "$linux" "$windows" "$web" >/dev/null
 (
   umask 0002
   export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8

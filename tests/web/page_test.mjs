@@ -157,7 +157,7 @@ test("the keyboard alone goes from the first field to the saved egg", async () =
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.name);
   await page.keyboard.press("Tab");  // the language menu
   await page.keyboard.press("Tab");
-  assert.equal(await focused(), "mother");
+  assert.equal(await focused(), "mother-button");
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.press("Space")]);
   await chooser.accept([mother]);
   await page.waitForSelector("#make-egg:not([disabled])");
@@ -198,7 +198,9 @@ async function linesShown(language) {
 
 test("each language shows none of the English texts", async () => {
   const english = await linesShown("en");
-  const kept = new Set(["Hatchlex", "English", "Deutsch", "Français", "Español", "Italiano", "Nederlands"]);
+  // Names are no English: the program's, the languages' own, the files'.
+  const kept = new Set(["Hatchlex", "English", "Deutsch", "Français", "Español", "Italiano", "Nederlands",
+    "notes.gen", "languages.egg", readdirSync(corpus)[0]]);
   for (const language of ["de", "fr", "es", "it", "nl"]) {
     const left = [...await linesShown(language)].filter((line) => english.has(line) && !kept.has(line));
     assert.deepEqual(left, [], `${language} still shows English`);

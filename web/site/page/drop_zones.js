@@ -1,5 +1,6 @@
-// A file dropped on a field's zone goes into that field, as if chosen.
-export function acceptDrops(zone, input, onDropped) {
+// A file dropped on a field's zone goes into that field, as if chosen;
+// before readies the field first.
+export function acceptDrops(zone, input, before = () => {}) {
   zone.addEventListener("dragover", (event) => {
     if (!event.dataTransfer.types.includes("Files")) return;
     event.preventDefault();
@@ -10,9 +11,10 @@ export function acceptDrops(zone, input, onDropped) {
     zone.classList.remove("dragging");
     if (!event.dataTransfer.files.length) return;
     event.preventDefault();
+    before();
     const files = new DataTransfer();
     files.items.add(event.dataTransfer.files[0]);
     input.files = files.files;
-    onDropped();
+    input.dispatchEvent(new Event("change"));
   });
 }

@@ -94,14 +94,13 @@ export function setUpEggMaker() {
   $("mother").addEventListener("change", () => check("mother"));
   $("father").addEventListener("change", () => check("father"));
   $("father-wanted").addEventListener("change", () => {
-    $("father").disabled = !$("father-wanted").checked;
+    $("father-button").disabled = !$("father-wanted").checked;
     check("father");
   });
-  acceptDrops($("mother-zone"), $("mother"), () => check("mother"));
+  acceptDrops($("mother-zone"), $("mother"));
   acceptDrops($("father-zone"), $("father"), () => {
     $("father-wanted").checked = true;
-    $("father").disabled = false;
-    check("father");
+    $("father-button").disabled = false;
   });
   $("description").addEventListener("input", describe);
   $("maker").addEventListener("submit", (event) => makeEgg(event).catch(() => tell(

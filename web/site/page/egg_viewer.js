@@ -95,7 +95,7 @@ async function holdsGenetics(folder) {
 
 export function setUpEggViewer() {
   $("egg").addEventListener("change", open);
-  acceptDrops($("egg-zone"), $("egg"), open);
+  acceptDrops($("egg-zone"), $("egg"));
   $("unpack").addEventListener("click", () => unpack().catch((error) => tell(arg(savingFailure(error), "mother.gen"),
     "error")));
 }

@@ -1,6 +1,7 @@
 // The page: its language first, then the maker and the viewer.
 import { languages, preferredLanguage, useLanguage } from "./texts.js";
 import { applyPageTexts } from "./page_texts.js";
+import { setUpFileFields, showChosenNames } from "./file_fields.js";
 import { buildPictureChoice, nameThePictures } from "./picture_choice.js";
 import { retellEggMaker, setUpEggMaker } from "./egg_maker.js";
 import { retellEggViewer, setUpEggViewer } from "./egg_viewer.js";
@@ -10,6 +11,7 @@ const chosenLanguage = "hatchlex-language";
 async function speak(code) {
   await useLanguage(code);
   applyPageTexts();
+  showChosenNames();
   nameThePictures(document.getElementById("pictures"));
   retellEggMaker();
   retellEggViewer();
@@ -27,6 +29,7 @@ async function start() {
     localStorage.setItem(chosenLanguage, menu.value);
     speak(menu.value);
   });
+  setUpFileFields();
   setUpEggMaker();
   setUpEggViewer();
   await buildPictureChoice(document.getElementById("pictures"));
