@@ -123,26 +123,28 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
 {
     const std::string head = "eggf" + Zeros(10) + "mom." + Zeros(4);
     const std::string named = "eggf" + Zeros(10) + "mom." + "dad.";
+    using Kind = EggDamage::Kind;
     struct Case {
         std::string bytes;
         std::string error;
+        EggDamage damage;  // what the windows and the web page word for themselves
     };
     const std::vector<Case> cases = {
-        {"", "is not an egg file: it does not start with \"eggf\""},
-        {"egg", "is not an egg file"},
-        {"EGGF" + Zeros(30), "is not an egg file"},
-        {"eggf\x01\x02", "is damaged: its head is cut short: the file has 6 bytes, an egg's head takes 26"},
-        {head + Le32(5) + "abc", "is damaged: its description of 5 bytes runs past the end of the file"},
-        {head + Le32(0xFFFFFFFF), "is damaged: its description of 4294967295 bytes runs past the end of the file"},
-        {head + Le32(0) + "dn", "is damaged: it ends before the size of the mother's genetics"},
-        {head + Le32(0) + Le32(9) + "dna2", "is damaged: the mother's genetics of 9 bytes run past the end of the file"},
-        {head + Le32(0) + Le32(0xFFFFFFFF) + "dna2", "is damaged: the mother's genetics of 4294967295 bytes run past"},
-        {head + Le32(0) + Le32(4) + "dna2" + "xyz", "is damaged: 3 bytes after the mother's genetics belong to no field"},
-        {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2", "is damaged: 8 bytes after the mother's genetics belong to no field"},
-        {named + Le32(0) + Le32(4) + "dna2", "is damaged: it names a father but holds no father's genetics"},
-        {named + Le32(0) + Le32(4) + "dna2" + "\x04", "is damaged: it ends inside the size of the father's genetics"},
-        {named + Le32(0) + Le32(4) + "dna2" + Le32(5) + "dna2", "is damaged: the father's genetics of 5 bytes run past the end"},
-        {named + Le32(0) + Le32(4) + "dna2" + Le32(4) + "dna2" + "!", "is damaged: 1 byte after the father's genetics belongs to no field"},
+        {"", "is not an egg file: it does not start with \"eggf\"", {Kind::NotEgg, 0}},
+        {"egg", "is not an egg file", {Kind::NotEgg, 0}},
+        {"EGGF" + Zeros(30), "is not an egg file", {Kind::NotEgg, 0}},
+        {"eggf\x01\x02", "is damaged: its head is cut short: the file has 6 bytes, an egg's head takes 26", {Kind::HeadCutShort, 6}},
+        {head + Le32(5) + "abc", "is damaged: its description of 5 bytes runs past the end of the file", {Kind::DescriptionPastEnd, 5}},
+        {head + Le32(0xFFFFFFFF), "is damaged: its description of 4294967295 bytes runs past the end of the file", {Kind::DescriptionPastEnd, 0xFFFFFFFF}},
+        {head + Le32(0) + "dn", "is damaged: it ends before the size of the mother's genetics", {Kind::NoMotherSize, 0}},
+        {head + Le32(0) + Le32(9) + "dna2", "is damaged: the mother's genetics of 9 bytes run past the end of the file", {Kind::MotherPastEnd, 9}},
+        {head + Le32(0) + Le32(0xFFFFFFFF) + "dna2", "is damaged: the mother's genetics of 4294967295 bytes run past", {Kind::MotherPastEnd, 0xFFFFFFFF}},
+        {head + Le32(0) + Le32(4) + "dna2" + "xyz", "is damaged: 3 bytes after the mother's genetics belong to no field", {Kind::BytesAfterMother, 3}},
+        {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2", "is damaged: 8 bytes after the mother's genetics belong to no field", {Kind::BytesAfterMother, 8}},
+        {named + Le32(0) + Le32(4) + "dna2", "is damaged: it names a father but holds no father's genetics", {Kind::FatherNotHeld, 0}},
+        {named + Le32(0) + Le32(4) + "dna2" + "\x04", "is damaged: it ends inside the size of the father's genetics", {Kind::FatherSizeCutShort, 0}},
+        {named + Le32(0) + Le32(4) + "dna2" + Le32(5) + "dna2", "is damaged: the father's genetics of 5 bytes run past the end", {Kind::FatherPastEnd, 5}},
+        {named + Le32(0) + Le32(4) + "dna2" + Le32(4) + "dna2" + "!", "is damaged: 1 byte after the father's genetics belongs to no field", {Kind::BytesAfterFather, 1}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].error);
@@ -153,6 +155,8 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
         } catch (const EggReadError& error) {
             EXPECT_NE(std::string(error.what()).find(cases[i].error), std::string::npos)
                 << error.what();
+            EXPECT_EQ(error.damage().kind, cases[i].damage.kind);
+            EXPECT_EQ(error.damage().value, cases[i].damage.value);
         }
         EXPECT_THROW(UnpackEggFile(egg, folder_, false), EggReadError);
         // As a stream, its first bytes given and the rest read as asked for.

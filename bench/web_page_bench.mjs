@@ -1,0 +1,68 @@
+// The web page, timed in headless Chromium on localhost:
+//   node bench/web_page_bench.mjs [build-web/site]
+// - the page ready (WebAssembly loaded, pictures drawn) after navigation;
+// - its own files' size, each compressed as a host compresses it (gzip -9);
+// - an egg made of two 50 MB genetics files and read through, against the
+//   floor: the same browser copying the same bytes into one Blob and reading
+//   that through;
+// - the longest task the page's thread ran meanwhile.
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { openSite } from "../tests/web/browser.mjs";
+
+const site = process.argv[2] ?? new URL("../build-web/site", import.meta.url).pathname;
+const files = (folder) => readdirSync(folder).flatMap((name) => {
+  const path = join(folder, name);
+  return statSync(path).isDirectory() ? files(path) : [path];
+});
+let compressed = 0;
+for (const path of files(site)) compressed += gzipSync(readFileSync(path), { level: 9 }).length;
+console.log(`page files: ${files(site).length}, ${(compressed / 1024).toFixed(1)} KiB compressed`);
+
+const it = await openSite(site);
+const ready = [];
+for (let run = 0; run < 5; run++) {
+  await it.load();
+  ready.push(await it.page.evaluate(() => performance.now()));
+}
+// The first load fetches; the others come from the service worker's cache.
+console.log(`ready after navigation: first ${ready[0].toFixed(0)} ms, then ${ready.slice(1).map((t) => t.toFixed(0)).join(", ")} ms`);
+
+const scratch = mkdtempSync(join(tmpdir(), "hatchlex-bench-"));
+const size = 50 * 1000 * 1000;
+for (const name of ["mother.gen", "father.gen"]) {
+  const bytes = Buffer.alloc(size, 7);
+  bytes.write("dna2");
+  writeFileSync(join(scratch, name), bytes);
+}
+await it.load();
+await (await it.page.$("#mother")).uploadFile(join(scratch, "mother.gen"));
+await it.page.click("#father-wanted");
+await (await it.page.$("#father")).uploadFile(join(scratch, "father.gen"));
+await it.page.waitForSelector("#make-egg:not([disabled])");
+const timings = await it.page.evaluate(async () => {
+  const { ask } = await import("./page/worker_client.js");
+  const [mother, father] = ["mother", "father"].map((id) => document.getElementById(id).files[0]);
+  let longest = 0;
+  new PerformanceObserver((list) => list.getEntries().forEach((task) => { longest = Math.max(longest, task.duration); }))
+    .observe({ type: "longtask" });
+  const best = { egg: Infinity, floor: Infinity };
+  for (let run = 0; run < 5; run++) {
+    let start = performance.now();
+    const { blob } = await ask("make", { mother, father, gender: 0, eggPicture: 0, description: "" });
+    await blob.arrayBuffer();
+    best.egg = Math.min(best.egg, performance.now() - start);
+    start = performance.now();
+    await new Blob([mother, father]).arrayBuffer();
+    best.floor = Math.min(best.floor, performance.now() - start);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  return { ...best, longest };
+});
+console.log(`egg of two 50 MB genetics files: ${timings.egg.toFixed(0)} ms; floor ${timings.floor.toFixed(0)} ms; `
+  + `ratio ${(timings.egg / timings.floor).toFixed(2)}`);
+console.log(`longest task on the page's thread meanwhile: ${timings.longest.toFixed(0)} ms`);
+await it.close();
+rmSync(scratch, { recursive: true });
