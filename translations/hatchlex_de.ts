@@ -347,6 +347,10 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <source>%1 was not saved: the browser could not write it. Nothing was written.</source>
         <translation>%1 wurde nicht gespeichert: Der Browser konnte es nicht schreiben. Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page&apos;s files did not all arrive. Reload the page, or try a newer browser.</source>
+        <translation>Dieser Browser kann Hatchlex nicht ausführen: Ihm fehlen WebAssembly oder Worker, oder nicht alle Dateien der Seite sind angekommen. Lade die Seite neu oder versuche einen neueren Browser.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

@@ -347,6 +347,10 @@ Replace them with this egg&apos;s genetics?</source>
         <source>%1 was not saved: the browser could not write it. Nothing was written.</source>
         <translation>%1 no se ha guardado: el navegador no ha podido escribirlo. No se ha escrito nada.</translation>
     </message>
+    <message>
+        <source>This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page&apos;s files did not all arrive. Reload the page, or try a newer browser.</source>
+        <translation>Este navegador no puede ejecutar Hatchlex: le faltan WebAssembly o los workers, o no han llegado todos los archivos de la página. Recarga la página o prueba un navegador más reciente.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

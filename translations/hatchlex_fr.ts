@@ -347,6 +347,10 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <source>%1 was not saved: the browser could not write it. Nothing was written.</source>
         <translation>%1 n’a pas été enregistré : le navigateur n’a pas pu l’écrire. Rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page&apos;s files did not all arrive. Reload the page, or try a newer browser.</source>
+        <translation>Ce navigateur ne peut pas faire fonctionner Hatchlex : il lui manque WebAssembly ou les workers, ou tous les fichiers de la page ne sont pas arrivés. Rechargez la page ou essayez un navigateur plus récent.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

@@ -347,6 +347,10 @@ Sostituirla con la genetica di questo uovo?</translation>
         <source>%1 was not saved: the browser could not write it. Nothing was written.</source>
         <translation>%1 non è stato salvato: il browser non è riuscito a scriverlo. Non è stato scritto nulla.</translation>
     </message>
+    <message>
+        <source>This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page&apos;s files did not all arrive. Reload the page, or try a newer browser.</source>
+        <translation>Questo browser non può eseguire Hatchlex: gli mancano WebAssembly o i worker, oppure non sono arrivati tutti i file della pagina. Ricarica la pagina o prova un browser più recente.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

@@ -347,6 +347,10 @@ Vervangen door de genetica van dit ei?</translation>
         <source>%1 was not saved: the browser could not write it. Nothing was written.</source>
         <translation>%1 is niet opgeslagen: de browser kon het niet schrijven. Er is niets geschreven.</translation>
     </message>
+    <message>
+        <source>This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page&apos;s files did not all arrive. Reload the page, or try a newer browser.</source>
+        <translation>Deze browser kan Hatchlex niet uitvoeren: WebAssembly of workers ontbreken, of niet alle bestanden van de pagina zijn aangekomen. Laad de pagina opnieuw of probeer een nieuwere browser.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

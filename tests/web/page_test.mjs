@@ -6,7 +6,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -229,6 +229,21 @@ test("axe finds no violation in any state of the page, light or dark", async () 
     assert.deepEqual(await axeViolations(it.page), [], `${scheme}, a message`);
   }
   await it.page.emulateMediaFeatures([]);
+});
+
+test("a browser that cannot load the egg logic is told so, in its language", async () => {
+  const site = join(files, "site without its egg logic");
+  cpSync(process.env.HATCHLEX_SITE, site, { recursive: true });
+  rmSync(join(site, "egg_logic.wasm"));
+  const broken = await openSite(site);
+  try {
+    await broken.page.evaluateOnNewDocument(() => localStorage.setItem("hatchlex-language", "fr"));
+    await broken.page.goto(broken.address);
+    await broken.page.waitForFunction(() => /ne peut pas faire fonctionner Hatchlex/.test(
+      document.getElementById("messages").textContent));
+  } finally {
+    await broken.close();
+  }
 });
 
 test("once seen, the page works with the network off, and it asks no other address", async () => {

@@ -1,5 +1,6 @@
 // The page: its language first, then the maker and the viewer.
-import { languages, preferredLanguage, useLanguage } from "./texts.js";
+import { languages, preferredLanguage, qsTranslate, useLanguage } from "./texts.js";
+import { tell } from "./messages.js";
 import { applyPageTexts } from "./page_texts.js";
 import { setUpFileFields, showChosenNames } from "./file_fields.js";
 import { buildPictureChoice, nameThePictures } from "./picture_choice.js";
@@ -10,6 +11,10 @@ const chosenLanguage = "hatchlex-language";
 
 async function speak(code) {
   await useLanguage(code);
+  retell();
+}
+
+function retell() {
   applyPageTexts();
   showChosenNames();
   nameThePictures(document.getElementById("pictures"));
@@ -32,8 +37,15 @@ async function start() {
   setUpFileFields();
   setUpEggMaker();
   setUpEggViewer();
-  await buildPictureChoice(document.getElementById("pictures"));
-  await speak(menu.value);
+  await useLanguage(menu.value);
+  try {
+    await buildPictureChoice(document.getElementById("pictures"));
+  } catch {
+    applyPageTexts();
+    tell(qsTranslate("WebPage", "This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page's files did not all arrive. Reload the page, or try a newer browser."), "error");
+    return;
+  }
+  retell();
   document.body.dataset.ready = "true";
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 }

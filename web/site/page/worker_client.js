@@ -10,6 +10,12 @@ worker.onmessage = ({ data: { id, output, failure } }) => {
   else reject(new Error(failure));
 };
 
+// A worker that cannot start, or whose egg logic cannot load, fails every task.
+worker.onerror = () => {
+  for (const { reject } of waiting.values()) reject(new Error("worker"));
+  waiting.clear();
+};
+
 export function ask(task, input = {}) {
   const id = next++;
   return new Promise((resolve, reject) => {
