@@ -40,7 +40,7 @@ case "${1:-test}" in
       shared-mime-info libglib2.0-bin  # the file types, as file managers see them
       lintian groff-base  # the Debian package and its manual pages, checked as Debian checks them
       fusefat dosfstools  # writes on FAT, as phones and cameras have it
-      chromium fonts-dejavu-core  # the web page, tested in a real browser
+      chromium firefox-esr fonts-dejavu-core  # the web page, tested in real browsers
     )
     # npm comes with Debian's nodejs from another source, and clashes with it there.
     command -v npm >/dev/null || packages+=(npm) ;;

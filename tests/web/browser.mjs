@@ -1,5 +1,6 @@
-// A headless Chromium on the built site, with every request it makes
-// recorded and every download kept in a folder of the test's.
+// A headless browser on the built site, with every request it makes
+// recorded and every download kept in a folder of the test's: Chromium, or
+// Firefox where HATCHLEX_BROWSER=firefox.
 import puppeteer from "puppeteer-core";
 import { mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -9,8 +10,21 @@ import { serveSite } from "./site_server.mjs";
 export async function openSite(site) {
   const { server, address } = await serveSite(site);
   const downloads = await mkdtemp(join(tmpdir(), "hatchlex-downloads-"));
-  const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
-    args: ["--no-sandbox", "--lang=en-US"], downloadBehavior: { policy: "allow", downloadPath: downloads } });
+  const firefox = process.env.HATCHLEX_BROWSER === "firefox";
+  const browser = await puppeteer.launch({
+    browser: firefox ? "firefox" : "chrome",
+    executablePath: firefox ? "/usr/bin/firefox-esr" : "/usr/bin/chromium",
+    headless: true,
+    args: firefox ? [] : ["--no-sandbox", "--lang=en-US"],
+    extraPrefsFirefox: {
+      "intl.accept_languages": "en-US",
+      "browser.download.folderList": 2,
+      "browser.download.dir": downloads,
+      "browser.download.useDownloadDir": true,
+      "browser.download.always_ask_before_handling_new_types": false,
+    },
+    downloadBehavior: { policy: "allow", downloadPath: downloads },
+  });
   const requests = [];
   const scripts = [];
   const failures = [];

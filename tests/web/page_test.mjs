@@ -2,7 +2,8 @@
 // byte for byte; any egg opens without breaking it; the keyboard alone does
 // the whole job; each language shows no English; axe finds nothing; it
 // works offline once seen, and asks nothing of any other address.
-//   node --test page_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set
+//   node --test page_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set, and
+//                               HATCHLEX_BROWSER=firefox for Firefox
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -14,6 +15,9 @@ import { openSite } from "./browser.mjs";
 
 const site = process.env.HATCHLEX_SITE;
 const eggTool = process.env.HATCHLEX_EGG;
+// Headless Firefox opens its own file chooser, which its driver can neither
+// see nor answer, and its driver asks for no colour scheme.
+const firefox = process.env.HATCHLEX_BROWSER === "firefox";
 const corpus = new URL("../../fuzz/corpus/", import.meta.url).pathname;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const files = mkdtempSync(join(tmpdir(), "hatchlex-page-"));
@@ -151,14 +155,15 @@ test("any egg of the fuzz corpus opens without breaking the page, and a whole on
   assert.deepEqual(await it.downloaded("father.gen"), readFileSync(father));
 });
 
-test("the keyboard alone goes from the first field to the saved egg", async () => {
+test("the keyboard alone goes from the first field to the saved egg", { skip: firefox && "no chooser to answer" },
+  async () => {
   await it.load();
   const { page } = it;
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.name);
   await page.keyboard.press("Tab");  // the language menu
   await page.keyboard.press("Tab");
   assert.equal(await focused(), "mother-button");
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.press("Space")]);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.press("Enter")]);
   await chooser.accept([mother]);
   await page.waitForSelector("#make-egg:not([disabled])");
   await page.keyboard.press("Tab");  // Father file
@@ -214,8 +219,8 @@ async function axeViolations(page) {
 }
 
 test("axe finds no violation in any state of the page, light or dark", async () => {
-  for (const scheme of ["light", "dark"]) {
-    await it.page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+  for (const scheme of firefox ? ["light"] : ["light", "dark"]) {
+    if (!firefox) await it.page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
     await it.load();
     assert.deepEqual(await axeViolations(it.page), [], `${scheme}, at first`);
     await chooseFiles(it.page, { withFather: true });
@@ -228,7 +233,7 @@ test("axe finds no violation in any state of the page, light or dark", async () 
     await openEgg(it.page, join(corpus, readdirSync(corpus)[0]));
     assert.deepEqual(await axeViolations(it.page), [], `${scheme}, a message`);
   }
-  await it.page.emulateMediaFeatures([]);
+  if (!firefox) await it.page.emulateMediaFeatures([]);
 });
 
 test("a browser that cannot load the egg logic is told so, in its language", async () => {
