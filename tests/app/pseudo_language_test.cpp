@@ -18,6 +18,7 @@
 #include "tests/formats/egg_bytes.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/controls/value_field.h"
+#include "ui/egg_findings.h"
 #include "ui/egg_viewer.h"
 #include "ui/egg_window.h"
 #include "ui/make_egg_readiness.h"
@@ -160,6 +161,16 @@ private slots:
         }
         if (!bracketed(missingFolderText(QStringLiteral("out"))))
             found << missingFolderText(QStringLiteral("out"));
+        // What is wrong with an egg, as the viewer and its messages tell it.
+        using Kind = EggDamage::Kind;
+        for (const Kind kind : {Kind::Unreadable, Kind::NotEgg, Kind::HeadCutShort, Kind::DescriptionPastEnd,
+                                Kind::DescriptionTooLong, Kind::NoMotherSize, Kind::MotherPastEnd, Kind::FatherNotHeld,
+                                Kind::FatherSizeCutShort, Kind::FatherPastEnd, Kind::BytesAfterMother,
+                                Kind::BytesAfterFather}) {
+            const QString text = eggDamageText({kind, 3, reason});
+            if (!bracketed(text))
+                found << text;
+        }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
