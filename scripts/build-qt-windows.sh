@@ -16,9 +16,7 @@ options=(
   -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON
-  -DFEATURE_direct2d=OFF -DFEATURE_textodfwriter=OFF
-  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
-  -DFEATURE_testlib=ON
+  -DFEATURE_direct2d=ON -DFEATURE_testlib=ON
 )
 # The cache is named by what went into it, so a changed recipe builds anew.
 recipe=$(printf '%s\n' "$version" "${options[@]}" | cat - "$top/cmake/mingw-w64.cmake" | sha256sum | cut -c1-12)
