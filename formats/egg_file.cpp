@@ -46,7 +46,8 @@ struct Genetics {
 std::uint32_t SizeForEgg(const InputFile& file, const std::filesystem::path& path)
 {
     if (file.Size() > kLargestGeneticsInEgg)
-        throw EggWriteError("The genetics file " + Quoted(path) + " is too large for an egg (4 GiB or more)");
+        throw EggWriteError("The genetics file " + Quoted(path) + " is too large for an egg (4 GiB or more)",
+                            {WriteFailure::Kind::TooLarge, path});
     return static_cast<std::uint32_t>(file.Size());
 }
 
@@ -64,7 +65,8 @@ public:
         try {
             egg_.Write(std::as_bytes(std::span(bytes.data(), bytes.size())));
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to write the egg file " + Quoted(eggPath_) + ": " + error.code().message());
+            throw EggWriteError("Unable to write the egg file " + Quoted(eggPath_) + ": " + error.code().message(),
+                                {WriteFailure::Kind::CannotWrite, eggPath_, error.code()});
         }
         return Advance(bytes.size());
     }
@@ -79,10 +81,12 @@ public:
                             [this](std::uint64_t copied) { return Advance(copied); });
         } catch (const std::system_error& error) {
             throw EggWriteError("Unable to copy the genetics file " + Quoted(genetics.path) + " into the egg file "
-                                + Quoted(eggPath_) + ": " + error.code().message());
+                                    + Quoted(eggPath_) + ": " + error.code().message(),
+                                {WriteFailure::Kind::CannotCopy, genetics.path, error.code(), eggPath_});
         }
         if (end == CopyEnd::InputEnded)
-            throw EggWriteError("The genetics file " + Quoted(genetics.path) + " became shorter while it was copied");
+            throw EggWriteError("The genetics file " + Quoted(genetics.path) + " became shorter while it was copied",
+                                {WriteFailure::Kind::Shrank, genetics.path});
         return end == CopyEnd::Copied;
     }
 
@@ -156,7 +160,8 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
                 motherFile->Seek(0);
             } catch (const std::system_error& error) {
                 throw EggWriteError("Unable to read the genetics file " + Quoted(mother.path) + ": "
-                                    + error.code().message());
+                                        + error.code().message(),
+                                    {WriteFailure::Kind::CannotRead, mother.path, error.code()});
             }
         }
         if (!copier.AppendGenetics(*father))
@@ -166,7 +171,8 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
     try {
         egg->Finish(target);
     } catch (const std::system_error& error) {
-        throw EggWriteError("Unable to finish the egg file " + Quoted(target) + ": " + error.code().message());
+        throw EggWriteError("Unable to finish the egg file " + Quoted(target) + ": " + error.code().message(),
+                            {WriteFailure::Kind::CannotFinish, target, error.code()});
     }
     // A cancel that came while the egg was synced still keeps the old egg.
     if (progress && !progress(total, total))

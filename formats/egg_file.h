@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace hatchlex {
 
@@ -44,11 +46,41 @@ using WriteNotice = std::function<void(const std::string& text)>;
 // cancels the egg, which then leaves no trace.
 using EggProgress = std::function<bool(std::uint64_t written, std::uint64_t total)>;
 
+// What failed while writing, for words in the reader's language: the file,
+// the system's reason where it gave one, and where it matters the egg a
+// genetics file was copied into or the files already in place.
+struct WriteFailure {
+    enum class Kind {
+        CannotReplace,  // the file at a name cannot be replaced
+        CannotCreate,
+        CannotWrite,
+        CannotPlace,    // the written file cannot take its name
+        CannotFinish,   // the egg cannot be made durable
+        CannotCopy,     // the genetics file into the egg
+        CannotRead,     // the genetics file
+        TooLarge,       // the genetics file, for an egg (4 GiB or more)
+        Shrank,         // the file read became shorter meanwhile
+    };
+    Kind kind = Kind::CannotWrite;
+    std::filesystem::path file;
+    std::error_code reason;
+    std::filesystem::path egg;                      // CannotCopy
+    std::vector<std::filesystem::path> inPlace;     // CannotPlace
+};
+
 // A failure while writing a file. The file that was at its name before is
 // untouched and the new one discarded by the time this reaches the caller.
+// The text says it in English, as the command line tells it.
 class EggWriteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    EggWriteError(const std::string& text, WriteFailure failure)
+        : std::runtime_error(text), failure_(std::move(failure))
+    {
+    }
+    const WriteFailure& failure() const { return failure_; }
+
+private:
+    WriteFailure failure_;
 };
 
 // Writes one egg file: into a new file beside the output, made durable, then

@@ -102,7 +102,8 @@ bool MayWriteAll(const std::vector<std::filesystem::path>& names, bool replace)
         if (!replace && std::filesystem::symlink_status(name, why).type() != std::filesystem::file_type::not_found)
             return false;
         if (replace && !MayReplaceName(name, why))
-            throw EggWriteError("The file " + Quoted(name) + " cannot be replaced: " + why.message());
+            throw EggWriteError("The file " + Quoted(name) + " cannot be replaced: " + why.message(),
+                                {WriteFailure::Kind::CannotReplace, name, why});
     }
     return true;
 }
@@ -117,7 +118,8 @@ bool WriteAll(const std::filesystem::path& egg, InputFile& file, std::vector<Unp
         std::error_code why;
         auto created = OutputFile::CreateBeside(target, why);
         if (!created)
-            throw EggWriteError("Unable to create the file " + Quoted(target) + ": " + why.message());
+            throw EggWriteError("Unable to create the file " + Quoted(target) + ": " + why.message(),
+                                {WriteFailure::Kind::CannotCreate, target, why});
         output.emplace(std::move(*created));
         try {
             file.Seek(block.offset);
@@ -125,10 +127,12 @@ bool WriteAll(const std::filesystem::path& egg, InputFile& file, std::vector<Unp
             if (end == CopyEnd::Stopped)
                 return false;
             if (end == CopyEnd::InputEnded)
-                throw EggWriteError("The egg file " + Quoted(egg) + " became shorter while it was unpacked");
+                throw EggWriteError("The egg file " + Quoted(egg) + " became shorter while it was unpacked",
+                                    {WriteFailure::Kind::Shrank, egg});
             output->Finish(target);
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to write the file " + Quoted(target) + ": " + error.code().message());
+            throw EggWriteError("Unable to write the file " + Quoted(target) + ": " + error.code().message(),
+                                {WriteFailure::Kind::CannotWrite, target, error.code()});
         }
     }
     return true;
@@ -145,17 +149,19 @@ void MarkUnpacking(const std::filesystem::path& marker)
             throw std::system_error(why);
         file->Finish(marker);
     } catch (const std::system_error& error) {
-        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + error.code().message());
+        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + error.code().message(),
+                            {WriteFailure::Kind::CannotCreate, marker, error.code()});
     }
     if (const Placement placement = file->RenameOver(marker); !placement.placed)
-        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + placement.refused.message());
+        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + placement.refused.message(),
+                            {WriteFailure::Kind::CannotCreate, marker, placement.refused});
 }
 
 // Gives each written file its name; false when, without replace, a name was
 // taken meanwhile before any file was placed.
 bool PlaceAll(std::vector<Unpacked>& files, bool replace, const WriteNotice& notice)
 {
-    std::vector<std::string> placed;
+    std::vector<std::filesystem::path> placed;
     for (auto& [block, target, output] : files) {
         const Placement placement = replace ? output->RenameOver(target) : output->RenameNew(target);
         if (!placement.placed) {
@@ -163,12 +169,12 @@ bool PlaceAll(std::vector<Unpacked>& files, bool replace, const WriteNotice& not
                 return false;
             std::string text = "Unable to put the file " + Quoted(target) + " in place: " + placement.refused.message();
             for (const auto& name : placed)
-                text += "; " + name + " is already in place";
-            throw EggWriteError(text);
+                text += "; " + Quoted(name) + " is already in place";
+            throw EggWriteError(text, {WriteFailure::Kind::CannotPlace, target, placement.refused, {}, placed});
         }
         if (placement.unconfirmed && notice)
             notice(UnconfirmedText(target, placement.unconfirmed));
-        placed.push_back(Quoted(target));
+        placed.push_back(target);
     }
     return true;
 }

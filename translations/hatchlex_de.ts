@@ -368,6 +368,49 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>WriteFailures</name>
+    <message>
+        <source>; &quot;%1&quot; is already in place</source>
+        <translation>; „%1“ ist schon an seinem Platz</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be replaced: %2</source>
+        <translation>Die Datei „%1“ lässt sich nicht ersetzen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write the file &quot;%1&quot;: %2</source>
+        <translation>Die Datei „%1“ lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Unable to put the file &quot;%1&quot; in place: %2</source>
+        <translation>Die Datei „%1“ lässt sich nicht an ihren Platz bringen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to finish the egg file &quot;%1&quot;: %2</source>
+        <translation>Die Eidatei „%1“ lässt sich nicht fertigstellen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to copy the genetics file &quot;%1&quot; into the egg file &quot;%2&quot;: %3</source>
+        <translation>Die Genetikdatei „%1“ lässt sich nicht in die Eidatei „%2“ kopieren: %3</translation>
+    </message>
+    <message>
+        <source>Unable to read the genetics file &quot;%1&quot;: %2</source>
+        <translation>Die Genetikdatei „%1“ lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>The genetics file &quot;%1&quot; is too large for an egg (4 GiB or more)</source>
+        <translation>Die Genetikdatei „%1“ ist zu groß für ein Ei (4 GiB oder mehr)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; became shorter while it was read</source>
+        <translation>Die Datei „%1“ wurde kürzer, während sie gelesen wurde</translation>
+    </message>
+</context>
+<context>
     <name>hatchlex::DescriptionMemo</name>
     <message>
         <source>The game cannot show these, so the egg keeps &apos;?&apos; in their place: %1</source>

@@ -368,6 +368,49 @@ Replace them with this egg&apos;s genetics?</source>
     </message>
 </context>
 <context>
+    <name>WriteFailures</name>
+    <message>
+        <source>; &quot;%1&quot; is already in place</source>
+        <translation>; «%1» ya está en su sitio</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be replaced: %2</source>
+        <translation>No se puede reemplazar el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write the file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to put the file &quot;%1&quot; in place: %2</source>
+        <translation>No se puede poner el archivo «%1» en su sitio: %2</translation>
+    </message>
+    <message>
+        <source>Unable to finish the egg file &quot;%1&quot;: %2</source>
+        <translation>No se puede terminar el archivo de huevo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to copy the genetics file &quot;%1&quot; into the egg file &quot;%2&quot;: %3</source>
+        <translation>No se puede copiar el archivo genético «%1» en el archivo de huevo «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Unable to read the genetics file &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el archivo genético «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The genetics file &quot;%1&quot; is too large for an egg (4 GiB or more)</source>
+        <translation>El archivo genético «%1» es demasiado grande para un huevo (4 GiB o más)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; became shorter while it was read</source>
+        <translation>El archivo «%1» se acortó mientras se leía</translation>
+    </message>
+</context>
+<context>
     <name>hatchlex::DescriptionMemo</name>
     <message>
         <source>The game cannot show these, so the egg keeps &apos;?&apos; in their place: %1</source>

@@ -368,6 +368,49 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>WriteFailures</name>
+    <message>
+        <source>; &quot;%1&quot; is already in place</source>
+        <translation> ; « %1 » est déjà en place</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be replaced: %2</source>
+        <translation>Le fichier « %1 » ne peut pas être remplacé : %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write the file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unable to put the file &quot;%1&quot; in place: %2</source>
+        <translation>Impossible de mettre le fichier « %1 » en place : %2</translation>
+    </message>
+    <message>
+        <source>Unable to finish the egg file &quot;%1&quot;: %2</source>
+        <translation>Impossible de terminer le fichier d’œuf « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unable to copy the genetics file &quot;%1&quot; into the egg file &quot;%2&quot;: %3</source>
+        <translation>Impossible de copier le fichier génétique « %1 » dans le fichier d’œuf « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>Unable to read the genetics file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier génétique « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The genetics file &quot;%1&quot; is too large for an egg (4 GiB or more)</source>
+        <translation>Le fichier génétique « %1 » est trop grand pour un œuf (4 Gio ou plus)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; became shorter while it was read</source>
+        <translation>Le fichier « %1 » a raccourci pendant sa lecture</translation>
+    </message>
+</context>
+<context>
     <name>hatchlex::DescriptionMemo</name>
     <message>
         <source>The game cannot show these, so the egg keeps &apos;?&apos; in their place: %1</source>

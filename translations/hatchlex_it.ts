@@ -368,6 +368,49 @@ Sostituirla con la genetica di questo uovo?</translation>
     </message>
 </context>
 <context>
+    <name>WriteFailures</name>
+    <message>
+        <source>; &quot;%1&quot; is already in place</source>
+        <translation>; «%1» è già al suo posto</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be replaced: %2</source>
+        <translation>Impossibile sostituire il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the file &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write the file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to put the file &quot;%1&quot; in place: %2</source>
+        <translation>Impossibile mettere al suo posto il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to finish the egg file &quot;%1&quot;: %2</source>
+        <translation>Impossibile completare il file dell’uovo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to copy the genetics file &quot;%1&quot; into the egg file &quot;%2&quot;: %3</source>
+        <translation>Impossibile copiare il file genetico «%1» nel file dell’uovo «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Unable to read the genetics file &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere il file genetico «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The genetics file &quot;%1&quot; is too large for an egg (4 GiB or more)</source>
+        <translation>Il file genetico «%1» è troppo grande per un uovo (4 GiB o più)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; became shorter while it was read</source>
+        <translation>Il file «%1» si è accorciato mentre veniva letto</translation>
+    </message>
+</context>
+<context>
     <name>hatchlex::DescriptionMemo</name>
     <message>
         <source>The game cannot show these, so the egg keeps &apos;?&apos; in their place: %1</source>

@@ -368,6 +368,49 @@ Vervangen door de genetica van dit ei?</translation>
     </message>
 </context>
 <context>
+    <name>WriteFailures</name>
+    <message>
+        <source>; &quot;%1&quot; is already in place</source>
+        <translation>; “%1” staat al op zijn plaats</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be replaced: %2</source>
+        <translation>Het bestand “%1” kan niet worden vervangen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the file &quot;%1&quot;: %2</source>
+        <translation>Het bestand “%1” kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write the file &quot;%1&quot;: %2</source>
+        <translation>Het bestand “%1” kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Unable to put the file &quot;%1&quot; in place: %2</source>
+        <translation>Het bestand “%1” kan niet op zijn plaats worden gezet: %2</translation>
+    </message>
+    <message>
+        <source>Unable to finish the egg file &quot;%1&quot;: %2</source>
+        <translation>Het eibestand “%1” kan niet worden afgerond: %2</translation>
+    </message>
+    <message>
+        <source>Unable to copy the genetics file &quot;%1&quot; into the egg file &quot;%2&quot;: %3</source>
+        <translation>Het genetische bestand “%1” kan niet naar het eibestand “%2” worden gekopieerd: %3</translation>
+    </message>
+    <message>
+        <source>Unable to read the genetics file &quot;%1&quot;: %2</source>
+        <translation>Het genetische bestand “%1” kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The genetics file &quot;%1&quot; is too large for an egg (4 GiB or more)</source>
+        <translation>Het genetische bestand “%1” is te groot voor een ei (4 GiB of meer)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; became shorter while it was read</source>
+        <translation>Het bestand “%1” werd korter terwijl het werd gelezen</translation>
+    </message>
+</context>
+<context>
     <name>hatchlex::DescriptionMemo</name>
     <message>
         <source>The game cannot show these, so the egg keeps &apos;?&apos; in their place: %1</source>

@@ -25,6 +25,7 @@
 #include "ui/error_report.h"
 #include "ui/messages.h"
 #include "ui/work_with_progress.h"
+#include "ui/write_failures.h"
 
 namespace hatchlex {
 namespace {
@@ -238,7 +239,7 @@ std::optional<UnpackOutcome> EggViewer::unpackInto(const QString& folder, bool r
     } catch (const EggReadError& error) {
         dialogs_->show(unpackFailedMessage(eggDamageText(error.damage())));
     } catch (const EggWriteError& error) {
-        dialogs_->show(unpackFailedMessage(QString::fromUtf8(error.what())));
+        dialogs_->show(unpackFailedMessage(writeFailureText(error.failure())));
     }
     return std::nullopt;
 }

@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include "formats/egg_file.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
+#include "ui/write_failures.h"
 
 namespace hatchlex {
 
@@ -17,6 +19,8 @@ void runHandler(Dialogs& dialogs, Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();
+    } catch (const EggWriteError& error) {
+        dialogs.show(generalErrorMessage(writeFailureText(error.failure())));
     } catch (const std::exception& error) {
         dialogs.show(generalErrorMessage(QString::fromUtf8(error.what())));
     }

@@ -23,6 +23,7 @@
 #include "ui/egg_window.h"
 #include "ui/make_egg_readiness.h"
 #include "ui/messages.h"
+#include "ui/write_failures.h"
 
 namespace hatchlex {
 namespace {
@@ -168,6 +169,15 @@ private slots:
                                 Kind::FatherSizeCutShort, Kind::FatherPastEnd, Kind::BytesAfterMother,
                                 Kind::BytesAfterFather}) {
             const QString text = eggDamageText({kind, 3, reason});
+            if (!bracketed(text))
+                found << text;
+        }
+        // What failed while a file was written, and why, as the system says.
+        using Failure = WriteFailure::Kind;
+        for (const Failure kind : {Failure::CannotReplace, Failure::CannotCreate, Failure::CannotWrite,
+                                   Failure::CannotPlace, Failure::CannotFinish, Failure::CannotCopy,
+                                   Failure::CannotRead, Failure::TooLarge, Failure::Shrank}) {
+            const QString text = writeFailureText({kind, "x.gen", reason, "x.egg", {}});
             if (!bracketed(text))
                 found << text;
         }

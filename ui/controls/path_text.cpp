@@ -1,5 +1,6 @@
 #include "ui/controls/path_text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,6 +12,15 @@ std::filesystem::path toPath(const QString& text)
     return std::filesystem::path(text.toStdWString());
 #else
     return std::filesystem::path(QFile::encodeName(text).toStdString());
+#endif
+}
+
+QString fromPath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QDir::toNativeSeparators(QString::fromStdWString(path.wstring()));
+#else
+    return QFile::decodeName(path.c_str());
 #endif
 }
 
