@@ -19,11 +19,12 @@ version_block() {  # version_block FILE: the ProductVersion of a Windows file's 
 }
 
 for name in "hatchlex-$version.tar.gz" "hatchlex_${version}_amd64.deb" "Hatchlex-$version-win64-setup.exe" \
-            "Hatchlex-$version-win64.zip" "hatchlex-$version-release-notes.md" SHA256SUMS; do
+            "Hatchlex-$version-win64.zip" "hatchlex-$version-web.zip" "hatchlex-$version-release-notes.md" SHA256SUMS; do
   [ -f "$dist/$name" ] || { echo "FAILED: no $name among the downloads" >&2; failed=1; }
 done
 (cd "$dist" && sha256sum --quiet -c SHA256SUMS) || { echo "FAILED: SHA256SUMS does not match" >&2; failed=1; }
 
+expect "the web page's folder" "$(unzip -Z1 "$dist/hatchlex-$version-web.zip" | sed -n '1s|^hatchlex-\(.*\)-web/.*|\1|p')"
 tar -xzf "$dist/hatchlex-$version.tar.gz" -C "$work"
 expect "the source's NEWS.md" "$("$top/scripts/version.sh" "$work/hatchlex-$version/NEWS.md")"
 expect "the release notes" "$(sed -n '1s/^# Hatchlex \([0-9.]*\) .*/\1/p' "$dist/hatchlex-$version-release-notes.md")"
