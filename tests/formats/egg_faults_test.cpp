@@ -82,6 +82,7 @@ struct Fault {
     std::optional<EggOutcome> outcome;  // none: an error is raised
     std::string error;                  // what the error must say
     EggProgress progress = {};
+    WriteFailure::Kind failure = {};    // and what it tells the windows, of which genetics file
 };
 
 TEST_F(EggFaultsTest, EveryFailureKeepsTheOldEggAndLeavesNothingBehind)
@@ -97,9 +98,9 @@ TEST_F(EggFaultsTest, EveryFailureKeepsTheOldEggAndLeavesNothingBehind)
          [](std::uint64_t written, std::uint64_t total) { return written + 4 < total; }},
 #ifndef _WIN32
         {"mother of 4 GiB", [](EggSettings& s) { std::filesystem::resize_file(s.mother, std::uint64_t{1} << 32); },
-         std::nullopt, "too large for an egg"},
+         std::nullopt, "too large for an egg", {}, WriteFailure::Kind::TooLarge},
         {"father cut short while copied", [](EggSettings& s) { s.father = "/sys/devices/system/cpu/online"; },
-         std::nullopt, "became shorter"},
+         std::nullopt, "became shorter", {}, WriteFailure::Kind::Shrank},
 #endif
     };
     for (const auto& fault : faults) {
@@ -126,6 +127,8 @@ TEST_F(EggFaultsTest, EveryFailureKeepsTheOldEggAndLeavesNothingBehind)
                     ADD_FAILURE() << "no error raised";
                 } catch (const EggWriteError& error) {
                     EXPECT_THAT(error.what(), HasSubstr(fault.error));
+                    EXPECT_EQ(error.failure().kind, fault.failure);
+                    EXPECT_TRUE(error.failure().file == settings.mother || error.failure().file == *settings.father);
                 }
             }
             ExpectNothingLost(settings, oldEgg);
