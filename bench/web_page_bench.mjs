@@ -5,7 +5,8 @@
 // - an egg made of two 50 MB genetics files and read through, against the
 //   floor: the same browser copying the same bytes into one Blob and reading
 //   that through;
-// - the longest task the page's thread ran meanwhile.
+// - the longest task the page's thread ran while Make Egg made and saved
+//   that egg.
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -25,7 +26,7 @@ const it = await openSite(site);
 const ready = [];
 for (let run = 0; run < 5; run++) {
   await it.load();
-  ready.push(await it.page.evaluate(() => performance.now()));
+  ready.push(await it.page.evaluate(() => performance.getEntriesByName("hatchlex-ready")[0].startTime));
 }
 // The first load fetches; the others come from the service worker's cache.
 console.log(`ready after navigation: first ${ready[0].toFixed(0)} ms, then ${ready.slice(1).map((t) => t.toFixed(0)).join(", ")} ms`);
@@ -45,9 +46,6 @@ await it.page.waitForSelector("#make-egg:not([disabled])");
 const timings = await it.page.evaluate(async () => {
   const { ask } = await import("./page/worker_client.js");
   const [mother, father] = ["mother", "father"].map((id) => document.getElementById(id).files[0]);
-  let longest = 0;
-  new PerformanceObserver((list) => list.getEntries().forEach((task) => { longest = Math.max(longest, task.duration); }))
-    .observe({ type: "longtask" });
   const best = { egg: Infinity, floor: Infinity };
   for (let run = 0; run < 5; run++) {
     let start = performance.now();
@@ -58,11 +56,21 @@ const timings = await it.page.evaluate(async () => {
     await new Blob([mother, father]).arrayBuffer();
     best.floor = Math.min(best.floor, performance.now() - start);
   }
-  await new Promise((resolve) => setTimeout(resolve, 100));
-  return { ...best, longest };
+  return best;
 });
+// The page's own work, as a player starts it: Make Egg, the egg saved.
+await it.page.evaluate(() => {
+  window.longestTask = 0;
+  new PerformanceObserver((list) => list.getEntries().forEach((task) => {
+    window.longestTask = Math.max(window.longestTask, task.duration);
+  })).observe({ type: "longtask" });
+});
+await it.page.$eval("#egg-name", (field) => { field.value = "bench.egg"; });
+await it.page.click("#make-egg");
+await it.downloaded("bench.egg");
+timings.longest = await it.page.evaluate(() => window.longestTask);
 console.log(`egg of two 50 MB genetics files: ${timings.egg.toFixed(0)} ms; floor ${timings.floor.toFixed(0)} ms; `
   + `ratio ${(timings.egg / timings.floor).toFixed(2)}`);
-console.log(`longest task on the page's thread meanwhile: ${timings.longest.toFixed(0)} ms`);
+console.log(`longest task on the page's thread while Make Egg made and saved it: ${timings.longest.toFixed(0)} ms`);
 await it.close();
 rmSync(scratch, { recursive: true });

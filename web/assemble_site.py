@@ -2,7 +2,8 @@
 """Puts the web page together: its own files, the egg logic built as
 WebAssembly, the program's icons, and its words converted from
 translations/*.ts, with the service worker told every file and their
-fingerprint. The same inputs give the same bytes.
+fingerprint, and the page told to fetch all its modules at once. The same
+inputs give the same bytes.
 
     assemble_site.py TOP EGG_LOGIC_FOLDER SITE
 """
@@ -49,6 +50,12 @@ def main(top, logic, site):
         texts = texts_of(top / "translations" / f"hatchlex_{code}.ts")
         (site / "texts" / f"{code}.json").write_text(
             json.dumps(texts, ensure_ascii=False, sort_keys=True, separators=(",", ":")), encoding="utf-8")
+
+    # Every module asked for at once, not level by level as imports find them.
+    modules = sorted(path.relative_to(site).as_posix() for path in (site / "page").glob("*.js"))
+    page = site / "index.html"
+    page.write_text(page.read_text(encoding="utf-8").replace("<!-- @MODULES@ -->", "\n  ".join(
+        f'<link rel="modulepreload" href="{name}">' for name in modules)), encoding="utf-8")
 
     worker = site / "sw.js"
     files = sorted(path.relative_to(site).as_posix() for path in site.rglob("*")

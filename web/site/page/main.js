@@ -47,6 +47,7 @@ async function start() {
   }
   retell();
   document.body.dataset.ready = "true";
+  performance.mark("hatchlex-ready");
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 }
 
