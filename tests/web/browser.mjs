@@ -66,7 +66,8 @@ export async function openSite(site) {
     async downloaded(name) {
       for (let tries = 0; tries < 200; tries++) {
         const names = await readdir(downloads);
-        if (names.includes(name) && !names.some((n) => n.endsWith(".crdownload"))) {
+        // Chromium writes into NAME.crdownload, Firefox into NAME.part beside an empty NAME.
+        if (names.includes(name) && !names.some((n) => n.endsWith(".crdownload") || n.endsWith(".part"))) {
           const bytes = await readFile(join(downloads, name));
           await rm(join(downloads, name));
           return bytes;
