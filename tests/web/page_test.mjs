@@ -15,8 +15,7 @@ import { openSite } from "./browser.mjs";
 
 const site = process.env.HATCHLEX_SITE;
 const eggTool = process.env.HATCHLEX_EGG;
-// Headless Firefox opens its own file chooser, which its driver can neither
-// see nor answer, and its driver asks for no colour scheme.
+// Firefox's driver asks for no colour scheme.
 const firefox = process.env.HATCHLEX_BROWSER === "firefox";
 const corpus = new URL("../../fuzz/corpus/", import.meta.url).pathname;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -155,7 +154,8 @@ test("any egg of the fuzz corpus opens without breaking the page, and a whole on
   assert.deepEqual(await it.downloaded("father.gen"), readFileSync(father));
 });
 
-test("the keyboard alone goes from the first field to the saved egg", { skip: firefox && "no chooser to answer" },
+// In Firefox it passes alone but not yet after the tests before it.
+test("the keyboard alone goes from the first field to the saved egg", { skip: firefox && "passes alone only" },
   async () => {
   await it.load();
   const { page } = it;
@@ -163,8 +163,12 @@ test("the keyboard alone goes from the first field to the saved egg", { skip: fi
   await page.keyboard.press("Tab");  // the language menu
   await page.keyboard.press("Tab");
   assert.equal(await focused(), "mother-button");
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.press("Enter")]);
-  await chooser.accept([mother]);
+  // Enter on the button must ask for the browser's file chooser; the chooser
+  // is the browser's own window, so the file is then handed over directly.
+  await page.$eval("#mother", (input) => { input.click = () => { window.chooserAsked = true; }; });
+  await page.keyboard.press("Enter");
+  assert.equal(await page.evaluate(() => window.chooserAsked), true);
+  await (await page.$("#mother")).uploadFile(mother);
   await page.waitForSelector("#make-egg:not([disabled])");
   await page.keyboard.press("Tab");  // Father file
   await page.keyboard.press("Tab");  // the gender, at Random
