@@ -27,22 +27,6 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-# apt-get source needs source entries beside the binary ones.
-if ! apt-get source --print-uris -qq qt6-base >/dev/null 2>&1; then
-  for list in /etc/apt/sources.list.d/*.sources; do
-    grep -q '^Types:.*deb' "$list" || continue
-    sed 's/^Types:.*/Types: deb-src/' "$list" |
-      "${sudo[@]}" tee "/etc/apt/sources.list.d/hatchlex-src-$(basename "$list")" >/dev/null
-  done
-  if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-      "${sudo[@]}" tee /etc/apt/sources.list.d/hatchlex-src.list >/dev/null
-  fi
-  "${sudo[@]}" apt-get update -qq
-fi
-
 work=$cache/qt-source
 rm -rf "$work" "$prefix"
 mkdir -p "$work"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing for building and running
 # the program (install-deps.sh run), for building Qt for Windows
-# (install-deps.sh qt-windows), for building the Windows downloads
+# (install-deps.sh qt-windows, which also adds deb-src entries for the
+# Debian sources in use when there are none), for building the Windows downloads
 # (install-deps.sh windows), for building the web page (install-deps.sh
 # web), for making a release (install-deps.sh release: every download) or
 # for building and testing everything (install-deps.sh test, the default),
@@ -23,8 +24,9 @@ qt_windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev)
 windows=("${qt_windows[@]}" nsis googletest)
 web=(emscripten nodejs zip)
 release=("${windows[@]}" "${web[@]}" git)
+qt_source=true  # the static Qt for Windows is built from Debian's qt6-base source
 case "${1:-test}" in
-  run) ;;
+  run|web) qt_source=false ;;
   qt-windows) packages+=("${qt_windows[@]}") ;;
   windows) packages+=("${windows[@]}") ;;
   web) packages+=("${web[@]}") ;;
@@ -55,16 +57,38 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+# The test run builds Qt while it installs the rest: one apt at a time.
+take_apt_lock() {
+  local lock=${XDG_CACHE_HOME:-$HOME/.cache}/hatchlex/install-deps.lock
+  mkdir -p "${lock%/*}"
+  exec 9>>"$lock"
+  flock 9
+}
 if [ ${#missing[@]} -gt 0 ]; then
   if ! command -v apt-get >/dev/null; then
     echo "Please install: ${missing[*]}" >&2
     exit 1
   fi
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  take_apt_lock
   echo "Installing ${missing[*]}" >&2
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+# apt-get source needs source entries beside the binary ones.
+if $qt_source && ! apt-get source --print-uris -qq qt6-base >/dev/null 2>&1; then
+  take_apt_lock
+  for list in /etc/apt/sources.list.d/*.sources; do
+    grep -q '^Types:.*deb' "$list" || continue
+    sed 's/^Types:.*/Types: deb-src/' "$list" |
+      "${sudo[@]}" tee "/etc/apt/sources.list.d/hatchlex-src-$(basename "$list")" >/dev/null
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+      "${sudo[@]}" tee /etc/apt/sources.list.d/hatchlex-src.list >/dev/null
+  fi
+  "${sudo[@]}" apt-get update -qq
 fi
 if [ "${1:-test}" = test ]; then
   web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any report fails the run; the egg reader
-# under libFuzzer for a minute, from the eggs in fuzz/corpus; the Windows
-# program and its tests, built with mingw-w64 and run under wine, ending with
-# the Windows ZIP; then everything as shipped, with the Debian package linted,
-# installed, used and removed again, and the web page in headless Chromium;
-# the downloads packed as a release and made again by scripts/release.sh, the
-# same bytes; and every file all this used checked to come from the install
-# step's packages.
+# under libFuzzer for a minute, from the eggs in fuzz/corpus; everything as
+# shipped, with the Debian package linted, installed, used and removed again,
+# and the web page in headless Chromium and Firefox; the Windows program and
+# its tests, built with mingw-w64 and run under wine, ending with the Windows
+# ZIP; then the downloads packed as a release and made again by
+# scripts/release.sh, the same bytes; and every file all this used checked to
+# come from the install step's packages.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+# On a new machine the static Qt for Windows is most of the run's work: it
+# builds from the start, on what the rest of the run leaves idle, and the
+# Windows build waits for it. A cached Qt is found at once.
+"$top/scripts/install-deps.sh" qt-windows
+qt_log="$top/build-qt-windows.log"
+setsid chrt --idle 0 "$top/scripts/build-qt-windows.sh" >"$qt_log" 2>&1 &
+qt_build=$!
+trap 'kill -- "-$qt_build" 2>/dev/null || true' EXIT
 "$top/scripts/install-deps.sh" test
 umask 022  # the files built get the modes a release gives them
 # Built as a release is: the downloads carry the source's time, not the build's.
@@ -44,15 +52,20 @@ findings=$(mktemp -d)
   -print_final_stats=1 "$findings" "$top/fuzz/corpus" 2>&1 | tail -n 12)
 rm -rf "$findings"
 
-"$top/scripts/build-windows.sh"
-# Wine's own start fails now and then for no visible reason, so this suite
-# alone may try a failed test once more. Its tests share one wine session.
-WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure --repeat until-pass:2
-
 "$top/scripts/build-web.sh" >/dev/null
 
 configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHLEX_TEST_PACKAGE=ON \
   -DHATCHLEX_WINDOWS_BUILD="$top/build-windows" -DHATCHLEX_WEB_BUILD="$top/build-web" \
   -DHATCHLEX_OTHER_BUILDS="$top/build-sanitize;$top/build-fuzz;$top/build-windows;$top/build-web"
 (cd "$top/build" && cpack -G DEB >/dev/null)
-ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)"
+# Tests labelled whole_run read the Windows build too: they run last.
+ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" -LE whole_run
+
+wait "$qt_build" || { tail -n 30 "$qt_log" >&2; echo "The static Qt for Windows did not build: $qt_log" >&2; exit 1; }
+trap - EXIT
+"$top/scripts/build-windows.sh"
+# Wine's own start fails now and then for no visible reason, so this suite
+# alone may try a failed test once more. Its tests share one wine session.
+WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure --repeat until-pass:2
+
+ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" -L whole_run
