@@ -17,6 +17,8 @@ options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON
   -DFEATURE_direct2d=ON -DFEATURE_testlib=ON
+  # Optimized for size: the smallest download, and a third less to compile.
+  -DFEATURE_optimize_size=ON
 )
 # The cache is named by what went into it, so a changed recipe builds anew.
 recipe=$(printf '%s\n' "$version" "${options[@]}" | cat - "$top/cmake/mingw-w64.cmake" | sha256sum | cut -c1-12)
@@ -33,7 +35,7 @@ mkdir -p "$work"
 (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1)
 source_dir=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
-echo "Building a static Qt $version for Windows once (about 40 minutes on 2 cores; cached in $prefix)" >&2
+echo "Building a static Qt $version for Windows once (about half an hour on 2 cores; cached in $prefix)" >&2
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

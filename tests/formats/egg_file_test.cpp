@@ -148,8 +148,9 @@ TEST_F(EggFileTest, WritesThroughALinkWholeOrDanglingAndKeepsPermissionsAndOwner
         if (!dangling) {
             Make("eggs/real.egg", "old egg");
             std::filesystem::permissions(real, kMode);
-            if (::geteuid() == 0)
+            if (::geteuid() == 0) {
                 ASSERT_EQ(::chown(real.c_str(), kOtherUser, kOtherUser), 0);
+            }
         }
         std::filesystem::create_symlink("eggs/real.egg", Path("link.egg"));
 
