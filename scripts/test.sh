@@ -5,8 +5,8 @@
 # shipped, with the Debian package linted, installed, used and removed again,
 # and the web page in headless Chromium and Firefox; the Windows program and
 # its tests, built with mingw-w64 and run under wine, ending with the Windows
-# ZIP; beside those, the downloads packed as a release and made again by
-# scripts/release.sh, the same bytes, and every file all this used checked to
+# ZIP; then the downloads packed as a release and made again by
+# scripts/release.sh, the same bytes; and every file all this used checked to
 # come from the install step's packages.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -64,19 +64,9 @@ ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" -LE whole_run
 wait "$qt_build" || { tail -n 30 "$qt_log" >&2; echo "The static Qt for Windows did not build: $qt_log" >&2; exit 1; }
 trap - EXIT
 "$top/scripts/build-windows.sh"
-# The Windows tests mostly wait on wine: the release is made again beside
-# them, a little behind them for the processor.
-whole_run_log="$top/build/whole-run.log"
-setsid nice -n 10 ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" -L whole_run >"$whole_run_log" 2>&1 &
-whole_run=$!
-trap 'kill -- "-$whole_run" 2>/dev/null || true' EXIT
 # Wine's own start fails now and then for no visible reason, so this suite
-# alone may try a failed test once more. Its tests share one wine session.
-windows_status=0
-WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure \
-  --repeat until-pass:2 || windows_status=$?
-whole_run_status=0
-wait "$whole_run" || whole_run_status=$?
-trap - EXIT
-cat "$whole_run_log"
-[ "$windows_status" -eq 0 ] && [ "$whole_run_status" -eq 0 ]
+# alone may try a failed test once more. Its tests share one wine session and
+# wait on windows with timeouts: they run with nothing beside them.
+WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure --repeat until-pass:2
+
+ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" -L whole_run
