@@ -17,7 +17,7 @@ options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON
   -DFEATURE_direct2d=ON -DFEATURE_testlib=ON
-  # Optimized for size: the smallest download, and a third less to compile.
+  # Optimized for size: the smallest download, and quicker to compile.
   -DFEATURE_optimize_size=ON
 )
 # The cache is named by what went into it, so a changed recipe builds anew.

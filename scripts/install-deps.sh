@@ -24,9 +24,8 @@ qt_windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev)
 windows=("${qt_windows[@]}" nsis googletest)
 web=(emscripten nodejs zip)
 release=("${windows[@]}" "${web[@]}" git)
-qt_source=true  # the static Qt for Windows is built from Debian's qt6-base source
 case "${1:-test}" in
-  run|web) qt_source=false ;;
+  run) ;;
   qt-windows) packages+=("${qt_windows[@]}") ;;
   windows) packages+=("${windows[@]}") ;;
   web) packages+=("${web[@]}") ;;
@@ -48,6 +47,9 @@ case "${1:-test}" in
     command -v npm >/dev/null || packages+=(npm) ;;
   *) echo "install-deps.sh: unknown group \"$1\"; use run, qt-windows, windows, web, release or test" >&2; exit 2 ;;
 esac
+# Where Qt for Windows is built, it is built from Debian's qt6-base source.
+qt_source=false
+[[ " ${packages[*]} " = *" qt6-base-dev-tools "* ]] && qt_source=true
 if $list; then
   printf '%s\n' "${packages[@]}"
   exit 0
