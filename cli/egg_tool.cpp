@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/usage_errors.h"
 #include "cli/utf8_text.h"
+#include "formats/egg_layout.h"
 #include "formats/egg_pictures.h"
 #include "formats/egg_reader.h"
 #include "formats/egg_text.h"
@@ -17,15 +18,15 @@ namespace hatchlex {
 namespace {
 
 constexpr const char* kProgramName = "hatchlex-egg";
-constexpr std::size_t kDescriptionLimit = 100;
 constexpr const char* kExitStatusText = "Exit status: 0 when all went well, 1 when the command failed, 2 for bad usage.";
 
 std::string PictureList()
 {
     std::string list = "Egg pictures: --picture takes the number the egg stores, which is one less than the\n"
-                       "picture's place among the window's 17:\n";
+                       "picture's place among the window's "
+        + std::to_string(kEggPictureCount) + ":\n";
     for (int i = 0; i < kEggPictureCount; ++i)
-        list += (i < 10 ? "   " : "  ") + std::to_string(i) + "  picture " + std::to_string(i + 1) + " of 17, "
+        list += (i < 10 ? "   " : "  ") + std::to_string(i) + "  picture " + std::to_string(i + 1) + " of " + std::to_string(kEggPictureCount) + ", "
             + std::string(kEggPictureNames[i]) + "\n";
     return list;
 }
@@ -37,7 +38,8 @@ CLI::Validator DescriptionFitsTheEgg()
             const std::size_t length = EggDescriptionLength(text);
             return length <= kDescriptionLimit ? std::string()
                                                : "the description takes " + std::to_string(length)
-                                                     + " characters in the egg, 100 at most";
+                                                     + " characters in the egg, " + std::to_string(kDescriptionLimit)
+                                                     + " at most";
         },
         "");
 }
@@ -54,10 +56,11 @@ CLI::App* AddMake(CLI::App& app, MakeOptions& make)
         ->option_text("GENDER");
     command
         ->add_option("--picture", make.eggPicture,
-                     "The egg picture as the egg stores it, 0 to 16: 0, the default, is picture 1 of 17")
+                     "The egg picture as the egg stores it, 0 to " + std::to_string(kEggPictureCount - 1)
+                         + ": 0, the default, is picture 1 of " + std::to_string(kEggPictureCount))
         ->check(CLI::Range(0, kEggPictureCount - 1))
-        ->option_text("0-16");
-    command->add_option("--description", make.description, "What the egg says of itself, 100 characters at most")
+        ->option_text("0-" + std::to_string(kEggPictureCount - 1));
+    command->add_option("--description", make.description, "What the egg says of itself, " + std::to_string(kDescriptionLimit) + " characters at most")
         ->check(DescriptionFitsTheEgg())
         ->option_text("TEXT");
     command->add_option("-o,--output", make.output, "The egg file to make (.egg)")

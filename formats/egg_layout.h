@@ -19,6 +19,10 @@ inline bool StartsAsGenetics(std::string_view first)
     return first.starts_with(kGeneticsMagic);
 }
 
+// The longest description the window, the command line and the page write,
+// as the egg counts it (a line break is CR LF, two).
+inline constexpr std::uint32_t kDescriptionLimit = 100;
+
 struct EggHeadFields {
     int gender = 0;      // 0 random, 1 male, 2 female; low byte written
     int eggPicture = 0;  // 0 to 16; low byte written

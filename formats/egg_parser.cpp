@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t kHeadSize = 26;
 // The window's description holds at most this many bytes.
-constexpr std::uint32_t kWindowDescriptionLimit = 100;
 // Far past any egg's description; it keeps a hostile length from taking memory.
 constexpr std::uint32_t kLongestDescription = 1 << 20;
 
@@ -146,7 +145,7 @@ private:
             warnings.push_back({Kind::UnknownPicture, static_cast<std::uint64_t>(egg.eggPicture)});
         if (egg.reserved != std::array<char, 8>{})
             warnings.push_back({Kind::ReservedNotZero});
-        if (egg.description.size() > kWindowDescriptionLimit)
+        if (egg.description.size() > kDescriptionLimit)
             warnings.push_back({Kind::LongDescription, egg.description.size()});
         if (ReadAt(egg.mother.offset, std::min<std::size_t>(egg.mother.size, 4)) != kGeneticsMagic)
             warnings.push_back({Kind::MotherNotGenetics});
@@ -173,7 +172,8 @@ std::string EggWarningText(const EggWarning& warning)
     case EggWarning::Kind::ReservedNotZero:
         return "the reserved bytes 6 to 13 are not zero";
     case EggWarning::Kind::LongDescription:
-        return "the description of " + Bytes(warning.value) + " is longer than the window writes (100)";
+        return "the description of " + Bytes(warning.value) + " is longer than the window writes ("
+            + std::to_string(kDescriptionLimit) + ")";
     case EggWarning::Kind::MotherNotGenetics:
         return "the mother's genetics do not start with \"dna2\"";
     case EggWarning::Kind::FatherNotGenetics:

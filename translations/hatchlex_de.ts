@@ -292,10 +292,6 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <translation>Das Ei ist als %1 gespeichert.</translation>
     </message>
     <message>
-        <source>There is not enough memory for this egg; nothing was saved.</source>
-        <translation>Für dieses Ei reicht der Speicher nicht; es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
         <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
         <translation>Das Ei lässt sich nicht lesen: Es wurde nach der Auswahl verschoben, geändert oder entfernt, oder es ist für dich nicht zugänglich.</translation>
     </message>
@@ -350,6 +346,46 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     <message>
         <source>This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page&apos;s files did not all arrive. Reload the page, or try a newer browser.</source>
         <translation>Dieser Browser kann Hatchlex nicht ausführen: Ihm fehlen WebAssembly oder Worker, oder nicht alle Dateien der Seite sind angekommen. Lade die Seite neu oder versuche einen neueren Browser.</translation>
+    </message>
+    <message>
+        <source>The rest of the text did not fit: an egg&apos;s description holds %1 characters.</source>
+        <translation>Der Rest des Textes passte nicht hinein: Die Beschreibung eines Eis fasst %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads.</source>
+        <translation>Dein Browser speichert %1 bei seinen Downloads.</translation>
+    </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done.</source>
+        <translation>Dein Browser speichert %1 bei seinen Downloads. Er liest die Genetikdateien beim Speichern: Lass sie unverändert, bis er fertig ist.</translation>
+    </message>
+    <message>
+        <source>The egg was not made: %1</source>
+        <translation>Das Ei wurde nicht erstellt: %1</translation>
+    </message>
+    <message>
+        <source>%1 more characters are not shown.</source>
+        <translation>%1 weitere Zeichen werden nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>The words of that language did not arrive; the page speaks as before. Reload the page to try again.</source>
+        <translation>Die Texte dieser Sprache sind nicht angekommen; die Seite spricht wie zuvor. Lade die Seite neu, um es wieder zu versuchen.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, so the genetics in &quot;%2&quot; may not belong together: unpack the egg again.</source>
+        <translation>%1 wurde nicht gespeichert, daher gehören die Genetikdateien in „%2“ womöglich nicht zusammen: Entpacke das Ei noch einmal.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>the page&apos;s egg logic stopped working; reload the page</source>
+        <translation>die Eierlogik der Seite funktioniert nicht mehr; lade die Seite neu</translation>
+    </message>
+    <message>
+        <source>This browser does not let the page keep its files, so it will not work offline.</source>
+        <translation>Dieser Browser lässt die Seite ihre Dateien nicht aufbewahren, daher funktioniert sie nicht offline.</translation>
     </message>
 </context>
 <context>

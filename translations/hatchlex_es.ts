@@ -292,10 +292,6 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>El huevo se ha guardado como %1.</translation>
     </message>
     <message>
-        <source>There is not enough memory for this egg; nothing was saved.</source>
-        <translation>No hay memoria suficiente para este huevo; no se ha guardado nada.</translation>
-    </message>
-    <message>
         <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
         <translation>No se puede leer el huevo: se movió, cambió o eliminó después de elegirlo, o no tienes acceso a él.</translation>
     </message>
@@ -350,6 +346,46 @@ Replace them with this egg&apos;s genetics?</source>
     <message>
         <source>This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page&apos;s files did not all arrive. Reload the page, or try a newer browser.</source>
         <translation>Este navegador no puede ejecutar Hatchlex: le faltan WebAssembly o los workers, o no han llegado todos los archivos de la página. Recarga la página o prueba un navegador más reciente.</translation>
+    </message>
+    <message>
+        <source>The rest of the text did not fit: an egg&apos;s description holds %1 characters.</source>
+        <translation>El resto del texto no cabía: la descripción de un huevo admite %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads.</source>
+        <translation>Tu navegador está guardando %1 en sus descargas.</translation>
+    </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done.</source>
+        <translation>Tu navegador está guardando %1 en sus descargas. Lee los archivos genéticos mientras guarda: no los cambies hasta que termine.</translation>
+    </message>
+    <message>
+        <source>The egg was not made: %1</source>
+        <translation>El huevo no se ha creado: %1</translation>
+    </message>
+    <message>
+        <source>%1 more characters are not shown.</source>
+        <translation>No se muestran %1 caracteres más.</translation>
+    </message>
+    <message>
+        <source>The words of that language did not arrive; the page speaks as before. Reload the page to try again.</source>
+        <translation>Los textos de ese idioma no han llegado; la página habla como antes. Vuelve a cargar la página para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, so the genetics in &quot;%2&quot; may not belong together: unpack the egg again.</source>
+        <translation>%1 no se ha guardado, así que los archivos genéticos de «%2» quizá no sean del mismo huevo: vuelve a desempaquetar el huevo.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>the page&apos;s egg logic stopped working; reload the page</source>
+        <translation>la lógica de huevos de la página ha dejado de funcionar; vuelve a cargar la página</translation>
+    </message>
+    <message>
+        <source>This browser does not let the page keep its files, so it will not work offline.</source>
+        <translation>Este navegador no deja que la página guarde sus archivos, así que no funcionará sin conexión.</translation>
     </message>
 </context>
 <context>

@@ -292,10 +292,6 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <translation>L’œuf est enregistré sous %1.</translation>
     </message>
     <message>
-        <source>There is not enough memory for this egg; nothing was saved.</source>
-        <translation>La mémoire ne suffit pas pour cet œuf ; rien n’a été enregistré.</translation>
-    </message>
-    <message>
         <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
         <translation>L’œuf ne peut pas être lu : il a été déplacé, modifié ou supprimé après avoir été choisi, ou il ne vous est pas accessible.</translation>
     </message>
@@ -350,6 +346,46 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     <message>
         <source>This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page&apos;s files did not all arrive. Reload the page, or try a newer browser.</source>
         <translation>Ce navigateur ne peut pas faire fonctionner Hatchlex : il lui manque WebAssembly ou les workers, ou tous les fichiers de la page ne sont pas arrivés. Rechargez la page ou essayez un navigateur plus récent.</translation>
+    </message>
+    <message>
+        <source>The rest of the text did not fit: an egg&apos;s description holds %1 characters.</source>
+        <translation>Le reste du texte n&apos;a pas tenu&#xa0;: la description d&apos;un œuf contient %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads.</source>
+        <translation>Votre navigateur enregistre %1 dans ses téléchargements.</translation>
+    </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done.</source>
+        <translation>Votre navigateur enregistre %1 dans ses téléchargements. Il lit les fichiers génétiques pendant l&apos;enregistrement&#xa0;: ne les modifiez pas avant la fin.</translation>
+    </message>
+    <message>
+        <source>The egg was not made: %1</source>
+        <translation>L&apos;œuf n&apos;a pas été créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 more characters are not shown.</source>
+        <translation>%1 caractères de plus ne sont pas affichés.</translation>
+    </message>
+    <message>
+        <source>The words of that language did not arrive; the page speaks as before. Reload the page to try again.</source>
+        <translation>Les textes de cette langue ne sont pas arrivés&#xa0;; la page parle comme avant. Rechargez la page pour réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, so the genetics in &quot;%2&quot; may not belong together: unpack the egg again.</source>
+        <translation>%1 n&apos;a pas été enregistré, donc les fichiers génétiques de «&#xa0;%2&#xa0;» ne vont peut-être pas ensemble&#xa0;: décompressez l&apos;œuf à nouveau.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la mémoire est insuffisante</translation>
+    </message>
+    <message>
+        <source>the page&apos;s egg logic stopped working; reload the page</source>
+        <translation>la logique des œufs de la page ne fonctionne plus&#xa0;; rechargez la page</translation>
+    </message>
+    <message>
+        <source>This browser does not let the page keep its files, so it will not work offline.</source>
+        <translation>Ce navigateur ne permet pas à la page de conserver ses fichiers&#xa0;: elle ne fonctionnera pas hors ligne.</translation>
     </message>
 </context>
 <context>

@@ -292,10 +292,6 @@ Sostituirla con la genetica di questo uovo?</translation>
         <translation>L’uovo è stato salvato come %1.</translation>
     </message>
     <message>
-        <source>There is not enough memory for this egg; nothing was saved.</source>
-        <translation>La memoria non basta per questo uovo; non è stato salvato nulla.</translation>
-    </message>
-    <message>
         <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
         <translation>Impossibile leggere l’uovo: è stato spostato, modificato o rimosso dopo la scelta, oppure non ti è accessibile.</translation>
     </message>
@@ -350,6 +346,46 @@ Sostituirla con la genetica di questo uovo?</translation>
     <message>
         <source>This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page&apos;s files did not all arrive. Reload the page, or try a newer browser.</source>
         <translation>Questo browser non può eseguire Hatchlex: gli mancano WebAssembly o i worker, oppure non sono arrivati tutti i file della pagina. Ricarica la pagina o prova un browser più recente.</translation>
+    </message>
+    <message>
+        <source>The rest of the text did not fit: an egg&apos;s description holds %1 characters.</source>
+        <translation>Il resto del testo non ci stava: la descrizione di un uovo contiene %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads.</source>
+        <translation>Il browser sta salvando %1 tra i suoi download.</translation>
+    </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done.</source>
+        <translation>Il browser sta salvando %1 tra i suoi download. Legge i file genetici mentre salva: non modificarli finché non ha finito.</translation>
+    </message>
+    <message>
+        <source>The egg was not made: %1</source>
+        <translation>L&apos;uovo non è stato creato: %1</translation>
+    </message>
+    <message>
+        <source>%1 more characters are not shown.</source>
+        <translation>Altri %1 caratteri non sono mostrati.</translation>
+    </message>
+    <message>
+        <source>The words of that language did not arrive; the page speaks as before. Reload the page to try again.</source>
+        <translation>I testi di quella lingua non sono arrivati; la pagina parla come prima. Ricarica la pagina per riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, so the genetics in &quot;%2&quot; may not belong together: unpack the egg again.</source>
+        <translation>%1 non è stato salvato, quindi i file genetici in «%2» potrebbero non appartenere allo stesso uovo: estrai di nuovo l&apos;uovo.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la memoria non basta</translation>
+    </message>
+    <message>
+        <source>the page&apos;s egg logic stopped working; reload the page</source>
+        <translation>la logica delle uova della pagina ha smesso di funzionare; ricarica la pagina</translation>
+    </message>
+    <message>
+        <source>This browser does not let the page keep its files, so it will not work offline.</source>
+        <translation>Questo browser non permette alla pagina di conservare i suoi file, quindi non funzionerà offline.</translation>
     </message>
 </context>
 <context>

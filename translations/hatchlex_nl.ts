@@ -292,10 +292,6 @@ Vervangen door de genetica van dit ei?</translation>
         <translation>Het ei is opgeslagen als %1.</translation>
     </message>
     <message>
-        <source>There is not enough memory for this egg; nothing was saved.</source>
-        <translation>Er is niet genoeg geheugen voor dit ei; er is niets opgeslagen.</translation>
-    </message>
-    <message>
         <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
         <translation>Het ei kan niet worden gelezen: het is verplaatst, gewijzigd of verwijderd nadat het was gekozen, of het is niet voor jou toegankelijk.</translation>
     </message>
@@ -350,6 +346,46 @@ Vervangen door de genetica van dit ei?</translation>
     <message>
         <source>This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page&apos;s files did not all arrive. Reload the page, or try a newer browser.</source>
         <translation>Deze browser kan Hatchlex niet uitvoeren: WebAssembly of workers ontbreken, of niet alle bestanden van de pagina zijn aangekomen. Laad de pagina opnieuw of probeer een nieuwere browser.</translation>
+    </message>
+    <message>
+        <source>The rest of the text did not fit: an egg&apos;s description holds %1 characters.</source>
+        <translation>De rest van de tekst paste niet: de beschrijving van een ei bevat %1 tekens.</translation>
+    </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads.</source>
+        <translation>Je browser slaat %1 op bij zijn downloads.</translation>
+    </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done.</source>
+        <translation>Je browser slaat %1 op bij zijn downloads. Hij leest de genetische bestanden tijdens het opslaan: laat ze ongewijzigd tot hij klaar is.</translation>
+    </message>
+    <message>
+        <source>The egg was not made: %1</source>
+        <translation>Het ei is niet gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>%1 more characters are not shown.</source>
+        <translation>Nog %1 tekens worden niet getoond.</translation>
+    </message>
+    <message>
+        <source>The words of that language did not arrive; the page speaks as before. Reload the page to try again.</source>
+        <translation>De teksten van die taal zijn niet aangekomen; de pagina spreekt zoals eerst. Laad de pagina opnieuw om het nog eens te proberen.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved, so the genetics in &quot;%2&quot; may not belong together: unpack the egg again.</source>
+        <translation>%1 is niet opgeslagen, dus de genetische bestanden in ‘%2’ horen misschien niet bij elkaar: pak het ei opnieuw uit.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>er is niet genoeg geheugen</translation>
+    </message>
+    <message>
+        <source>the page&apos;s egg logic stopped working; reload the page</source>
+        <translation>de eierlogica van de pagina werkt niet meer; laad de pagina opnieuw</translation>
+    </message>
+    <message>
+        <source>This browser does not let the page keep its files, so it will not work offline.</source>
+        <translation>Deze browser laat de pagina haar bestanden niet bewaren, dus ze werkt niet offline.</translation>
     </message>
 </context>
 <context>

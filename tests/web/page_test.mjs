@@ -6,27 +6,17 @@
 //                               HATCHLEX_BROWSER=firefox for Firefox
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { openSite } from "./browser.mjs";
+import { commandLineEgg as madeByCommandLine, files, genetics } from "./fixtures.mjs";
 
 const site = process.env.HATCHLEX_SITE;
-const eggTool = process.env.HATCHLEX_EGG;
 // Firefox's driver asks for no colour scheme.
 const firefox = process.env.HATCHLEX_BROWSER === "firefox";
 const corpus = new URL("../../fuzz/corpus/", import.meta.url).pathname;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-const files = mkdtempSync(join(tmpdir(), "hatchlex-page-"));
-const genetics = (name, size) => {
-  const bytes = Buffer.alloc(size);
-  bytes.write("dna2");
-  for (let i = 4; i < size; i++) bytes[i] = (i * 7919) % 251;
-  writeFileSync(join(files, name), bytes);
-  return join(files, name);
-};
 const mother = genetics("Mömmy.gen", 70_000);
 const father = genetics("Dad.gen", 1234);
 const notGenetics = join(files, "notes.gen");
@@ -47,11 +37,8 @@ async function chooseFiles(page, { withFather }) {
   await page.waitForSelector("#make-egg:not([disabled])");
 }
 
-function commandLineEgg({ withFather, gender, picture, description }, output) {
-  execFileSync(eggTool, ["make", "--quiet", "--force", "--mother", mother, ...(withFather ? ["--father", father] : []),
-    "--gender", ["random", "male", "female"][gender], "--picture", String(picture), "--description", description,
-    "--output", output]);
-  return readFileSync(output);
+function commandLineEgg({ withFather, ...fields }, output) {
+  return madeByCommandLine({ mother, father: withFather ? father : null, ...fields }, output);
 }
 
 async function describe(page, text) {

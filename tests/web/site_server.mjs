@@ -1,6 +1,8 @@
-// Serves the built site on a free port of this machine, as a static host would.
+// Serves the built site on a free port of this machine, as a static host
+// would: with each file's Last-Modified, so that browsers keep files in their
+// HTTP cache by it and ask again with If-Modified-Since.
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 
 const types = {
@@ -11,9 +13,14 @@ const types = {
 export async function serveSite(folder) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://here").pathname));
+    const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
     try {
-      const body = await readFile(join(folder, path.endsWith("/") ? `${path}index.html` : path));
-      response.writeHead(200, { "Content-Type": types[extname(path) || ".html"] ?? "application/octet-stream" });
+      const modified = new Date(Math.floor((await stat(file)).mtimeMs / 1000) * 1000);
+      const since = Date.parse(request.headers["if-modified-since"] ?? "");
+      if (since >= modified.getTime()) return response.writeHead(304).end();
+      const body = await readFile(file);
+      response.writeHead(200, { "Content-Type": types[extname(path) || ".html"] ?? "application/octet-stream",
+        "Last-Modified": modified.toUTCString() });
       response.end(body);
     } catch {
       response.writeHead(404).end();

@@ -2,15 +2,17 @@
 
 #include <QPlainTextEdit>
 
+#include "formats/egg_layout.h"
+
 namespace hatchlex {
 
-// The description memo: at most 100 characters as the egg counts them (a line
+// The description memo: at most kDescriptionLimit characters as the egg counts them (a line
 // break is CR LF, two), and Enter never breaks a line. Characters the egg can
 // only store as '?' are marked and named in its tooltip.
 class DescriptionMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
-    static constexpr int kMaxLength = 100;
+    static constexpr int kMaxLength = kDescriptionLimit;
 
     explicit DescriptionMemo(QWidget* parent);
 

@@ -21,19 +21,38 @@ function geneticsKind(egg, file) {
   return file.size > egg.largestGenetics ? "too-large" : "genetics";
 }
 
-// The egg as one Blob of the head, the sizes and the genetics files
-// themselves: their bytes are copied only as the egg is saved.
+// Eggs up to this size take their genetics' bytes at Make Egg, so that a
+// file changed while the browser saves cannot damage the egg; larger ones
+// are read from the files as they are saved.
+const takenWhole = 256 * 1024 * 1024;
+const copyStep = 16 * 1024 * 1024;
+
+function copyOf(file) {
+  const parts = [];
+  for (let offset = 0; offset < file.size; offset += copyStep) parts.push(bytesOf(file, offset, copyStep));
+  return new Blob(parts);
+}
+
+// The egg as one Blob of the head, the sizes and the genetics.
 function makeEgg(egg, { mother, father, gender, eggPicture, description }) {
   for (const [role, file] of [["mother", mother], ["father", father]]) {
     if (!file) continue;
     const kind = geneticsKind(egg, file);
     if (kind !== "genetics") return { refused: { role, kind, name: file.name } };
   }
+  const whole = mother.size + (father ? father.size : 0) <= takenWhole;
+  const genetics = [];
+  for (const [role, file] of [["mother", mother], ["father", father]]) {
+    if (!file) continue;
+    try {
+      genetics.push(egg.geneticsSizeField(file.size), whole ? copyOf(file) : file);
+    } catch {
+      return { refused: { role, kind: "unreadable", name: file.name } };
+    }
+  }
   const head = egg.eggHead({ gender, eggPicture, motherName: mother.name, fatherName: father ? father.name : null,
     description });
-  const parts = [head, egg.geneticsSizeField(mother.size), mother];
-  if (father) parts.push(egg.geneticsSizeField(father.size), father);
-  return { blob: new Blob(parts, { type: "application/octet-stream" }) };
+  return { blob: new Blob([head, ...genetics], { type: "application/octet-stream" }), whole };
 }
 
 function readEgg(egg, file) {
@@ -61,10 +80,52 @@ function withSizes(egg, read) {
   return read;
 }
 
-function drawPictures(egg, { size }) {
+function drawPictures(egg, { size, only }) {
   const drawn = [];
-  for (let index = 0; index < 17; index++) drawn.push(egg.eggPicture(index, size));
+  for (let index = 0; index < egg.pictureCount; index++) {
+    drawn.push(only === undefined || only === index ? egg.eggPicture(index, size) : null);
+  }
   return drawn;
+}
+
+// The longest part of what was put into a description that fits, beside
+// what was there before it (before, which fits).
+function fit(egg, { before, text }) {
+  let start = 0;
+  while (start < before.length && before[start] === text[start]) start++;
+  let end = 0;
+  while (end < before.length - start && before.at(-1 - end) === text.at(-1 - end)) end++;
+  const added = [...text.slice(start, text.length - end)];
+  const joined = (count) => text.slice(0, start) + added.slice(0, count).join("") + text.slice(text.length - end);
+  let [low, high] = [0, added.length];
+  while (low < high) {
+    const middle = Math.ceil((low + high) / 2);
+    if (egg.descriptionLength(joined(middle)) <= egg.descriptionLimit) low = middle;
+    else high = middle - 1;
+  }
+  return { text: joined(low), caret: start + added.slice(0, low).join("").length };
+}
+
+function facts(egg) {
+  return {
+    descriptionLimit: egg.descriptionLimit,
+    pictureNames: egg.pictureNames(),
+    unpacked: [egg.unpackedMotherName, egg.unpackedFatherName],
+    unpackingMarker: egg.unpackingMarkerName,
+  };
+}
+
+// What a dropped file is by its first bytes, then by its name.
+function kindOf(egg, { file }) {
+  let first;
+  try {
+    first = bytesOf(file, 0, 4);
+  } catch {
+    first = new Uint8Array();
+  }
+  if (egg.startsAsGenetics(first)) return "genetics";
+  if (egg.startsAsEgg(first) || /\.egg$/i.test(file.name)) return "egg";
+  return /\.gen$/i.test(file.name) ? "genetics" : "other";
 }
 
 const work = {
@@ -73,14 +134,18 @@ const work = {
   make: makeEgg,
   read: (egg, { file }) => withSizes(egg, readEgg(egg, file)),
   pictures: drawPictures,
-  pictureNames: (egg) => egg.pictureNames(),
+  fit,
+  facts,
+  kindOf,
 };
+
+const outOfMemory = (error) => error instanceof RangeError && /memory|alloc/i.test(error.message);
 
 self.onmessage = async ({ data: { id, task, input } }) => {
   try {
     const egg = await logic;
     self.postMessage({ id, output: work[task](egg, input) });
   } catch (error) {
-    self.postMessage({ id, failure: error instanceof RangeError ? "memory" : String(error) });
+    self.postMessage({ id, failure: outOfMemory(error) ? "memory" : String(error) });
   }
 };

@@ -11,6 +11,7 @@
 #include "formats/egg_layout.h"
 #include "formats/egg_parser.h"
 #include "formats/egg_pictures.h"
+#include "formats/egg_reader.h"
 #include "formats/egg_text.h"
 #include "formats/genetics_file.h"
 #include "formats/readable_size.h"
@@ -211,6 +212,9 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("eggHead", &EggHeadOf);
     emscripten::function("geneticsSizeField", &GeneticsSizeFieldOf);
     emscripten::function("startsAsGenetics", &StartsAsGeneticsOf);
+    emscripten::function("startsAsEgg", emscripten::optional_override([](const val& first) {
+                             return FromArray(first).starts_with(kEggMagic);
+                         }));
     emscripten::function("descriptionLength",
                          emscripten::optional_override([](const std::string& text) {
                              return static_cast<double>(EggDescriptionLength(text));
@@ -221,4 +225,9 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("roundSize", &RoundSizeOf);
     emscripten::function("pictureNames", &PictureNames);
     emscripten::constant("largestGenetics", static_cast<double>(kLargestGeneticsInEgg));
+    emscripten::constant("descriptionLimit", static_cast<double>(kDescriptionLimit));
+    emscripten::constant("pictureCount", kEggPictureCount);
+    emscripten::constant("unpackedMotherName", std::string(kUnpackedMotherName));
+    emscripten::constant("unpackedFatherName", std::string(kUnpackedFatherName));
+    emscripten::constant("unpackingMarkerName", std::string(kUnpackingMarkerName));
 }

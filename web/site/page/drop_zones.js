@@ -1,8 +1,16 @@
-// A file dropped on a field's zone goes into that field, as if chosen;
-// before readies the field first.
-export function acceptDrops(zone, input, before = () => {}) {
+// Files dropped on the page. On a field's zone, the first goes into that
+// field. Anywhere else, as on the desktop's window: an egg opens in the
+// viewer, two genetics files become mother and father, and the browser never
+// leaves the page for a dropped file.
+import { ask, failureText } from "./worker_client.js";
+import { arg, qsTranslate } from "./texts.js";
+import { tell } from "./messages.js";
+
+const carriesFiles = (event) => event.dataTransfer?.types.includes("Files");
+
+export function acceptDrops(zone, take) {
   zone.addEventListener("dragover", (event) => {
-    if (!event.dataTransfer.types.includes("Files")) return;
+    if (!carriesFiles(event)) return;
     event.preventDefault();
     zone.classList.add("dragging");
   });
@@ -11,10 +19,29 @@ export function acceptDrops(zone, input, before = () => {}) {
     zone.classList.remove("dragging");
     if (!event.dataTransfer.files.length) return;
     event.preventDefault();
-    before();
-    const files = new DataTransfer();
-    files.items.add(event.dataTransfer.files[0]);
-    input.files = files.files;
-    input.dispatchEvent(new Event("change"));
+    event.stopPropagation();
+    take(event.dataTransfer.files[0]);
+  });
+}
+
+async function sortOut(files, { openEgg, chooseGenetics }) {
+  const kinds = await Promise.all(files.map((file) => ask("kindOf", { file })));
+  const egg = files.find((_, index) => kinds[index] === "egg");
+  const genetics = files.filter((_, index) => kinds[index] === "genetics");
+  const other = files.find((_, index) => kinds[index] === "other");
+  if (egg) openEgg(egg);
+  else if (genetics.length >= 2) chooseGenetics(genetics[0], genetics[1]);
+  else if (genetics.length === 1) tell(qsTranslate("Messages", "Please drop your genetics file in the vicinity of one or other of the file boxes."), "error");
+  else if (other) tell(arg(qsTranslate("Messages", "%1: it is neither a Vivlings 2 egg nor a genetics file"), other.name), "error");
+}
+
+export function acceptDropsAnywhere(takers) {
+  document.addEventListener("dragover", (event) => {
+    if (carriesFiles(event)) event.preventDefault();
+  });
+  document.addEventListener("drop", (event) => {
+    if (!carriesFiles(event)) return;
+    event.preventDefault();
+    sortOut([...event.dataTransfer.files], takers).catch((failure) => tell(failureText(failure), "error"));
   });
 }

@@ -1,25 +1,30 @@
 // "Make Egg": the form's state, its rules, and the egg saved where the
 // player says.
-import { ask } from "./worker_client.js";
+import { ask, failureText } from "./worker_client.js";
 import { arg, qsTranslate } from "./texts.js";
 import { tell } from "./messages.js";
 import { whyMakeEggWaits } from "./readiness.js";
 import { acceptDrops } from "./drop_zones.js";
 import { download, hasSavePicker, savingFailure, saveWithPicker } from "./saving.js";
+import { landingEggName } from "./egg_name.js";
+import { describedText, retellDescription, setUpDescription } from "./description.js";
 
-const descriptionLimit = 100;
 const $ = (id) => document.getElementById(id);
-const state = { mother: "none", father: null, description: "" };
+const state = { mother: "none", father: null, saving: false };
 export const eggType = { description: "Vivlings 2 egg", accept: { "application/octet-stream": [".egg"] } };
 
 function refresh() {
   const why = whyMakeEggWaits(state.mother, state.father);
   $("why-waiting").textContent = why;
-  $("make-egg").disabled = why !== "";
+  $("make-egg").disabled = why !== "" || state.saving;
 }
 
+const wanted = (role) => (role === "mother" || $("father-wanted").checked ? $(role).files[0] : undefined);
+
+// The last choice wins: a check that ends after the player chose again, or
+// unticked the father, changes nothing.
 async function check(role) {
-  const file = $(role).files[0];
+  const file = wanted(role);
   if (role === "father" && !$("father-wanted").checked) {
     state.father = null;
   } else if (!file) {
@@ -27,33 +32,29 @@ async function check(role) {
   } else {
     state[role] = "checking";
     refresh();
-    const kind = await ask("check", { file });
-    if ($(role).files[0] !== file) return;  // another file came meanwhile
+    let kind;
+    try {
+      kind = await ask("check", { file });
+    } catch (failure) {
+      kind = "unreadable";
+      tell(arg(qsTranslate("Messages", "%1: %2"), file.name, failureText(failure)), "error");
+    }
+    if (wanted(role) !== file) return;
     state[role] = kind;
   }
-  if (role === "mother" && file && !$("egg-name").value) $("egg-name").value = eggNameFor(file.name);
+  if (role === "mother" && file) followMother(file);
   refresh();
 }
 
-function eggNameFor(geneticsName) {
-  return `${geneticsName.replace(/\.gen$/i, "")}.egg`;
+// The egg's name follows the newest mother until the player types one.
+let nameTyped = false;
+
+function followMother(file) {
+  if (!nameTyped) $("egg-name").value = eggNameFor(file.name);
 }
 
-// The description keeps to what the egg holds: past the limit it goes back
-// to its last text that fitted.
-async function describe() {
-  const text = $("description").value;
-  const { length, lost } = await ask("describe", { text });
-  if ($("description").value !== text) return;
-  if (length > descriptionLimit) {
-    $("description").value = state.description;
-    return describe();
-  }
-  state.description = text;
-  $("description-count").textContent = arg(qsTranslate("WebPage", "%1 of %2 characters"), length, descriptionLimit);
-  $("description-lost").hidden = lost.length === 0;
-  $("description-lost").textContent = arg(qsTranslate("hatchlex::DescriptionMemo",
-    "The game cannot show these, so the egg keeps '?' in their place: %1"), lost.join(", "));
+function eggNameFor(geneticsName) {
+  return landingEggName(`${geneticsName.replace(/\.gen$/i, "")}.egg`);
 }
 
 function chosen() {
@@ -62,7 +63,7 @@ function chosen() {
     father: $("father-wanted").checked ? $("father").files[0] : null,
     gender: Number(new FormData($("maker")).get("gender")),
     eggPicture: Number(new FormData($("maker")).get("picture")),
-    description: state.description,
+    description: describedText(),
   };
 }
 
@@ -71,44 +72,86 @@ function refusalText({ role, kind, name }) {
     role === "father" ? kind : null));
 }
 
-async function makeEgg(event) {
-  event.preventDefault();
-  const { blob, refused } = await ask("make", chosen());
+async function save(blob, whole) {
+  const suggested = eggNameFor($("mother").files[0].name);
+  if (hasSavePicker) {
+    const name = await saveWithPicker(blob, suggested, eggType);
+    if (name) tell(arg(qsTranslate("WebPage", "The egg is saved as %1."), name));
+    return;
+  }
+  const name = landingEggName($("egg-name").value, suggested);
+  $("egg-name").value = name;
+  download(blob, name);
+  tell(arg(whole ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads.")
+    : qsTranslate("WebPage", "Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done."), name));
+}
+
+async function makeEgg() {
+  const { blob, whole, refused } = await ask("make", chosen());
   if (refused) {
     state[refused.role] = refused.kind;
     refresh();
     return tell(refusalText(refused), "error");
   }
-  const suggested = eggNameFor($("mother").files[0].name);
-  const typed = $("egg-name").value.trim() || suggested;
   try {
-    const name = hasSavePicker ? await saveWithPicker(blob, suggested, eggType) : (download(blob, typed), typed);
-    if (name) tell(arg(qsTranslate("WebPage", "The egg is saved as %1."), name));
+    await save(blob, whole);
   } catch (error) {
-    tell(arg(savingFailure(error), hasSavePicker ? suggested : typed), "error");
+    tell(arg(savingFailure(error), hasSavePicker ? eggNameFor($("mother").files[0].name) : $("egg-name").value),
+      "error");
+  }
+}
+
+// One save at a time: Make Egg waits while one is under way.
+async function onMakeEgg(event) {
+  event.preventDefault();
+  if (state.saving || $("make-egg").disabled) return;
+  state.saving = true;
+  refresh();
+  try {
+    await makeEgg();
+  } catch (failure) {
+    tell(arg(qsTranslate("WebPage", "The egg was not made: %1"), failureText(failure)), "error");
+  } finally {
+    state.saving = false;
+    refresh();
+  }
+}
+
+function wantFather(wantedNow) {
+  $("father-wanted").checked = wantedNow;
+  $("father-button").disabled = !wantedNow;
+  check("father");
+}
+
+// Files for the two fields, in the order given: one, the mother; two, both.
+export function chooseGenetics(...files) {
+  for (const [role, file] of [["mother", files[0]], ["father", files[1]]]) {
+    if (!file) continue;
+    const list = new DataTransfer();
+    list.items.add(file);
+    $(role).files = list.files;
+    if (role === "father") $("father-wanted").checked = true;
+    $(role).dispatchEvent(new Event("change"));
   }
 }
 
 export function setUpEggMaker() {
   $("egg-name-row").hidden = hasSavePicker;
   $("mother").addEventListener("change", () => check("mother"));
-  $("father").addEventListener("change", () => check("father"));
-  $("father-wanted").addEventListener("change", () => {
-    $("father-button").disabled = !$("father-wanted").checked;
-    check("father");
+  $("father").addEventListener("change", () => wantFather(true));
+  $("father-wanted").addEventListener("change", () => wantFather($("father-wanted").checked));
+  $("egg-name").addEventListener("input", () => { nameTyped = $("egg-name").value !== ""; });
+  $("egg-name").addEventListener("change", () => {
+    if (nameTyped) $("egg-name").value = landingEggName($("egg-name").value, eggNameFor($("mother").files[0]?.name ?? ""));
   });
-  acceptDrops($("mother-zone"), $("mother"));
-  acceptDrops($("father-zone"), $("father"), () => {
-    $("father-wanted").checked = true;
-    $("father-button").disabled = false;
-  });
-  $("description").addEventListener("input", describe);
-  $("maker").addEventListener("submit", (event) => makeEgg(event).catch(() => tell(
-    qsTranslate("WebPage", "There is not enough memory for this egg; nothing was saved."), "error")));
+  acceptDrops($("mother-zone"), (file) => chooseGenetics(file));
+  acceptDrops($("father-zone"), (file) => chooseGenetics(undefined, file));
+  setUpDescription();
+  $("maker").addEventListener("submit", onMakeEgg);
 }
 
 // Words that depend on the state, after the language changed.
 export function retellEggMaker() {
   refresh();
-  describe();
+  retellDescription();
 }

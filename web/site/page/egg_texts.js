@@ -1,6 +1,7 @@
 // What an egg holds, in the desktop viewer's words.
 import { arg, qsTranslate, sizeText } from "./texts.js";
 import { pictureName } from "./picture_choice.js";
+import { facts } from "./facts.js";
 
 const viewer = (source) => qsTranslate("hatchlex::EggViewer", source);
 const size = ({ rounded, size: bytes, value }) => sizeText(rounded, bytes ?? value);
@@ -10,12 +11,21 @@ export function genderText(gender) {
 }
 
 export function pictureText(picture) {
-  return picture < 17 ? pictureName(picture)
+  return picture < facts.pictureNames.length ? pictureName(picture)
     : arg(viewer("None of the 17: the egg stores picture number %1, where they are stored as 0 to 16"), picture);
 }
 
+// Any egg may hold a description of a megabyte without a space, which a
+// browser takes seconds to lay out: its start is shown, and how much more.
+const shownCharacters = 2000;
+
 export function descriptionText(description) {
-  return description === "" ? qsTranslate("hatchlex::EggViewer", "None", "no description") : description.replace(/\r\n/g, "\n");
+  if (description === "") return qsTranslate("hatchlex::EggViewer", "None", "no description");
+  const characters = [...description.slice(0, shownCharacters * 2)];
+  const text = characters.slice(0, shownCharacters).join("").replace(/\r\n/g, "\n");
+  if (characters.length <= shownCharacters) return text;
+  const more = [...description].length - shownCharacters;
+  return `${text}…\n${arg(qsTranslate("WebPage", "%1 more characters are not shown."), more)}`;
 }
 
 export function geneticsText(block) {

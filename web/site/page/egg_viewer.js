@@ -1,15 +1,16 @@
 // "Look into an egg": what the desktop's viewer shows, and "Unpack".
-import { ask } from "./worker_client.js";
+import { ask, failureText } from "./worker_client.js";
 import { arg, qsTranslate } from "./texts.js";
 import { tell, clearMessages } from "./messages.js";
 import { acceptDrops } from "./drop_zones.js";
 import { drawnPictures, paint } from "./picture_choice.js";
 import { damageText, descriptionText, findingsText, genderText, geneticsText, pictureText } from "./egg_texts.js";
-import { download, hasFolderPicker, savingFailure, writeInto } from "./saving.js";
+import { unpack } from "./unpacking.js";
 
 const $ = (id) => document.getElementById(id);
 const pictureSize = 96;
-let shown = null;  // { file, contents }
+let shown = null;  // { file, contents }, once all of it is on the page
+let opening = 0;  // the newest egg asked for: an older one's answer is dropped
 
 function show() {
   const { contents } = shown;
@@ -22,82 +23,57 @@ function show() {
   $("view-condition").textContent = findingsText(contents.warnings);
 }
 
-async function drawPicture() {
-  const canvas = $("egg-picture");
-  const picture = shown.contents.eggPicture;
-  canvas.hidden = picture >= 17;
-  if (!canvas.hidden) paint(canvas, (await drawnPictures(pictureSize))[picture]);
+async function drawPicture({ eggPicture }) {
+  const drawn = (await drawnPictures(pictureSize, eggPicture))[eggPicture];
+  return () => {
+    $("egg-picture").hidden = !drawn;
+    if (drawn) paint($("egg-picture"), drawn);
+  };
 }
 
-async function open() {
-  const file = $("egg").files[0];
+async function open(file) {
+  const asked = ++opening;
   shown = null;
   $("egg-view").hidden = true;
   $("unpack").disabled = true;
   if (!file) return;
-  const { contents, damage } = await ask("read", { file });
-  if ($("egg").files[0] !== file) return;
-  if (damage) return tell(arg(qsTranslate("Messages", "%1: %2"), file.name, damageText(damage)), "error");
-  clearMessages();
-  shown = { file, contents };
-  show();
-  await drawPicture();
-  $("egg-view").hidden = false;
-  $("unpack").disabled = false;
-}
-
-function genetics() {
-  const { file, contents: { mother, father } } = shown;
-  const part = ({ offset, size }) => file.slice(offset, offset + size, "application/octet-stream");
-  return [["mother.gen", part(mother)], ...(father ? [["father.gen", part(father)]] : [])];
-}
-
-// Into a folder the player chooses, asking before replacing; where the
-// browser has no folder picker, as downloads.
-async function unpack() {
-  const files = genetics();
-  if (!hasFolderPicker) {
-    files.forEach(([name, blob]) => download(blob, name));
-    return;
-  }
-  let folder;
   try {
-    folder = await window.showDirectoryPicker({ mode: "readwrite" });
-  } catch (error) {
-    if (error.name === "AbortError") return;
-    throw error;
+    const { contents, damage } = await ask("read", { file });
+    if (asked !== opening) return;
+    if (damage) return tell(arg(qsTranslate("Messages", "%1: %2"), file.name, damageText(damage)), "error");
+    const painted = await drawPicture(contents);
+    if (asked !== opening) return;
+    clearMessages();
+    shown = { file, contents };
+    show();
+    painted();
+    $("egg-view").hidden = false;
+    $("unpack").disabled = false;
+  } catch (failure) {
+    if (asked === opening) tell(arg(qsTranslate("Messages", "%1: %2"), file.name, failureText(failure)), "error");
   }
-  if (await holdsGenetics(folder) && !window.confirm(arg(qsTranslate("Messages",
-    "The folder \"%1\" already holds a mother.gen or father.gen.\r\nReplace them with this egg's genetics?"),
-  folder.name).replace(/\r\n/g, "\n"))) return;
-  for (const [name, blob] of files) {
-    try {
-      await writeInto(await folder.getFileHandle(name, { create: true }), blob);
-    } catch (error) {
-      return tell(arg(savingFailure(error), name), "error");
-    }
-  }
-  tell(arg(files.length > 1 ? qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen and father.gen.")
-    : qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen."), folder.name));
 }
 
-async function holdsGenetics(folder) {
-  for (const name of ["mother.gen", "father.gen"]) {
-    try {
-      await folder.getFileHandle(name);
-      return true;
-    } catch {
-      // not there
-    }
-  }
-  return false;
+// An egg given to the page, as if chosen with its button.
+export function openEgg(file) {
+  const list = new DataTransfer();
+  list.items.add(file);
+  $("egg").files = list.files;
+  $("egg").dispatchEvent(new Event("change"));
 }
 
 export function setUpEggViewer() {
-  $("egg").addEventListener("change", open);
-  acceptDrops($("egg-zone"), $("egg"));
-  $("unpack").addEventListener("click", () => unpack().catch((error) => tell(arg(savingFailure(error), "mother.gen"),
-    "error")));
+  $("egg").addEventListener("change", () => open($("egg").files[0]));
+  acceptDrops($("egg-zone"), openEgg);
+  $("unpack").addEventListener("click", async () => {
+    if (!shown) return;
+    $("unpack").disabled = true;
+    try {
+      await unpack(shown);
+    } finally {
+      $("unpack").disabled = !shown;
+    }
+  });
 }
 
 export function retellEggViewer() {

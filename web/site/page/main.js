@@ -1,17 +1,27 @@
 // The page: its language first, then the maker and the viewer.
-import { languages, preferredLanguage, qsTranslate, useLanguage } from "./texts.js";
+import { languages, preferredLanguage, qsTranslate, spokenLanguage, useLanguage } from "./texts.js";
 import { tell } from "./messages.js";
 import { applyPageTexts } from "./page_texts.js";
 import { setUpFileFields, showChosenNames } from "./file_fields.js";
 import { buildPictureChoice, nameThePictures } from "./picture_choice.js";
-import { retellEggMaker, setUpEggMaker } from "./egg_maker.js";
-import { retellEggViewer, setUpEggViewer } from "./egg_viewer.js";
+import { chooseGenetics, retellEggMaker, setUpEggMaker } from "./egg_maker.js";
+import { openEgg, retellEggViewer, setUpEggViewer } from "./egg_viewer.js";
+import { acceptDropsAnywhere } from "./drop_zones.js";
+import { learnFacts } from "./facts.js";
 
 const chosenLanguage = "hatchlex-language";
+const known = (code) => languages.some(([language]) => language === code);
 
+// A language whose words do not arrive leaves the page in the one it spoke.
 async function speak(code) {
-  await useLanguage(code);
-  retell();
+  try {
+    await useLanguage(code);
+    return true;
+  } catch {
+    document.getElementById("language").value = spokenLanguage();
+    tell(qsTranslate("WebPage", "The words of that language did not arrive; the page speaks as before. Reload the page to try again."), "error");
+    return false;
+  }
 }
 
 function retell() {
@@ -22,23 +32,32 @@ function retell() {
   retellEggViewer();
 }
 
-async function start() {
+function setUpLanguageMenu() {
   const menu = document.getElementById("language");
   menu.replaceChildren(...languages.map(([code, name]) => {
     const option = new Option(name, code);
     option.lang = code;
     return option;
   }));
-  menu.value = localStorage.getItem(chosenLanguage) || preferredLanguage();
+  // One saved by another version of the page may be none of these.
+  const saved = localStorage.getItem(chosenLanguage);
+  menu.value = known(saved) ? saved : preferredLanguage();
   menu.addEventListener("change", () => {
     localStorage.setItem(chosenLanguage, menu.value);
-    speak(menu.value);
+    speak(menu.value).then((spoken) => spoken && retell());
   });
+  return menu.value;
+}
+
+async function start() {
+  const language = setUpLanguageMenu();
   setUpFileFields();
   setUpEggMaker();
   setUpEggViewer();
-  await useLanguage(menu.value);
+  acceptDropsAnywhere({ openEgg, chooseGenetics });
+  const spoken = await speak(language);
   try {
+    await learnFacts();
     await buildPictureChoice(document.getElementById("pictures"));
   } catch {
     applyPageTexts();
@@ -48,7 +67,10 @@ async function start() {
   retell();
   document.body.dataset.ready = "true";
   performance.mark("hatchlex-ready");
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+  if ("serviceWorker" in navigator) {
+    const offline = () => qsTranslate("WebPage", "This browser does not let the page keep its files, so it will not work offline.");
+    navigator.serviceWorker.register("sw.js").catch(() => tell(offline()));
+  }
 }
 
 start();

@@ -2,11 +2,12 @@
 // and each is drawn in device pixels, as sharp as the desktop draws it.
 import { ask } from "./worker_client.js";
 import { arg, qsTranslate } from "./texts.js";
+import { facts } from "./facts.js";
 
 const cssSize = 48;
-let names = [];
 
 export function pictureName(index) {
+  const names = facts.pictureNames;
   return arg(qsTranslate("EggPictures", "%1 of %2, %3"), index + 1, names.length,
     qsTranslate("EggPictures", names[index]));
 }
@@ -22,13 +23,13 @@ export function paint(canvas, drawn) {
     drawn.height), 0, 0);
 }
 
-export async function drawnPictures(size) {
-  return ask("pictures", { size: Math.round(size * (window.devicePixelRatio || 1)) });
+// Every picture, or the one numbered only.
+export async function drawnPictures(size, only) {
+  return ask("pictures", { size: Math.round(size * (window.devicePixelRatio || 1)), only });
 }
 
 export async function buildPictureChoice(container) {
-  names = await ask("pictureNames");
-  container.replaceChildren(...names.map((_, index) => {
+  container.replaceChildren(...facts.pictureNames.map((_, index) => {
     const choice = document.createElement("label");
     choice.className = "picture";
     choice.innerHTML = `<input type="radio" name="picture" value="${index}"${index ? "" : " checked"}>

@@ -4,6 +4,7 @@ export const languages = [
   ["en", "English"], ["de", "Deutsch"], ["fr", "Français"], ["es", "Español"], ["it", "Italiano"], ["nl", "Nederlands"],
 ];
 let table = {};
+let spoken = "en";
 
 // The first of the browser's languages that the page speaks; English where
 // none is, or where English comes first.
@@ -15,10 +16,20 @@ export function preferredLanguage(wanted = navigator.languages) {
   return "en";
 }
 
+// Fails, changing nothing, where the language's words do not arrive.
 export async function useLanguage(code) {
-  table = code === "en" ? {} : await (await fetch(new URL(`../texts/${code}.json`, import.meta.url))).json();
+  let words = {};
+  if (code !== "en") {
+    const response = await fetch(new URL(`../texts/${code}.json`, import.meta.url));
+    if (!response.ok) throw new Error(`${code}: ${response.status}`);
+    words = await response.json();
+  }
+  table = words;
+  spoken = code;
   document.documentElement.lang = code;
 }
+
+export const spokenLanguage = () => spoken;
 
 // The desktop's texts mark their access keys with "&"; the page has none.
 function withoutAccessKeys(text) {

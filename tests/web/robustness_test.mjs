@@ -1,0 +1,139 @@
+// The page against what a player or a stranger's egg can do to it: a
+// description no browser lays out quickly, choices changed while they are
+// checked, a worker that dies, a language it does not have, files dropped
+// anywhere, a paste past the limit.
+//   node --test robustness_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { openSite } from "./browser.mjs";
+import { eggBytes, geneticsBytes, giveFiles } from "./fixtures.mjs";
+
+let it;
+
+before(async () => {
+  it = await openSite(process.env.HATCHLEX_SITE);
+});
+after(async () => it?.close());
+
+const text = (id) => it.page.$eval(`#${id}`, (element) => element.textContent);
+const viewShown = () => it.page.$eval("#egg-view", (view) => !view.hidden);
+
+// Gives the page's files to a field, as a chooser would, all in one task.
+async function choose(field, ...indexes) {
+  await it.page.evaluate((id, picked) => {
+    for (const index of picked) {
+      const list = new DataTransfer();
+      list.items.add(window.given[index]);
+      document.getElementById(id).files = list.files;
+      document.getElementById(id).dispatchEvent(new Event("change"));
+    }
+  }, field, indexes);
+}
+
+test("a megabyte of description without a space shows at once, in a box of its own height", async () => {
+  await it.load();
+  await giveFiles(it.page, [["long.egg", eggBytes({ description: "x".repeat(1 << 20) })]]);
+  const took = await it.page.evaluate(async () => {
+    const started = performance.now();
+    const list = new DataTransfer();
+    list.items.add(window.given[0]);
+    document.getElementById("egg").files = list.files;
+    document.getElementById("egg").dispatchEvent(new Event("change"));
+    while (document.getElementById("egg-view").hidden) await new Promise((resolve) => setTimeout(resolve, 5));
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    return performance.now() - started;
+  });
+  assert.ok(took < 1000, `shown after ${took} ms`);
+  assert.match(await text("view-description"), /1046576 more characters are not shown\.$/);
+  assert.ok(await it.page.$eval("#view-description", (box) => box.getBoundingClientRect().height) < 400);
+});
+
+test("the last choice wins: a father unticked while checked, an egg opened over another", async () => {
+  await it.load();
+  await giveFiles(it.page, [["mother.gen", geneticsBytes(100)], ["notes.gen", Buffer.from("not genetics")],
+    ["whole.egg", eggBytes({})], ["cut.egg", eggBytes({}).subarray(0, 20)]]);
+  await choose("mother", 0);
+  await it.page.waitForSelector("#make-egg:not([disabled])");
+  await it.page.evaluate(() => {
+    document.getElementById("father-wanted").click();
+    const list = new DataTransfer();
+    list.items.add(window.given[1]);
+    document.getElementById("father").files = list.files;
+    document.getElementById("father").dispatchEvent(new Event("change"));
+    document.getElementById("father-wanted").click();
+  });
+  await it.page.waitForSelector("#make-egg:not([disabled])");
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(await text("why-waiting"), "");
+
+  await choose("egg", 2, 3);
+  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.match(await text("messages"), /^cut\.egg: /);
+  assert.equal(await viewShown(), false);
+  assert.ok(await it.page.$("#unpack[disabled]"));
+});
+
+test("a worker that stops is told, and leaves nothing waiting for it", async () => {
+  await it.load("de");
+  await it.page.evaluate(() => {
+    // The page's worker, made to fail as a crashed one does.
+    const post = Worker.prototype.postMessage;
+    Worker.prototype.postMessage = function failing(...message) {
+      this.dispatchEvent(new ErrorEvent("error", { message: "crashed" }));
+      return post.apply(this, message);
+    };
+  });
+  await giveFiles(it.page, [["mother.gen", geneticsBytes(100)]]);
+  await choose("mother", 0);
+  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  assert.match(await text("messages"), /^mother\.gen: .*Seite neu/);
+  assert.doesNotMatch(await text("why-waiting"), /Prüfe|Checking/);
+});
+
+test("a saved language the page does not have gives way to the browser's", async () => {
+  await it.load("xx");
+  assert.equal(await it.page.$eval("html", (html) => html.lang), "en");
+  assert.equal(await it.page.$eval("#language", (menu) => menu.value), "en");
+});
+
+async function drop(...indexes) {
+  await it.page.evaluate((picked) => {
+    const dropped = new DataTransfer();
+    for (const index of picked) dropped.items.add(window.given[index]);
+    for (const type of ["dragover", "drop"]) {
+      document.querySelector("h1").dispatchEvent(new DragEvent(type, { dataTransfer: dropped, bubbles: true,
+        cancelable: true }));
+    }
+  }, indexes);
+}
+
+test("files dropped outside the fields go where the desktop puts them, and the page stays", async () => {
+  await it.load();
+  await giveFiles(it.page, [["a.gen", geneticsBytes(10)], ["b.gen", geneticsBytes(20)], ["look.egg", eggBytes({})],
+    ["notes.txt", Buffer.from("plain")]]);
+  const address = it.page.url();
+  await drop(2);
+  await it.page.waitForFunction(() => !document.getElementById("egg-view").hidden);
+  await drop(0, 1);
+  await it.page.waitForSelector("#make-egg:not([disabled])");
+  assert.equal(await text("mother-name"), "a.gen");
+  assert.equal(await text("father-name"), "b.gen");
+  assert.ok(await it.page.$eval("#father-wanted", (box) => box.checked));
+  for (const [index, said] of [[0, /in the vicinity/], [3, /notes\.txt: it is neither/]]) {
+    await drop(index);
+    await it.page.waitForFunction((wanted) => new RegExp(wanted).test(document.getElementById("messages")
+      .textContent), {}, said.source);
+  }
+  assert.equal(it.page.url(), address);
+});
+
+test("a paste past the limit keeps what fits, and says the rest did not", async () => {
+  await it.load();
+  await it.page.focus("#description");
+  await it.page.keyboard.type("Hello ");
+  await it.page.evaluate(() => document.execCommand("insertText", false, "p".repeat(150)));
+  await it.page.waitForFunction(() => /did not fit/.test(document.getElementById("messages").textContent));
+  assert.equal(await it.page.$eval("#description", (field) => field.value), `Hello ${"p".repeat(94)}`);
+  assert.equal(await text("description-count"), "100 of 100 characters");
+});

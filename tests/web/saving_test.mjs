@@ -1,0 +1,178 @@
+// Saving on the page: a download lands under the name the page names; one
+// save at a time; an egg whose genetics change while the browser saves it is
+// whole all the same; unpacking over an earlier pair never leaves a mix
+// unsaid.
+//   node --test saving_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { truncateSync } from "node:fs";
+import { join } from "node:path";
+import { openSite } from "./browser.mjs";
+import { commandLineEgg, files, genetics, geneticsBytes } from "./fixtures.mjs";
+
+const alpha = genetics("alpha.gen", 5000);
+const beta = genetics("beta.gen", 3000);
+let it;
+
+before(async () => {
+  it = await openSite(process.env.HATCHLEX_SITE);
+});
+after(async () => it?.close());
+
+const message = () => it.page.$eval("#messages", (region) => region.textContent);
+const eggName = () => it.page.$eval("#egg-name", (field) => field.value);
+
+async function chooseMother(path) {
+  await (await it.page.$("#mother")).uploadFile(path);
+  await it.page.waitForSelector("#make-egg:not([disabled])");
+}
+
+async function typeEggName(name) {
+  await it.page.$eval("#egg-name", (field, typed) => {
+    field.value = typed;
+    field.dispatchEvent(new Event("input"));
+  }, name);
+}
+
+test("a download lands under the name the page names, made safe for every system", async () => {
+  await it.load();
+  await chooseMother(alpha);
+  const cases = [
+    ["../evil.egg", "_evil.egg"],
+    ["a/b\\c:d*?.egg", "a_b_c_d__.egg"],
+    [" .egg", "alpha.egg"],
+    ["noext", "noext.egg"],
+    ["CON", "_CON.egg"],
+    ["trailing dots. . ", "trailing dots.egg"],
+    ["é".repeat(300), `${"é".repeat(118)}.egg`],
+  ];
+  for (const [typed, landing] of cases) {
+    await typeEggName(typed);
+    await it.page.click("#make-egg");
+    await it.page.waitForFunction((name) => document.getElementById("messages").textContent.includes(name), {},
+      landing);
+    assert.equal(await message(), `Your browser is saving ${landing} in its downloads.`, typed);
+    assert.equal(await eggName(), landing);
+    assert.deepEqual(await it.downloaded(landing), commandLineEgg({ mother: alpha }, join(files, "alpha.egg")));
+  }
+});
+
+test("the egg's name follows the newest mother until the player types one", async () => {
+  await it.load();
+  await chooseMother(alpha);
+  assert.equal(await eggName(), "alpha.egg");
+  await chooseMother(beta);
+  assert.equal(await eggName(), "beta.egg");
+  await typeEggName("mine.egg");
+  await chooseMother(alpha);
+  assert.equal(await eggName(), "mine.egg");
+});
+
+test("a double click on Make Egg saves one egg", async () => {
+  await it.load();
+  await chooseMother(alpha);
+  await it.page.$eval("#make-egg", (button) => { button.click(); button.click(); });
+  await it.downloaded("alpha.egg");
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.deepEqual(await it.downloads(), []);
+  assert.doesNotMatch(await message(), /not saved/);
+});
+
+// The browser's save is held until the mother has shrunk.
+const holdingTheSave = {
+  download: () => {
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function held() {
+      window.release = () => click.call(this);
+    };
+  },
+  picker: () => {
+    const pick = window.showSaveFilePicker;
+    window.showSaveFilePicker = (options) => new Promise((resolve) => {
+      window.release = () => resolve(pick(options));
+    });
+  },
+};
+
+test("an egg is whole though its mother shrinks while the browser saves it", async () => {
+  for (const [way, hold] of Object.entries(holdingTheSave)) {
+    const shrinking = genetics(`shrinking-${way}.gen`, 3_000_000);
+    const whole = commandLineEgg({ mother: shrinking }, join(files, `shrinking-${way}.egg`));
+    await it.load("en", { pickers: way === "picker" });
+    await it.page.evaluate(hold);
+    await chooseMother(shrinking);
+    await it.page.click("#make-egg");
+    await it.page.waitForFunction(() => typeof window.release === "function");
+    truncateSync(shrinking, 1000);
+    await it.page.evaluate(() => window.release());
+    const name = `shrinking-${way}.egg`;
+    await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+    assert.deepEqual(way === "picker" ? await it.stored(name) : await it.downloaded(name), whole, way);
+  }
+});
+
+async function pairInFolder(mother, father) {
+  await it.page.evaluate(async (pair) => {
+    const folder = await navigator.storage.getDirectory();
+    for (const [name, text] of pair) {
+      const writable = await (await folder.getFileHandle(name, { create: true })).createWritable();
+      await writable.write(text);
+      await writable.close();
+    }
+  }, [["mother.gen", mother], ["father.gen", father]]);
+}
+
+const folderHolds = () => it.page.evaluate(async () => {
+  const names = [];
+  for await (const name of (await navigator.storage.getDirectory()).keys()) names.push(name);
+  return names.filter((name) => name.endsWith(".gen") || name.startsWith(".hatchlex")).sort();
+});
+
+async function unpackAnswering(answer) {
+  const questions = [];
+  const reply = (dialog) => { questions.push(dialog.message()); return answer ? dialog.accept() : dialog.dismiss(); };
+  it.page.on("dialog", reply);
+  await it.page.$eval("#messages", (region) => region.replaceChildren());
+  await it.page.click("#unpack");
+  // Declined, nothing is said.
+  if (answer) await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  else while (questions.length === 0) await new Promise((resolve) => setTimeout(resolve, 20));
+  it.page.off("dialog", reply);
+  return questions;
+}
+
+async function openEgg(path) {
+  await (await it.page.$("#egg")).uploadFile(path);
+  await it.page.waitForSelector("#unpack:not([disabled])");
+}
+
+test("unpacking over an earlier pair removes its father, and a failure half way is told and asked about", async () => {
+  await it.load("en", { pickers: true });
+  const motherOnly = commandLineEgg({ mother: alpha }, join(files, "mother-only.egg"));
+  await pairInFolder("dna2old mother", "dna2old father");
+  await openEgg(join(files, "mother-only.egg"));
+  assert.match((await unpackAnswering(true))[0], /already holds a mother\.gen or father\.gen/);
+  assert.deepEqual(await folderHolds(), ["mother.gen"]);
+  assert.deepEqual(await it.stored("mother.gen"), motherOnly.subarray(-5000));
+
+  // The mother cannot take her place once the father has his.
+  await pairInFolder("dna2old mother", "dna2old father");
+  commandLineEgg({ mother: alpha, father: beta }, join(files, "pair.egg"));
+  await it.page.evaluate(() => {
+    const getFileHandle = FileSystemDirectoryHandle.prototype.getFileHandle;
+    FileSystemDirectoryHandle.prototype.getFileHandle = async function failing(name, options) {
+      const handle = await getFileHandle.call(this, name, options);
+      if (name !== "mother.gen" || !options?.create) return handle;
+      const createWritable = handle.createWritable.bind(handle);
+      handle.createWritable = async () => Object.assign(await createWritable(),
+        { close: () => Promise.reject(new DOMException("full", "QuotaExceededError")) });
+      return handle;
+    };
+  });
+  await openEgg(join(files, "pair.egg"));
+  await unpackAnswering(true);
+  assert.match(await message(), /mother\.gen was not saved, so the genetics in ".*" may not belong together/);
+  assert.deepEqual(await folderHolds(), [".hatchlex-unpacking", "father.gen", "mother.gen"]);
+  assert.deepEqual(await it.stored("father.gen"), geneticsBytes(3000));
+  assert.match((await unpackAnswering(false))[0], /an unpack that was cut short/);
+});
