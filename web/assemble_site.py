@@ -63,9 +63,14 @@ def main(top, logic, site):
     fingerprint = hashlib.sha256()
     for name in files:
         fingerprint.update(name.encode() + b"\0" + (site / name).read_bytes())
+    version = fingerprint.hexdigest()[:16]
+    # Firefox keeps a style sheet in memory by its address, across pages:
+    # each version's has its own.
+    page.write_text(page.read_text(encoding="utf-8").replace('href="style.css"', f'href="style.css?v={version}"'),
+                    encoding="utf-8")
     listed = ["./"] + files
     worker.write_text(worker.read_text(encoding="utf-8")
-                      .replace("@FINGERPRINT@", fingerprint.hexdigest()[:16])
+                      .replace("@FINGERPRINT@", version)
                       .replace("@FILES@", json.dumps(listed)), encoding="utf-8")
 
 

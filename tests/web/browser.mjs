@@ -22,6 +22,8 @@ export async function openSite(site) {
       "browser.download.dir": downloads,
       "browser.download.useDownloadDir": true,
       "browser.download.always_ask_before_handling_new_types": false,
+      // The downloads panel would take the keyboard from the page after each download.
+      "browser.download.alwaysOpenPanel": false,
     },
     downloadBehavior: { policy: "allow", downloadPath: downloads },
   });

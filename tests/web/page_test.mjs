@@ -141,8 +141,7 @@ test("any egg of the fuzz corpus opens without breaking the page, and a whole on
   assert.deepEqual(await it.downloaded("father.gen"), readFileSync(father));
 });
 
-// In Firefox it passes alone but not yet after the tests before it.
-test("the keyboard alone goes from the first field to the saved egg", { skip: firefox && "passes alone only" },
+test("the keyboard alone goes from the first field to the saved egg",
   async () => {
   await it.load();
   const { page } = it;

@@ -22,17 +22,19 @@ before(async () => {
 });
 after(async () => it?.close());
 
-// Version B changes the page and its style, and so the list's fingerprint.
+// Version B changes the page and its style, and so the version the site's
+// build writes into both.
 function deployVersionB() {
+  const [, version] = readFileSync(join(deployed, "sw.js"), "utf8").match(/hatchlex-([0-9a-f]+)/);
   const change = (name, edit) => {
     const path = join(deployed, name);
-    writeFileSync(path, edit(readFileSync(path, "utf8")));
+    writeFileSync(path, edit(readFileSync(path, "utf8")).replaceAll(version, `${version}b`));
     const later = new Date(Date.now() + 60_000);
     utimesSync(path, later, later);
   };
   change("index.html", (page) => page.replace('<html lang="en">', '<html lang="en" data-version="B">'));
   change("style.css", (style) => `${style}\n:root { --version: B; }\n`);
-  change("sw.js", (worker) => worker.replace(/hatchlex-([0-9a-f]+)/, "hatchlex-$1b"));
+  change("sw.js", (worker) => worker);
 }
 
 // The version of the page's own file and of its style, in this visit.
