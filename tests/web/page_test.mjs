@@ -10,7 +10,7 @@ import { cpSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:f
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { openSite } from "./browser.mjs";
-import { commandLineEgg as madeByCommandLine, files, genetics } from "./fixtures.mjs";
+import { commandLineEgg as madeByCommandLine, eggBytes, files, genetics } from "./fixtures.mjs";
 
 const site = process.env.HATCHLEX_SITE;
 // Firefox's driver asks for no colour scheme.
@@ -204,26 +204,31 @@ test("each language shows none of the English texts", async () => {
 
 async function axeViolations(page) {
   if (!await page.evaluate(() => "axe" in window)) await page.evaluate(axeSource);
-  const { violations } = await page.evaluate(() => window.axe.run(document));
+  // Targets of at least 24 by 24 pixels too, which phones need.
+  const { violations } = await page.evaluate(() => window.axe.run(document, { rules: { "target-size": {
+    enabled: true } } }));
   return violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target).join(", ")}`);
 }
 
-test("axe finds no violation in any state of the page, light or dark", async () => {
-  for (const scheme of firefox ? ["light"] : ["light", "dark"]) {
+test("axe finds no violation in any state of the page, light or dark, at a desktop's width and a phone's", async () => {
+  for (const [scheme, width] of firefox ? [["light", 1280], ["light", 360]]
+    : [["light", 1280], ["dark", 1280], ["dark", 360]]) {
+    await it.page.setViewport({ width, height: 800 });
     if (!firefox) await it.page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
     await it.load();
-    assert.deepEqual(await axeViolations(it.page), [], `${scheme}, at first`);
+    assert.deepEqual(await axeViolations(it.page), [], `${scheme} at ${width}, at first`);
     await chooseFiles(it.page, { withFather: true });
     await describe(it.page, "☃");
-    assert.deepEqual(await axeViolations(it.page), [], `${scheme}, ready to make`);
+    assert.deepEqual(await axeViolations(it.page), [], `${scheme} at ${width}, ready to make`);
     const egg = join(files, "axe.egg");
-    commandLineEgg({ withFather: true, gender: 2, picture: 9, description: "" }, egg);
+    writeFileSync(egg, eggBytes({ description: "Scroll me ".repeat(500) }));
     await openEgg(it.page, egg);
-    assert.deepEqual(await axeViolations(it.page), [], `${scheme}, an egg shown`);
+    assert.deepEqual(await axeViolations(it.page), [], `${scheme} at ${width}, an egg shown`);
     await openEgg(it.page, join(corpus, readdirSync(corpus)[0]));
-    assert.deepEqual(await axeViolations(it.page), [], `${scheme}, a message`);
+    assert.deepEqual(await axeViolations(it.page), [], `${scheme} at ${width}, a message`);
   }
   if (!firefox) await it.page.emulateMediaFeatures([]);
+  await it.page.setViewport({ width: 800, height: 600 });
 });
 
 test("a browser that cannot load the egg logic is told so, in its language", async () => {
