@@ -6,12 +6,15 @@
 //   floor: the same browser copying the same bytes into one Blob and reading
 //   that through;
 // - the longest task the page's thread ran while Make Egg made and saved
-//   that egg.
+//   that egg;
+// - an egg whose description is a megabyte without a space, opened: the
+//   time until it is shown and laid out, and the longest task meanwhile.
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { openSite } from "../tests/web/browser.mjs";
+import { eggBytes, giveFiles } from "../tests/web/fixtures.mjs";
 
 const site = process.argv[2] ?? new URL("../build-web/site", import.meta.url).pathname;
 const files = (folder) => readdirSync(folder).flatMap((name) => {
@@ -72,5 +75,26 @@ timings.longest = await it.page.evaluate(() => window.longestTask);
 console.log(`egg of two 50 MB genetics files: ${timings.egg.toFixed(0)} ms; floor ${timings.floor.toFixed(0)} ms; `
   + `ratio ${(timings.egg / timings.floor).toFixed(2)}`);
 console.log(`longest task on the page's thread while Make Egg made and saved it: ${timings.longest.toFixed(0)} ms`);
+
+await it.load();
+await giveFiles(it.page, [["long.egg", eggBytes({ description: "x".repeat(1 << 20) })]]);
+const hostile = await it.page.evaluate(async () => {
+  let longest = 0;
+  new PerformanceObserver((list) => list.getEntries().forEach((task) => {
+    longest = Math.max(longest, task.duration);
+  })).observe({ type: "longtask" });
+  const start = performance.now();
+  const list = new DataTransfer();
+  list.items.add(window.given[0]);
+  document.getElementById("egg").files = list.files;
+  document.getElementById("egg").dispatchEvent(new Event("change"));
+  while (document.getElementById("egg-view").hidden) await new Promise((resolve) => setTimeout(resolve));
+  await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  const shown = performance.now() - start;
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  return { shown, longest };
+});
+console.log(`egg with a 1 MiB description without a space: shown and laid out in ${hostile.shown.toFixed(0)} ms; `
+  + `longest task ${hostile.longest.toFixed(0)} ms`);
 await it.close();
 rmSync(scratch, { recursive: true });

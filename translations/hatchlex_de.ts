@@ -387,6 +387,11 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <source>This browser does not let the page keep its files, so it will not work offline.</source>
         <translation>Dieser Browser lässt die Seite ihre Dateien nicht aufbewahren, daher funktioniert sie nicht offline.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>this language&apos;s own name</comment>
+        <translation>Deutsch</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

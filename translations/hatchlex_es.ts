@@ -387,6 +387,11 @@ Replace them with this egg&apos;s genetics?</source>
         <source>This browser does not let the page keep its files, so it will not work offline.</source>
         <translation>Este navegador no deja que la página guarde sus archivos, así que no funcionará sin conexión.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>this language&apos;s own name</comment>
+        <translation>Español</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

@@ -387,6 +387,11 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <source>This browser does not let the page keep its files, so it will not work offline.</source>
         <translation>Ce navigateur ne permet pas à la page de conserver ses fichiers&#xa0;: elle ne fonctionnera pas hors ligne.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>this language&apos;s own name</comment>
+        <translation>Français</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

@@ -387,6 +387,11 @@ Sostituirla con la genetica di questo uovo?</translation>
         <source>This browser does not let the page keep its files, so it will not work offline.</source>
         <translation>Questo browser non permette alla pagina di conservare i suoi file, quindi non funzionerà offline.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>this language&apos;s own name</comment>
+        <translation>Italiano</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

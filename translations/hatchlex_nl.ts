@@ -387,6 +387,11 @@ Vervangen door de genetica van dit ei?</translation>
         <source>This browser does not let the page keep its files, so it will not work offline.</source>
         <translation>Deze browser laat de pagina haar bestanden niet bewaren, dus ze werkt niet offline.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <comment>this language&apos;s own name</comment>
+        <translation>Nederlands</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

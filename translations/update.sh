@@ -9,13 +9,8 @@ folder=${1:-$top/translations}
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 names=$(mktemp --suffix=.cpp)
 trap 'rm -f "$names"' EXIT
-# The egg pictures' names live in the file layer, which knows nothing of Qt;
-# the windows translate them in the context EggPictures.
-sed -n 's/^    \("[^"]*"\),$/QT_TRANSLATE_NOOP("EggPictures", \1)/p' "$top/formats/egg_pictures.h" >"$names"
-[ "$(wc -l <"$names")" = 17 ] || { echo "update.sh: expected 17 picture names in formats/egg_pictures.h" >&2; exit 1; }
-# The web page's texts are JavaScript, which lupdate does not read; they are
-# written as Qt writes them in C++, so they are handed over as they are.
-grep -ohP 'qsTranslate\("[^"]*", "(?:[^"\\]|\\.)*"(?:, "[^"]*")?\)' "$top"/web/site/page/*.js |
-  sed 's/^qsTranslate(\(.*", ".*", ".*\))$/QT_TRANSLATE_NOOP3(\1)/; s/^qsTranslate(/QT_TRANSLATE_NOOP(/' >>"$names"
+# The egg pictures' names, which the file layer keeps without Qt, and the web
+# page's texts, which are JavaScript, are handed over as C++ that lupdate reads.
+/usr/bin/python3 "$top/web/page_texts.py" "$top" >"$names"
 "$lupdate" -silent -locations none -no-obsolete -I "$top" "$top/ui" "$top/app" "$names" \
-  -ts "$folder"/hatchlex_{de,fr,es,it,nl}.ts
+  -ts "$folder"/hatchlex_*.ts

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Puts the web page together: its own files, the egg logic built as
 WebAssembly, the program's icons, and its words converted from
-translations/*.ts, with the service worker told every file and their
-fingerprint, and the page told to fetch all its modules at once. The same
-inputs give the same bytes.
+translations/*.ts (the texts the page shows, each translated in full, or the
+build fails), with the page told its languages and to fetch all its modules
+at once, and the service worker told every file and their fingerprint. The
+same inputs give the same bytes.
 
     assemble_site.py TOP EGG_LOGIC_FOLDER SITE
 """
@@ -14,25 +15,42 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-LANGUAGES = ["de", "fr", "es", "it", "nl"]
+from page_texts import OWN_NAME, page_texts
+
 ICON_SIZES = [32, 64, 128, 256]
 
 
-def texts_of(ts_file):
-    """{context: {source: translation}}, finished translations only; a text
-    said two ways is keyed by its source and disambiguation."""
+def text_of(element):
+    """An element's text, with the characters Qt Linguist writes as <byte>."""
+    if element is None:
+        return ""
+    return (element.text or "") + "".join(chr(int(byte.get("value").removeprefix("x"), 16)) + (byte.tail or "")
+                                          for byte in element.iter("byte"))
+
+
+def texts_of(ts_file, wanted):
+    """{context: {source: translation}} for the wanted texts; a text said two
+    ways is keyed by its source and disambiguation."""
     table = {}
     for context in ElementTree.parse(ts_file).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
             translation = message.find("translation")
-            if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+            text = (name, text_of(message.find("source")), text_of(message.find("comment")))
+            if text not in wanted or translation.get("type") in ("unfinished", "vanished", "obsolete"):
                 continue
-            key = message.findtext("source")
-            if message.findtext("comment"):
-                key += "\u0004" + message.findtext("comment")
-            table.setdefault(name, {})[key] = translation.text or ""
+            key = text[1] + ("\u0004" + text[2] if text[2] else "")
+            table.setdefault(name, {})[key] = text_of(translation)
+    missing = [text for text in wanted if text[1] not in table.get(text[0], {})
+               and text[1] + "\u0004" + text[2] not in table.get(text[0], {})]
+    if missing:
+        sys.exit(f"{ts_file}: the web page's texts lack a finished translation: {missing}")
     return table
+
+
+def languages_of(top):
+    """Every language a translations/hatchlex_*.ts gives, English first."""
+    return ["en"] + sorted(path.stem.removeprefix("hatchlex_") for path in (top / "translations").glob("hatchlex_*.ts"))
 
 
 def main(top, logic, site):
@@ -46,10 +64,16 @@ def main(top, logic, site):
     for size in ICON_SIZES:
         shutil.copyfile(top / "resources" / f"hatchlex-{size}.png", site / "icons" / f"hatchlex-{size}.png")
     (site / "texts").mkdir()
-    for code in LANGUAGES:
-        texts = texts_of(top / "translations" / f"hatchlex_{code}.ts")
+    wanted = page_texts(top)
+    own_names = [["en", OWN_NAME[1]]]
+    for code in languages_of(top)[1:]:
+        texts = texts_of(top / "translations" / f"hatchlex_{code}.ts", wanted)
+        own_names.append([code, texts[OWN_NAME[0]][OWN_NAME[1] + "\u0004" + OWN_NAME[2]]])
         (site / "texts" / f"{code}.json").write_text(
             json.dumps(texts, ensure_ascii=False, sort_keys=True, separators=(",", ":")), encoding="utf-8")
+    words = site / "page" / "texts.js"
+    words.write_text(words.read_text(encoding="utf-8").replace('/* @LANGUAGES@ */ [["en", "English"]]', json.dumps(own_names, ensure_ascii=False)),
+                     encoding="utf-8")
 
     # Every module asked for at once, not level by level as imports find them.
     modules = sorted(path.relative_to(site).as_posix() for path in (site / "page").glob("*.js"))

@@ -128,6 +128,10 @@ async function openEgg(page, path) {
 
 test("any egg of the fuzz corpus opens without breaking the page, and a whole one unpacks", async () => {
   await it.load();
+  // Every kind of damage and finding the egg logic knows has the page's words.
+  const kinds = await it.page.evaluate(async () => [(await import("./page/egg_texts.js")).wordedKinds,
+    (await import("./page/facts.js")).facts.kinds]);
+  assert.deepEqual(kinds[0], kinds[1]);
   for (const name of readdirSync(corpus)) await openEgg(it.page, join(corpus, name));
   assert.deepEqual(it.failures, []);
   const whole = join(files, "whole.egg");
@@ -191,12 +195,15 @@ async function linesShown(language) {
   return new Set(text.split("\n").map((line) => line.trim()).filter((line) => /[a-z]{3}/.test(line)));
 }
 
-test("each language shows none of the English texts", async () => {
+test("each language the page offers shows none of the English texts", async () => {
   const english = await linesShown("en");
+  const offered = await it.page.$$eval("#language option", (options) => options.map(({ value, text }) =>
+    [value, text]));
+  assert.ok(offered.length > 1);
   // Names are no English: the program's, the languages' own, the files'.
-  const kept = new Set(["Hatchlex", "English", "Deutsch", "Français", "Español", "Italiano", "Nederlands",
-    "notes.gen", "languages.egg", readdirSync(corpus)[0]]);
-  for (const language of ["de", "fr", "es", "it", "nl"]) {
+  const kept = new Set(["Hatchlex", ...offered.map(([, name]) => name), "notes.gen", "languages.egg",
+    readdirSync(corpus)[0]]);
+  for (const [language] of offered.slice(1)) {
     const left = [...await linesShown(language)].filter((line) => english.has(line) && !kept.has(line));
     assert.deepEqual(left, [], `${language} still shows English`);
   }

@@ -112,6 +112,7 @@ function facts(egg) {
     pictureNames: egg.pictureNames(),
     unpacked: [egg.unpackedMotherName, egg.unpackedFatherName],
     unpackingMarker: egg.unpackingMarkerName,
+    kinds: { warnings: egg.warningKinds(), damage: egg.damageKinds() },
   };
 }
 

@@ -85,9 +85,9 @@ const char* WarningName(EggWarning::Kind kind)
     case EggWarning::Kind::LongDescription: return "LongDescription";
     case EggWarning::Kind::MotherNotGenetics: return "MotherNotGenetics";
     case EggWarning::Kind::FatherNotGenetics: return "FatherNotGenetics";
-    case EggWarning::Kind::FatherUnnamed: break;
+    case EggWarning::Kind::FatherUnnamed: return "FatherUnnamed";
     }
-    return "FatherUnnamed";
+    return nullptr;  // none of the kinds
 }
 
 const char* DamageName(EggDamage::Kind kind)
@@ -105,9 +105,20 @@ const char* DamageName(EggDamage::Kind kind)
     case Kind::FatherSizeCutShort: return "FatherSizeCutShort";
     case Kind::FatherPastEnd: return "FatherPastEnd";
     case Kind::BytesAfterMother: return "BytesAfterMother";
-    case Kind::BytesAfterFather: break;
+    case Kind::BytesAfterFather: return "BytesAfterFather";
     }
-    return "BytesAfterFather";
+    return nullptr;  // none of the kinds
+}
+
+// Every kind's name, in the order the kinds are declared: the page checks
+// that it has words for each.
+template <typename Kind>
+val KindNames(const char* (*nameOf)(Kind))
+{
+    val names = val::array();
+    for (int kind = 0; const char* name = nameOf(static_cast<Kind>(kind)); ++kind)
+        names.call<void>("push", std::string(name));
+    return names;
 }
 
 val Block(const GeneticsBlock& block, const std::array<char, 4>& name)
@@ -224,6 +235,10 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("eggPicture", &EggPicture);
     emscripten::function("roundSize", &RoundSizeOf);
     emscripten::function("pictureNames", &PictureNames);
+    emscripten::function("warningKinds",
+                         emscripten::optional_override([] { return KindNames<EggWarning::Kind>(&WarningName); }));
+    emscripten::function("damageKinds",
+                         emscripten::optional_override([] { return KindNames<EggDamage::Kind>(&DamageName); }));
     emscripten::constant("largestGenetics", static_cast<double>(kLargestGeneticsInEgg));
     emscripten::constant("descriptionLimit", static_cast<double>(kDescriptionLimit));
     emscripten::constant("pictureCount", kEggPictureCount);

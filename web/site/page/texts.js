@@ -1,8 +1,7 @@
 // The page's words in the player's language, from the same translations as
-// the desktop's (converted from translations/*.ts when the site is built).
-export const languages = [
-  ["en", "English"], ["de", "Deutsch"], ["fr", "Français"], ["es", "Español"], ["it", "Italiano"], ["nl", "Nederlands"],
-];
+// the desktop's (converted from translations/*.ts when the site is built,
+// which also lists the languages, each by its own name).
+export const languages = /* @LANGUAGES@ */ [["en", "English"]];
 let table = {};
 let spoken = "en";
 

@@ -1,0 +1,50 @@
+#!/usr/bin/python3
+"""The texts the web page shows: every qsTranslate("Context", "Source") call
+in its modules, a call written over several lines included (a text is only
+ever written as such a call, never passed through a helper), and the egg
+pictures' names, which the file layer keeps and everything translates in the
+context EggPictures. The one place that finds them: translations/update.sh
+hands them to lupdate, and the site's build keeps only their translations,
+failing where one is not finished.
+
+    page_texts.py TOP   prints them as C++ that lupdate reads
+"""
+import json
+import re
+import sys
+from pathlib import Path
+
+CALL = re.compile(r'qsTranslate\(\s*"([^"]*)",\s*("(?:[^"\\]|\\.)*")(?:,\s*("(?:[^"\\]|\\.)*"))?\s*\)')
+
+
+# The name each language gives itself, for the page's language menu.
+OWN_NAME = ("WebPage", "English", "this language's own name")
+PICTURE_NAME = re.compile(r'^    ("[^"]*"),$', re.MULTILINE)
+
+
+def picture_names(top):
+    names = PICTURE_NAME.findall((Path(top) / "formats" / "egg_pictures.h").read_text(encoding="utf-8"))
+    if not names:
+        sys.exit("page_texts.py: no picture names found in formats/egg_pictures.h")
+    return [("EggPictures", json.loads(name), "") for name in names]
+
+
+def page_texts(top):
+    """[(context, source, disambiguation)], in the order written, once each."""
+    found = picture_names(top) + [OWN_NAME]
+    for module in sorted((Path(top) / "web" / "site" / "page").glob("*.js")):
+        for context, source, disambiguation in CALL.findall(module.read_text(encoding="utf-8")):
+            text = (context, json.loads(source), json.loads(disambiguation) if disambiguation else "")
+            if text not in found:
+                found.append(text)
+    return found
+
+
+def as_cpp(texts):
+    quoted = lambda text: json.dumps(text, ensure_ascii=False)
+    return "".join(f"QT_TRANSLATE_NOOP3({quoted(c)}, {quoted(s)}, {quoted(d)})\n" if d
+                   else f"QT_TRANSLATE_NOOP({quoted(c)}, {quoted(s)})\n" for c, s, d in texts)
+
+
+if __name__ == "__main__":
+    sys.stdout.write(as_cpp(page_texts(sys.argv[1])))
