@@ -36,6 +36,7 @@ case "${1:-test}" in
       diffoscope-minimal faketime unzip  # two releases compared
       wine64 xvfb xdotool xclip icoutils  # the Windows program and its tests, run under wine
       at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader reads it
+      openbox x11-utils  # the windows tested as players see them, on a display with a window manager
       clang libfuzzer-14-dev libclang-rt-14-dev llvm-14 lld-14  # the egg reader's fuzz target, sanitized
       desktop-file-utils appstream  # validators of the desktop entry and metainfo
       shared-mime-info libglib2.0-bin  # the file types, as file managers see them

@@ -95,7 +95,7 @@ def main(top, logic, site):
     listed = ["./"] + files
     worker.write_text(worker.read_text(encoding="utf-8")
                       .replace("@FINGERPRINT@", version)
-                      .replace("@FILES@", json.dumps(listed)), encoding="utf-8")
+                      .replace("/* @FILES@ */ []", json.dumps(listed)), encoding="utf-8")
 
 
 if __name__ == "__main__":

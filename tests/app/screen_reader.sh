@@ -8,23 +8,12 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 reader=${2:-$here/screen_reader.py}
 shift $(($# < 2 ? $# : 2))
+# On a display of its own, with a window manager.
+[ -n "${HATCHLEX_ON_DISPLAY:-}" ] || exec "$here/../on_display.sh" "$0" "$program" "$reader" "$@"
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-# The number comes a moment before the display takes clients. Without
-# -noreset the server would start over, refusing clients, as the probe leaves.
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME=$work XDG_RUNTIME_DIR=$work
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 HOME=$work XDG_RUNTIME_DIR=$work
 unset QT_SCALE_FACTOR
 dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &

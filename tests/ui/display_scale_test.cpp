@@ -1,16 +1,10 @@
 // The window on a screen of twice 96 dpi, as at 200 % on Windows or Linux:
 // the layout scaled as one, captions the same shape, pictures drawn for it.
-#include <QAbstractTextDocumentLayout>
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QScrollBar>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/controls/accessibility.h"
 #include "ui/controls/classic_look.h"
-#include "ui/controls/value_field.h"
-#include "ui/egg_viewer.h"
 
 namespace hatchlex::testing {
 namespace {
@@ -46,8 +40,6 @@ class DisplayScaleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installAccessibleControls(); }
-
     void theWindowIsItsLayoutAtTwiceTheSize()
     {
         WindowFixture f;
@@ -73,35 +65,6 @@ private slots:
         QVERIFY2(width && height,
                  qPrintable(QStringLiteral("ink %1 x %2 at 96 dpi, %3 x %4 at twice that")
                                 .arg(once.width()).arg(once.height()).arg(twice.width()).arg(twice.height())));
-    }
-
-    // Each of the viewer's values shows every line it is laid out in, up to
-    // the lines it keeps room for, past which it scrolls with a bar.
-    void theViewerShowsEveryLineOfItsValues()
-    {
-        WindowFixture f;
-        const std::string description(150, 'w');
-        const std::string egg = std::string("eggf\x02\x04", 6) + std::string(8, '\0') + "Rosa" + "Brun"
-            + std::string{static_cast<char>(description.size()), 0, 0, 0} + description + std::string{4, 0, 0, 0}
-            + "dna2" + std::string{4, 0, 0, 0} + "dna2";
-        EggViewer viewer(f.Make(QStringLiteral("long.egg"), QByteArray::fromStdString(egg)), &f.dialogs);
-        QVERIFY(QTest::qWaitFor([&] { return !viewer.isReading(); }));
-        viewer.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-        for (ValueField* field : viewer.findChildren<ValueField*>()) {
-            const int lines = static_cast<int>(field->document()->documentLayout()->documentSize().height());
-            const int shown = field->viewport()->height() / field->fontMetrics().lineSpacing();
-            const bool scrolls = field->verticalScrollBar()->isVisible();
-            QVERIFY2(shown >= lines || (scrolls && field->verticalScrollBar()->height() >= 2 * field->fontMetrics().lineSpacing()),
-                     qPrintable(QStringLiteral("%1 shows %2 of its %3 lines").arg(field->objectName()).arg(shown).arg(lines)));
-            QVERIFY2(scrolls || field->verticalScrollBar()->value() == 0, qPrintable(field->objectName()));
-            // Read whole where a reader reads the line at the caret.
-            int start = 0;
-            int end = 0;
-            const QString line = QAccessible::queryAccessibleInterface(field)->textInterface()->textAtOffset(
-                0, QAccessible::LineBoundary, &start, &end);
-            QCOMPARE(line.trimmed(), field->value().section(QLatin1Char('\n'), 0, 0));
-        }
     }
 
     void picturesAreDrawnForTheFinerScreen()

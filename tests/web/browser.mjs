@@ -79,7 +79,7 @@ export async function openSite(site) {
       throw new Error(`no download of ${name}; the folder holds ${await readdir(downloads)}`);
     },
     // What the downloads folder holds now.
-    downloads: () => readdir(downloads),
+    downloadedNames: () => readdir(downloads),
     // The network off: the server answers nothing more.
     stopServing() {
       server.closeAllConnections();

@@ -74,7 +74,7 @@ test("a double click on Make Egg saves one egg", async () => {
   await it.page.$eval("#make-egg", (button) => { button.click(); button.click(); });
   await it.downloaded("alpha.egg");
   await new Promise((resolve) => setTimeout(resolve, 500));
-  assert.deepEqual(await it.downloads(), []);
+  assert.deepEqual(await it.downloadedNames(), []);
   assert.doesNotMatch(await message(), /not saved/);
 });
 

@@ -1,9 +1,11 @@
 #include "ui/controls/value_field.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractTextDocumentLayout>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -93,16 +95,25 @@ void ValueField::setValue(const QString& text)
 void ValueField::fitHeight()
 {
     int lines = 0;
+    // Not the metrics' rounded spacing: at a scale that is not whole, a line
+    // of an outline font is taller, and a field of so many spacings would
+    // hide a line and scroll to the last.
+    qreal lineHeight = std::max(QFontMetricsF(font()).lineSpacing(), QFontMetricsF(font()).height());
     for (QTextBlock block = document()->begin(); block.isValid() && lines <= maxLines_; block = block.next()) {
-        document()->documentLayout()->blockBoundingRect(block);  // lays it out where it is not yet
+        // Lays the block out where it is not yet.
+        const qreal height = document()->documentLayout()->blockBoundingRect(block).height();
         const QTextLayout* layout = block.layout();
-        lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
+        const int count = layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
+        lineHeight = std::max(lineHeight, height / count);
+        lines += count;
     }
     const int shown = std::clamp(lines, 1, maxLines_);
-    setFixedHeight(shown * fontMetrics().lineSpacing() + 2 * frameWidth());
+    setFixedHeight(static_cast<int>(std::ceil(shown * lineHeight)) + 2 * frameWidth());
     // Only where it scrolls: the bar takes room from the text, which is laid out again.
     if (lines > maxLines_)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    else
+        verticalScrollBar()->setValue(0);
 }
 
 }  // namespace hatchlex

@@ -3,7 +3,7 @@
 // A page always runs on one version's files: a new version waits until a
 // navigation finds no other page of the site open, and then reloads it.
 const cacheName = "hatchlex-@FINGERPRINT@";
-const files = @FILES@;
+const files = /* @FILES@ */ [];
 
 // From the network itself: the browser's HTTP cache may still hold the
 // version before, and a cache filled from it would keep that one for good.

@@ -1,6 +1,7 @@
 // The name a download lands under, made safe by the page itself so that it
 // can say that name: left to them, the browsers change a name each their own
 // way, or save nothing at all.
+// eslint-disable-next-line no-control-regex -- control characters are what it refuses
 const refused = /[\u0000-\u001f\u007f"*/:<>?\\|\u200b-\u200f\u202a-\u202e\u2066-\u2069\ufeff]/gu;
 // Names Windows keeps for its devices, whatever follows the first dot.
 const reserved = /^(con|prn|aux|nul|com[0-9¹²³]|lpt[0-9¹²³])(\.|$)/iu;

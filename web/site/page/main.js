@@ -55,7 +55,7 @@ async function start() {
   setUpEggMaker();
   setUpEggViewer();
   acceptDropsAnywhere({ openEgg, chooseGenetics });
-  const spoken = await speak(language);
+  await speak(language);
   try {
     await learnFacts();
     await buildPictureChoice(document.getElementById("pictures"));
