@@ -46,12 +46,8 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 ; In the system's display language where Hatchlex speaks it, as the program does.
-!insertmacro MUI_LANGUAGE "English"
-!insertmacro MUI_LANGUAGE "German"
-!insertmacro MUI_LANGUAGE "French"
-!insertmacro MUI_LANGUAGE "Spanish"
-!insertmacro MUI_LANGUAGE "Italian"
-!insertmacro MUI_LANGUAGE "Dutch"
+; One for each translations/hatchlex_*.ts, written by languages_nsh.py.
+!include "${LANGUAGES}"
 
 LangString EggType ${LANG_ENGLISH} "Vivlings 2 egg"
 LangString EggType ${LANG_GERMAN} "Vivlings-2-Ei"
@@ -200,24 +196,7 @@ Function ChooseLanguage
     ${EndIf}
     StrCpy $R5 $R4 2
     ${Select} $R5
-      ${Case} "en"
-        StrCpy $LANGUAGE ${LANG_ENGLISH}
-        ${Break}
-      ${Case} "de"
-        StrCpy $LANGUAGE ${LANG_GERMAN}
-        ${Break}
-      ${Case} "fr"
-        StrCpy $LANGUAGE ${LANG_FRENCH}
-        ${Break}
-      ${Case} "es"
-        StrCpy $LANGUAGE ${LANG_SPANISH}
-        ${Break}
-      ${Case} "it"
-        StrCpy $LANGUAGE ${LANG_ITALIAN}
-        ${Break}
-      ${Case} "nl"
-        StrCpy $LANGUAGE ${LANG_DUTCH}
-        ${Break}
+      !insertmacro LanguageCases
     ${EndSelect}
     System::Call 'kernel32::lstrlenW(p R3) i .R6'
     IntOp $R6 $R6 + 1

@@ -9,9 +9,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" windows
 qt=$("$top/scripts/build-qt-windows.sh")
 build="$top/build-windows"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DHATCHLEX_QT_PREFIX="$qt" \
-  -DHATCHLEX_BUILD_BENCH=OFF "$@" >/dev/null
+cmake -S "$top" --preset windows -DHATCHLEX_QT_PREFIX="$qt" "$@" >/dev/null
 cmake --build "$build"
 (cd "$build" && cpack -G ZIP >/dev/null)
 echo "Windows program: $build/hatchlex.exe; installer: $(ls "$build"/Hatchlex-*-win64-setup.exe);" \

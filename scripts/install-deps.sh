@@ -38,11 +38,12 @@ case "${1:-test}" in
       at-spi2-core python3-pyatspi dbus-daemon  # the window read as a screen reader reads it
       openbox x11-utils  # the windows tested as players see them, on a display with a window manager
       clang libfuzzer-14-dev libclang-rt-14-dev llvm-14 lld-14  # the egg reader's fuzz target, sanitized
+      clang-format  # the C++ checked to be as .clang-format writes it
       desktop-file-utils appstream  # validators of the desktop entry and metainfo
       shared-mime-info libglib2.0-bin  # the file types, as file managers see them
       lintian groff-base  # the Debian package and its manual pages, checked as Debian checks them
       fusefat dosfstools  # writes on FAT, as phones and cameras have it
-      chromium firefox-esr fonts-dejavu-core  # the web page, tested in real browsers
+      chromium firefox-esr webkit2gtk-driver fonts-dejavu-core  # the web page, tested in real browsers
     )
     # npm comes with Debian's nodejs from another source, and clashes with it there.
     command -v npm >/dev/null || packages+=(npm) ;;

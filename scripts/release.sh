@@ -48,11 +48,10 @@ if [ -z "$linux" ]; then
   # Inside the source, as the test run builds: the generated code names the
   # sources by their path from the build folder.
   linux=$source/build windows=$source/build-windows web=$source/build-web
-  cmake -S "$source" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DHATCHLEX_BUILD_TESTS=OFF -DHATCHLEX_BUILD_BENCH=OFF >/dev/null
+  cmake -S "$source" --preset linux-release >/dev/null
   cmake --build "$linux"
   "$source/scripts/build-windows.sh" -DHATCHLEX_BUILD_TESTS=OFF >/dev/null
-  "$source/scripts/build-web.sh" "$web" >/dev/null
+  "$source/scripts/build-web.sh" >/dev/null
 fi
 
 (cd "$linux" && cpack -G DEB >/dev/null)

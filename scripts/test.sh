@@ -28,24 +28,15 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-configure_and_build() {  # configure_and_build BUILD CMAKE-OPTIONS... [--target TARGET]
-  local build=$1 options=() target=()
-  shift
-  while [ $# -gt 0 ]; do
-    case $1 in
-      --target) target=(--target "$2"); shift 2 ;;
-      *) options+=("$1"); shift ;;
-    esac
-  done
-  cmake -S "$top" -B "$build" -G Ninja "${options[@]}" >/dev/null
-  cmake --build "$build" "${target[@]}"
+configure_and_build() {  # configure_and_build PRESET [cmake --build options]
+  cmake -S "$top" --preset "$1" >/dev/null
+  (cd "$top" && cmake --build --preset "$@")
 }
 
-configure_and_build "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DHATCHLEX_SANITIZE=ON -DHATCHLEX_BUILD_BENCH=OFF
+configure_and_build sanitize
 ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$(nproc)"
 
-CC=clang CXX=clang++ configure_and_build "$top/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHLEX_FUZZ=ON \
-  -DHATCHLEX_BUILD_UI=OFF -DHATCHLEX_BUILD_TESTS=OFF -DHATCHLEX_BUILD_BENCH=OFF --target egg_reader_fuzz
+configure_and_build fuzz --target egg_reader_fuzz
 findings=$(mktemp -d)
 # New inputs go to a scratch folder: the committed corpus stays as it is.
 (cd "$findings" && TMPDIR=/dev/shm "$top/build-fuzz/fuzz/egg_reader_fuzz" -max_total_time=60 -timeout=10 \
@@ -54,9 +45,7 @@ rm -rf "$findings"
 
 "$top/scripts/build-web.sh" >/dev/null
 
-configure_and_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHATCHLEX_TEST_PACKAGE=ON \
-  -DHATCHLEX_WINDOWS_BUILD="$top/build-windows" -DHATCHLEX_WEB_BUILD="$top/build-web" \
-  -DHATCHLEX_OTHER_BUILDS="$top/build-sanitize;$top/build-fuzz;$top/build-windows;$top/build-web"
+configure_and_build linux
 (cd "$top/build" && cpack -G DEB >/dev/null)
 # Tests labelled whole_run read the Windows build too: they run last.
 ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" -LE whole_run

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -122,9 +123,13 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<qreal>("scale");
-        for (const char* language : {"de", "es", "fr", "it", "nl"}) {
+        // Every language built in, as translations/*.ts gives them.
+        const QStringList built = QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("hatchlex_*.qm")});
+        QVERIFY(!built.isEmpty());
+        for (const QString& file : built) {
+            const QString language = file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
             for (const qreal scale : {1.0, 2.0})
-                QTest::addRow("%s at %g", language, scale) << QString::fromLatin1(language) << scale;
+                QTest::addRow("%s at %g", qPrintable(language), scale) << language << scale;
         }
     }
 

@@ -1,0 +1,42 @@
+#!/usr/bin/python3
+"""Every language a translations/hatchlex_*.ts gives is spoken wherever the
+program's words are written by hand: the desktop entry, the file types, the
+metainfo and the installer's strings. (The windows, the page and the
+installer's language list find the languages from the .ts files themselves.)
+
+    every_language_everywhere.py TOP
+"""
+import re
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "installer"))
+from languages_nsh import NSIS_NAMES  # noqa: E402
+
+
+def missing_in(top, code):
+    resources = top / "resources"
+    desktop = (resources / "io.github.hatchlex.Hatchlex.desktop").read_text(encoding="utf-8")
+    mime = (resources / "io.github.hatchlex.Hatchlex.mime.xml").read_text(encoding="utf-8")
+    metainfo = (resources / "io.github.hatchlex.Hatchlex.metainfo.xml.in").read_text(encoding="utf-8")
+    installer = (top / "installer" / "hatchlex.nsi").read_text(encoding="utf-8")
+    checks = {f"the desktop entry's {key}": re.search(rf"^{key}\[{code}\]=", desktop, re.MULTILINE)
+              for key in ("GenericName", "Comment", "Keywords")}
+    checks["both file types' comments"] = mime.count(f'<comment xml:lang="{code}">') == 2
+    checks["the metainfo's summary"] = f'<summary xml:lang="{code}">' in metainfo
+    for name in sorted(set(re.findall(r"^LangString (\w+) ", installer, re.MULTILINE))):
+        checks[f"the installer's {name}"] = re.search(
+            rf"^LangString {name} \$\{{LANG_{NSIS_NAMES.get(code, '?').upper()}\}} ", installer, re.MULTILINE)
+    return [where for where, found in checks.items() if not found]
+
+
+def main(top):
+    top = Path(top)
+    codes = sorted(path.stem.removeprefix("hatchlex_") for path in (top / "translations").glob("hatchlex_*.ts"))
+    failures = [f"{code}: not in {where}" for code in codes for where in missing_in(top, code)]
+    print("\n".join(failures) or f"{len(codes)} languages, each in every place")
+    return 1 if failures or not codes else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
