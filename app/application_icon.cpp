@@ -27,8 +27,7 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const QPixmap& picture = pictureFor(size);
-        return picture.size() == size ? picture
-                                      : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return picture.size() == size ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
@@ -45,8 +44,8 @@ private:
         const std::size_t which = size.width() <= kSizes[0].width() && size.height() <= kSizes[0].height() ? 0 : 1;
         QPixmap& picture = pictures_[which];
         if (picture.isNull())
-            picture = QPixmap::fromImage(
-                readPictureFile(which == 0 ? QStringLiteral(":/hatchlex-32.png") : QStringLiteral(":/hatchlex-256.png")));
+            picture = QPixmap::fromImage(readPictureFile(which == 0 ? QStringLiteral(":/hatchlex-32.png")
+                                                                    : QStringLiteral(":/hatchlex-256.png")));
         return picture;
     }
 

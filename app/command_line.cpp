@@ -16,9 +16,10 @@ namespace {
 
 // Options the Qt libraries take for themselves, which never reach the
 // program's own reading once the application object has taken them.
-const char* const kQtOptionsWithValues[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                            "qwindowgeometry", "qwindowicon", "qwindowtitle", "style", "stylesheet",
-                                            "session", "display", "geometry", "title", "name", "qmljsdebugger"};
+const char* const kQtOptionsWithValues[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",     "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "style",         "stylesheet", "session",
+    "display",     "geometry",           "title",         "name",       "qmljsdebugger"};
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 void describe(QCommandLineParser& parser, bool withQtOptions)
@@ -87,7 +88,7 @@ void readCommandLineBeforeDisplay(int argc, char** argv)
     if (!parser.parse(programArguments(argc, argv)))
         endWithUsageError(parser.errorText());
     const bool answered = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
-        || parser.isSet(QStringLiteral("version"));
+                          || parser.isSet(QStringLiteral("version"));
     if (answered && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !parser.isSet(QStringLiteral("platform")))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }

@@ -26,14 +26,14 @@ EasterEggWindow::EasterEggWindow(QWidget* parent)
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     auto* greeting = place(new QLabel(tr("Hi! I'm the Vivlings Community Mommy. Hatch loads of eggs and win a prize!!! "
-                                                 "(Well, not really!)"),
+                                         "(Well, not really!)"),
                                       this),
                            "greeting", {120, 16, 81, 97});
     greeting->setWordWrap(true);
     greeting->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* goAway = place(new QPushButton(tr("::sigh:: Go _AWAY_ Pimmet!!!!!!"), this), "goAwayButton",
-                         {8, 144, 201, 25});
+    auto* goAway =
+        place(new QPushButton(tr("::sigh:: Go _AWAY_ Pimmet!!!!!!"), this), "goAwayButton", {8, 144, 201, 25});
     goAway->setDefault(true);
     connect(goAway, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -8,8 +8,7 @@ Shell::Shell()
 {
     eggWindow_.setEasterEggWindow([this] { return &easterEggWindow(); });
     // Queued, so the loop ends once the current handler has returned.
-    QObject::connect(&eggWindow_, &EggWindow::terminateRequested, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&eggWindow_, &EggWindow::terminateRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 EasterEggWindow& Shell::easterEggWindow()

@@ -130,11 +130,12 @@ int main(int argc, char** argv)
 
     HMODULE server = ::LoadLibraryW(L"hatchlex_explorer.dll");
     using GetClassObject = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-    const auto getClassObject
-        = reinterpret_cast<GetClassObject>(reinterpret_cast<void*>(::GetProcAddress(server, "DllGetClassObject")));
+    const auto getClassObject =
+        reinterpret_cast<GetClassObject>(reinterpret_cast<void*>(::GetProcAddress(server, "DllGetClassObject")));
     IClassFactory* factory = nullptr;
-    if (!getClassObject || getClassObject(hatchlex::kEggThumbnailClass, IID_IClassFactory,
-                                          reinterpret_cast<void**>(&factory)) != S_OK) {
+    if (!getClassObject
+        || getClassObject(hatchlex::kEggThumbnailClass, IID_IClassFactory, reinterpret_cast<void**>(&factory))
+               != S_OK) {
         std::fputs("hatchlex_explorer.dll not found beside the bench\n", stderr);
         return 1;
     }

@@ -55,7 +55,8 @@ const std::filesystem::path& TheEgg()
     static const std::filesystem::path egg = [] {
         const auto& in = TheInputs();
         const auto path = in.folder / "both.egg";
-        hatchlex::WriteEggFile({path, 1, 5, in.mother, in.father, "a description"}, [](hatchlex::EggOutcome, const std::error_code&) {});
+        hatchlex::WriteEggFile({path, 1, 5, in.mother, in.father, "a description"},
+                               [](hatchlex::EggOutcome, const std::error_code&) {});
         return path;
     }();
     return egg;
@@ -77,7 +78,8 @@ void BM_WriteEggFile(benchmark::State& state)
         state.PauseTiming();
         std::filesystem::remove(in.output);
         state.ResumeTiming();
-        if (hatchlex::WriteEggFile(settings, [](hatchlex::EggOutcome, const std::error_code&) {}) != hatchlex::EggOutcome::Created)
+        if (hatchlex::WriteEggFile(settings, [](hatchlex::EggOutcome, const std::error_code&) {})
+            != hatchlex::EggOutcome::Created)
             state.SkipWithError("egg not created");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * kGeneticsSize));
@@ -145,7 +147,8 @@ void BM_CatEggParts(benchmark::State& state)
     for (auto _ : state) {
         EmptyFolderOffTheClock(state, folder);
         const int from = ::open(egg.c_str(), O_RDONLY);
-        for (const auto& [block, name] : {std::pair{contents.mother, "mother.gen"}, std::pair{*contents.father, "father.gen"}}) {
+        for (const auto& [block, name] :
+             {std::pair{contents.mother, "mother.gen"}, std::pair{*contents.father, "father.gen"}}) {
             const int out = ::open((folder / name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
             auto offset = static_cast<off_t>(block.offset);
             for (std::size_t left = block.size; left > 0;) {
@@ -190,7 +193,14 @@ void BM_RawOpenRead4Close(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_WriteEggFile)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_Cat)->Args({0, 0})->Args({1, 0})->Args({1, 1})->ArgNames({"sync", "head"})->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_Cat)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->ArgNames({"sync", "head"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 BENCHMARK(BM_UnpackEggFile)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_CatEggParts)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 BENCHMARK(BM_ReadEggFile)->Unit(benchmark::kMicrosecond);

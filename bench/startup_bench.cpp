@@ -163,5 +163,8 @@ void BM_TranslatedStart(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_TranslatedStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(5.0);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, offscreen, "offscreen")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, offscreen, "offscreen")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0);
 BENCHMARK_CAPTURE(BM_StartToFirstPaint, x11, "xcb")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(5.0);

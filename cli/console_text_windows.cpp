@@ -48,12 +48,13 @@ private:
         const int bytes = static_cast<int>(WholeCharacters());
         if (bytes == 0)
             return true;
-        std::wstring wide(static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, pending_.data(), bytes, nullptr, 0)),
-                          L'\0');
+        std::wstring wide(
+            static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, pending_.data(), bytes, nullptr, 0)), L'\0');
         ::MultiByteToWideChar(CP_UTF8, 0, pending_.data(), bytes, wide.data(), static_cast<int>(wide.size()));
         pending_.erase(0, static_cast<std::size_t>(bytes));
         DWORD written = 0;
-        return wide.empty() || ::WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return wide.empty()
+               || ::WriteConsoleW(console_, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     }
 
     HANDLE console_;

@@ -18,16 +18,18 @@ namespace hatchlex {
 namespace {
 
 constexpr const char* kProgramName = "hatchlex-egg";
-constexpr const char* kExitStatusText = "Exit status: 0 when all went well, 1 when the command failed, 2 for bad usage.";
+constexpr const char* kExitStatusText =
+    "Exit status: 0 when all went well, 1 when the command failed, 2 for bad usage.";
 
 std::string PictureList()
 {
-    std::string list = "Egg pictures: --picture takes the number the egg stores, which is one less than the\n"
-                       "picture's place among the window's "
+    std::string list =
+        "Egg pictures: --picture takes the number the egg stores, which is one less than the\n"
+        "picture's place among the window's "
         + std::to_string(kEggPictureCount) + ":\n";
     for (int i = 0; i < kEggPictureCount; ++i)
-        list += (i < 10 ? "   " : "  ") + std::to_string(i) + "  picture " + std::to_string(i + 1) + " of " + std::to_string(kEggPictureCount) + ", "
-            + std::string(kEggPictureNames[i]) + "\n";
+        list += (i < 10 ? "   " : "  ") + std::to_string(i) + "  picture " + std::to_string(i + 1) + " of "
+                + std::to_string(kEggPictureCount) + ", " + std::string(kEggPictureNames[i]) + "\n";
     return list;
 }
 
@@ -36,10 +38,10 @@ CLI::Validator DescriptionFitsTheEgg()
     return CLI::Validator(
         [](const std::string& text) {
             const std::size_t length = EggDescriptionLength(text);
-            return length <= kDescriptionLimit ? std::string()
-                                               : "the description takes " + std::to_string(length)
-                                                     + " characters in the egg, " + std::to_string(kDescriptionLimit)
-                                                     + " at most";
+            return length <= kDescriptionLimit
+                       ? std::string()
+                       : "the description takes " + std::to_string(length) + " characters in the egg, "
+                             + std::to_string(kDescriptionLimit) + " at most";
         },
         "");
 }
@@ -47,7 +49,9 @@ CLI::Validator DescriptionFitsTheEgg()
 CLI::App* AddMake(CLI::App& app, MakeOptions& make)
 {
     auto* command = app.add_subcommand("make", "Make an egg from genetics files");
-    command->add_option("--mother", make.mother, "The mother's genetics file (.gen)")->required()->option_text("FILE (required)");
+    command->add_option("--mother", make.mother, "The mother's genetics file (.gen)")
+        ->required()
+        ->option_text("FILE (required)");
     command->add_option("--father", make.father, "The father's genetics file (.gen); none by default")
         ->option_text("FILE");
     const std::map<std::string, int> genders = {{"random", 0}, {"male", 1}, {"female", 2}};
@@ -60,7 +64,9 @@ CLI::App* AddMake(CLI::App& app, MakeOptions& make)
                          + ": 0, the default, is picture 1 of " + std::to_string(kEggPictureCount))
         ->check(CLI::Range(0, kEggPictureCount - 1))
         ->option_text("0-" + std::to_string(kEggPictureCount - 1));
-    command->add_option("--description", make.description, "What the egg says of itself, " + std::to_string(kDescriptionLimit) + " characters at most")
+    command
+        ->add_option("--description", make.description,
+                     "What the egg says of itself, " + std::to_string(kDescriptionLimit) + " characters at most")
         ->check(DescriptionFitsTheEgg())
         ->option_text("TEXT");
     command->add_option("-o,--output", make.output, "The egg file to make (.egg)")

@@ -19,9 +19,8 @@ void AppendJsonString(std::string& json, std::string_view text)
     json += '"';
     while (!text.empty()) {
         // Printable ASCII that needs no escape goes over in one piece.
-        const auto plain = std::find_if(text.begin(), text.end(), [](char c) {
-            return c < 0x20 || c >= 0x7F || c == '"' || c == '\\';
-        });
+        const auto plain = std::find_if(text.begin(), text.end(),
+                                        [](char c) { return c < 0x20 || c >= 0x7F || c == '"' || c == '\\'; });
         json.append(text.begin(), plain);
         text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
         if (text.empty())

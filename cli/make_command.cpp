@@ -22,13 +22,11 @@ std::optional<std::string> GeneticsProblem(const std::string& whose, const std::
 {
     std::error_code why;
     switch (IsGeneticsFile(PathFromArgument(argument), why)) {
-    case GeneticsCheck::Genetics:
-        return std::nullopt;
-    case GeneticsCheck::NotGenetics:
-        return "The " + whose + " file " + Quoted(argument)
-               + " is not a Vivlings 2 genetics file: it does not start with \"dna2\"";
-    case GeneticsCheck::Unreadable:
-        break;
+        case GeneticsCheck::Genetics: return std::nullopt;
+        case GeneticsCheck::NotGenetics:
+            return "The " + whose + " file " + Quoted(argument)
+                   + " is not a Vivlings 2 genetics file: it does not start with \"dna2\"";
+        case GeneticsCheck::Unreadable: break;
     }
     return WithReason("Unable to read the " + whose + " file " + Quoted(argument), why);
 }
@@ -41,21 +39,18 @@ std::string AlreadyThereText(const MakeOptions& options)
 std::string FailureText(EggOutcome outcome, const std::error_code& reason, const MakeOptions& options)
 {
     switch (outcome) {
-    case EggOutcome::CannotCreate:
-        return WithReason("Unable to create the egg file " + Quoted(options.output) + " there", reason);
-    case EggOutcome::CannotOpenMother:
-        return WithReason("Unable to open the mother file " + Quoted(options.mother), reason) + "; no egg was made";
-    case EggOutcome::CannotOpenFather:
-        return WithReason("Unable to open the father file " + Quoted(options.father.value_or("")), reason)
-               + "; no egg was made";
-    case EggOutcome::OutputIsInput:
-        return "The egg file " + Quoted(options.output) + " would be written over one of its own genetics files";
-    case EggOutcome::AlreadyThere:
-        return AlreadyThereText(options);
-    case EggOutcome::Cancelled:
-        return "Interrupted; no egg was made";
-    case EggOutcome::Created:
-        break;
+        case EggOutcome::CannotCreate:
+            return WithReason("Unable to create the egg file " + Quoted(options.output) + " there", reason);
+        case EggOutcome::CannotOpenMother:
+            return WithReason("Unable to open the mother file " + Quoted(options.mother), reason) + "; no egg was made";
+        case EggOutcome::CannotOpenFather:
+            return WithReason("Unable to open the father file " + Quoted(options.father.value_or("")), reason)
+                   + "; no egg was made";
+        case EggOutcome::OutputIsInput:
+            return "The egg file " + Quoted(options.output) + " would be written over one of its own genetics files";
+        case EggOutcome::AlreadyThere: return AlreadyThereText(options);
+        case EggOutcome::Cancelled: return "Interrupted; no egg was made";
+        case EggOutcome::Created: break;
     }
     return {};
 }
@@ -70,8 +65,8 @@ void WarnOfLostCharacters(const std::string& description, std::ostream& err)
         list += character;
     }
     if (!list.empty())
-        PrintError(err, "warning: the description stores these characters as '?', which the egg's code page lacks: "
-                            + list);
+        PrintError(err,
+                   "warning: the description stores these characters as '?', which the egg's code page lacks: " + list);
 }
 
 }  // namespace
@@ -79,9 +74,8 @@ void WarnOfLostCharacters(const std::string& description, std::ostream& err)
 int MakeEgg(const MakeOptions& options, std::ostream& err)
 {
     CatchInterruption();
-    for (const auto& problem :
-         {GeneticsProblem("mother", options.mother),
-          options.father ? GeneticsProblem("father", *options.father) : std::nullopt}) {
+    for (const auto& problem : {GeneticsProblem("mother", options.mother),
+                                options.father ? GeneticsProblem("father", *options.father) : std::nullopt}) {
         if (problem) {
             PrintError(err, *problem);
             return kFailed;
@@ -89,7 +83,8 @@ int MakeEgg(const MakeOptions& options, std::ostream& err)
     }
     const std::filesystem::path output = PathFromArgument(options.output);
     std::error_code error;
-    if (!options.force && std::filesystem::symlink_status(output, error).type() != std::filesystem::file_type::not_found) {
+    if (!options.force
+        && std::filesystem::symlink_status(output, error).type() != std::filesystem::file_type::not_found) {
         PrintError(err, AlreadyThereText(options));
         return kFailed;
     }

@@ -51,8 +51,8 @@ std::string PlainUsageError(const std::string& command, const std::string& parse
     if (std::regex_match(parserText, match, std::regex("(.+) is required")))
         return MissingText(command, match[1]);
     if (std::regex_match(parserText, match, std::regex("(--[a-z]+): Value (.*) not in range (\\d+) to (\\d+)")))
-        return std::string(match[1]) + " takes a number from " + std::string(match[3]) + " to "
-               + std::string(match[4]) + ", not " + Quoted(match[2]);
+        return std::string(match[1]) + " takes a number from " + std::string(match[3]) + " to " + std::string(match[4])
+               + ", not " + Quoted(match[2]);
     if (std::regex_match(parserText, match, std::regex("--gender: Check (.*) value in .*")))
         return "--gender takes random, male or female, not " + Quoted(match[1]);
     if (std::regex_match(parserText, match, std::regex("(--?[a-z]+): At Most 1 required but received (\\d+)")))

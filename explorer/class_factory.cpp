@@ -36,9 +36,10 @@ HRESULT ClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** object)
     *object = nullptr;
     if (outer)
         return CLASS_E_NOAGGREGATION;
-    IUnknown* made = IsEqualCLSID(clsid_, kEggThumbnailClass)
-        ? static_cast<IUnknown*>(static_cast<IThumbnailProvider*>(new (std::nothrow) EggThumbnailProvider))
-        : static_cast<IUnknown*>(new (std::nothrow) OpenTogether);
+    IUnknown* made =
+        IsEqualCLSID(clsid_, kEggThumbnailClass)
+            ? static_cast<IUnknown*>(static_cast<IThumbnailProvider*>(new (std::nothrow) EggThumbnailProvider))
+            : static_cast<IUnknown*>(new (std::nothrow) OpenTogether);
     if (!made)
         return E_OUTOFMEMORY;
     const HRESULT result = made->QueryInterface(iid, object);

@@ -10,10 +10,9 @@ namespace {
 // The characters of the Windows-1252 bytes 0x80 to 0x9F; the five holes keep
 // the control characters Windows maps them to.
 constexpr std::array<char16_t, 32> kWindows1252From0x80To0x9F = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char ToWindows1252(char32_t c)
@@ -45,12 +44,12 @@ void AppendUtf8(std::string& text, char32_t c)
 std::optional<char32_t> DecodeOne(std::string_view& text)
 {
     const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead < 0x80 ? 1
-        : lead >= 0xF5                       ? 0
-        : lead >= 0xF0                       ? 4
-        : lead >= 0xE0                       ? 3
-        : lead >= 0xC2                       ? 2
-                                             : 0;
+    const std::size_t length = lead < 0x80    ? 1
+                               : lead >= 0xF5 ? 0
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC2 ? 2
+                                              : 0;
     if (length == 0) {
         text.remove_prefix(1);
         return std::nullopt;

@@ -159,9 +159,9 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
             try {
                 motherFile->Seek(0);
             } catch (const std::system_error& error) {
-                throw EggWriteError("Unable to read the genetics file " + Quoted(mother.path) + ": "
-                                        + error.code().message(),
-                                    {WriteFailure::Kind::CannotRead, mother.path, error.code()});
+                throw EggWriteError(
+                    "Unable to read the genetics file " + Quoted(mother.path) + ": " + error.code().message(),
+                    {WriteFailure::Kind::CannotRead, mother.path, error.code()});
             }
         }
         if (!copier.AppendGenetics(*father))

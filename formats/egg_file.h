@@ -54,18 +54,18 @@ struct WriteFailure {
         CannotReplace,  // the file at a name cannot be replaced
         CannotCreate,
         CannotWrite,
-        CannotPlace,    // the written file cannot take its name
-        CannotFinish,   // the egg cannot be made durable
-        CannotCopy,     // the genetics file into the egg
-        CannotRead,     // the genetics file
-        TooLarge,       // the genetics file, for an egg (4 GiB or more)
-        Shrank,         // the file read became shorter meanwhile
+        CannotPlace,   // the written file cannot take its name
+        CannotFinish,  // the egg cannot be made durable
+        CannotCopy,    // the genetics file into the egg
+        CannotRead,    // the genetics file
+        TooLarge,      // the genetics file, for an egg (4 GiB or more)
+        Shrank,        // the file read became shorter meanwhile
     };
     Kind kind = Kind::CannotWrite;
     std::filesystem::path file;
     std::error_code reason;
-    std::filesystem::path egg;                      // CannotCopy
-    std::vector<std::filesystem::path> inPlace;     // CannotPlace
+    std::filesystem::path egg;                   // CannotCopy
+    std::vector<std::filesystem::path> inPlace;  // CannotPlace
 };
 
 // A failure while writing a file. The file that was at its name before is

@@ -25,7 +25,6 @@ std::string BytesBelongToNoField(std::uint64_t count, const std::string& after)
     return Bytes(count) + " after the " + after + (count == 1 ? " belongs" : " belong") + " to no field";
 }
 
-
 // Reads one egg from its first bytes and, for what lies past them, from
 // where they came from, held so nothing can change it meanwhile.
 class EggParser {
@@ -109,8 +108,7 @@ private:
     std::string_view ReadAt(std::uint64_t offset, std::size_t count) const
     {
         if (offset + count <= first_.size() || first_.size() == fileSize_)
-            return offset < first_.size() ? first_.substr(static_cast<std::size_t>(offset), count)
-                                          : std::string_view();
+            return offset < first_.size() ? first_.substr(static_cast<std::size_t>(offset), count) : std::string_view();
         lastRead_ = ReadFromFile(offset, count);
         return lastRead_;
     }
@@ -132,7 +130,8 @@ private:
     void EndsWithin(const GeneticsBlock& block, Kind damage, const std::string& whose, std::uint64_t fileSize) const
     {
         if (block.size > fileSize - block.offset)
-            Fail({damage, block.size}, "the " + whose + " genetics of " + Bytes(block.size) + " run past the end of the file");
+            Fail({damage, block.size},
+                 "the " + whose + " genetics of " + Bytes(block.size) + " run past the end of the file");
     }
 
     void Warn(EggContents& egg) const
@@ -165,21 +164,17 @@ private:
 std::string EggWarningText(const EggWarning& warning)
 {
     switch (warning.kind) {
-    case EggWarning::Kind::UnknownGender:
-        return "gender " + std::to_string(warning.value) + " is none of random (0), male (1), female (2)";
-    case EggWarning::Kind::UnknownPicture:
-        return "egg picture " + std::to_string(warning.value) + " is past the last one (16)";
-    case EggWarning::Kind::ReservedNotZero:
-        return "the reserved bytes 6 to 13 are not zero";
-    case EggWarning::Kind::LongDescription:
-        return "the description of " + Bytes(warning.value) + " is longer than the window writes ("
-            + std::to_string(kDescriptionLimit) + ")";
-    case EggWarning::Kind::MotherNotGenetics:
-        return "the mother's genetics do not start with \"dna2\"";
-    case EggWarning::Kind::FatherNotGenetics:
-        return "the father's genetics do not start with \"dna2\"";
-    case EggWarning::Kind::FatherUnnamed:
-        break;
+        case EggWarning::Kind::UnknownGender:
+            return "gender " + std::to_string(warning.value) + " is none of random (0), male (1), female (2)";
+        case EggWarning::Kind::UnknownPicture:
+            return "egg picture " + std::to_string(warning.value) + " is past the last one (16)";
+        case EggWarning::Kind::ReservedNotZero: return "the reserved bytes 6 to 13 are not zero";
+        case EggWarning::Kind::LongDescription:
+            return "the description of " + Bytes(warning.value) + " is longer than the window writes ("
+                   + std::to_string(kDescriptionLimit) + ")";
+        case EggWarning::Kind::MotherNotGenetics: return "the mother's genetics do not start with \"dna2\"";
+        case EggWarning::Kind::FatherNotGenetics: return "the father's genetics do not start with \"dna2\"";
+        case EggWarning::Kind::FatherUnnamed: break;
     }
     return "the father's name is empty, so the game may not see the father";
 }

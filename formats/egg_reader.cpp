@@ -206,8 +206,8 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
     if (contents.father)
         files.push_back({*contents.father, folder / kUnpackedFatherName});
     // A father left from another egg must not pass for this egg's.
-    const std::optional<std::filesystem::path> staleFather
-        = contents.father ? std::nullopt : std::optional(folder / kUnpackedFatherName);
+    const std::optional<std::filesystem::path> staleFather =
+        contents.father ? std::nullopt : std::optional(folder / kUnpackedFatherName);
 
     std::vector<std::filesystem::path> names;
     for (const auto& unpacked : files)

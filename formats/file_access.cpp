@@ -17,7 +17,7 @@ public:
     {
         if (value == kReservedName)
             return "Names ending in \"" + std::string(kUnfinishedMarker)
-                + "\" and eight letters or digits are kept for files still being written";
+                   + "\" and eight letters or digits are kept for files still being written";
         return "It is not a regular file";
     }
 };

@@ -53,11 +53,10 @@ private:
 
 // Reads the first bytes of the file of that name (as the system spells it,
 // path::c_str()) into buffer with one open, one read and a close, and returns
-// how many were read; nothing when it cannot be opened or read. Fewer than asked for means the file ended there, if it is a
-// regular file: that is not asked (on POSIX systems a pipe refuses the read,
-// but a device may give bytes), so a caller must read the bytes as a file's
-// only where they are whole and right by themselves, and ask InputFile::Open
-// in every other case.
+// how many were read; nothing when it cannot be opened or read. Fewer than asked for means the file ended there, if it
+// is a regular file: that is not asked (on POSIX systems a pipe refuses the read, but a device may give bytes), so a
+// caller must read the bytes as a file's only where they are whole and right by themselves, and ask InputFile::Open in
+// every other case.
 std::optional<std::size_t> ReadFirstBytes(const std::filesystem::path::value_type* name, std::span<std::byte> buffer);
 
 // Memory to copy through, taken only when a copy first needs it: where the

@@ -18,8 +18,7 @@ bool HasExtension(const std::filesystem::path& path, std::string_view extension)
         const auto lower = code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
         return lower == static_cast<unsigned char>(wanted);
     };
-    return std::equal(extension.begin(), extension.end(), name.begin() + static_cast<std::ptrdiff_t>(dot),
-                      sameLetter);
+    return std::equal(extension.begin(), extension.end(), name.begin() + static_cast<std::ptrdiff_t>(dot), sameLetter);
 }
 
 }  // namespace hatchlex

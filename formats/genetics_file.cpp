@@ -39,9 +39,9 @@ GeneticsCheck CheckHeld(const std::filesystem::path& path, std::error_code& why,
                         const std::function<void(GeneticsCheck)>& whileHeld, std::uint64_t* size = nullptr)
 {
     auto file = InputFile::Open(path, why);
-    const GeneticsCheck check = !file                           ? GeneticsCheck::Unreadable
-        : StartsWithGeneticsMagic(*file) ? GeneticsCheck::Genetics
-                                         : GeneticsCheck::NotGenetics;
+    const GeneticsCheck check = !file                            ? GeneticsCheck::Unreadable
+                                : StartsWithGeneticsMagic(*file) ? GeneticsCheck::Genetics
+                                                                 : GeneticsCheck::NotGenetics;
     if (size)
         *size = file ? file->Size() : 0;
     whileHeld(check);
@@ -69,7 +69,8 @@ GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::error_code&
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::uint64_t& size)
 {
     std::error_code ignored;
-    return CheckHeld(path, ignored, [](GeneticsCheck) {}, &size);
+    return CheckHeld(
+        path, ignored, [](GeneticsCheck) {}, &size);
 }
 
 GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path, std::error_code& why,

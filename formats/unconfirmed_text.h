@@ -11,8 +11,8 @@ namespace hatchlex {
 // What a notice says of a file in place whose durability the system would not confirm.
 inline std::string UnconfirmedText(const std::filesystem::path& path, const std::error_code& reason)
 {
-    return "The file " + Quoted(path) + " is in place, but the system did not confirm that it is safely on disk: "
-           + reason.message();
+    return "The file " + Quoted(path)
+           + " is in place, but the system did not confirm that it is safely on disk: " + reason.message();
 }
 
 }  // namespace hatchlex

@@ -25,8 +25,8 @@ bool IsUnfinishedName(std::basic_string_view<Char> name)
     const auto marker = name.substr(name.size() - tail, kUnfinishedMarker.size());
     const auto suffix = name.substr(name.size() - kUnfinishedSuffixLength);
     return std::equal(marker.begin(), marker.end(), kUnfinishedMarker.begin())
-        && std::all_of(suffix.begin(), suffix.end(),
-                       [](Char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+           && std::all_of(suffix.begin(), suffix.end(),
+                          [](Char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 // Removes the unfinished files beside target that a write cut short by a

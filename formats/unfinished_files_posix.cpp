@@ -49,9 +49,9 @@ void RemoveIfStale(int folder, const char* name)
         return;
     struct stat held {};
     struct stat named {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && !ChangedRecently(held)
-        && !HeldByAnother(fd) && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0
-        && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && !ChangedRecently(held) && !HeldByAnother(fd)
+        && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev
+        && named.st_ino == held.st_ino)
         ::unlinkat(folder, name, 0);
     ::close(fd);
 }

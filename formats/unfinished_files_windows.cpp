@@ -28,10 +28,10 @@ void RemoveStaleUnfinishedFiles(const std::filesystem::path& target)
 {
     const std::filesystem::path folder = target.parent_path();
     const std::wstring pattern = (folder.empty() ? std::filesystem::path(L".") : folder).wstring() + L"\\*"
-        + std::wstring(kUnfinishedMarker.begin(), kUnfinishedMarker.end()) + L"*";
+                                 + std::wstring(kUnfinishedMarker.begin(), kUnfinishedMarker.end()) + L"*";
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
-                                             nullptr, 0);
+    const HANDLE search =
+        ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {

@@ -59,8 +59,8 @@ std::optional<hatchlex::EggContents> ReadAsAStream(const std::uint8_t* data, std
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto egg = Folder() / "input.egg";
-    std::ofstream(egg, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(egg, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     const auto streamed = ReadAsAStream(data, size);
     if (streamed) {
         const hatchlex::Picture thumbnail = hatchlex::EggThumbnail(streamed->eggPicture, 256);
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         const hatchlex::EggContents contents = hatchlex::ReadEggFile(egg);
-        Require(streamed && streamed->description == contents.description && streamed->mother.size == contents.mother.size
-                && streamed->warnings == contents.warnings);
+        Require(streamed && streamed->description == contents.description
+                && streamed->mother.size == contents.mother.size && streamed->warnings == contents.warnings);
         // Every byte of an egg that reads belongs to exactly one field.
         const std::uint64_t fatherBytes = contents.father ? 4 + std::uint64_t{contents.father->size} : 0;
         Require(contents.fileSize == size);

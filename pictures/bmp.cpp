@@ -43,8 +43,8 @@ std::optional<Picture> DecodeBmp(std::span<const unsigned char> bytes)
     const std::uint16_t bits = Read16(bytes, 28);
     const std::uint32_t compression = Read32(bytes, 30);
     std::uint32_t colours = Read32(bytes, 46);
-    if (headerSize < kInfoHeader || bits != 8 || compression != 0 || width <= 0 || width > kLargestSide
-        || height == 0 || height > kLargestSide || height < -kLargestSide)
+    if (headerSize < kInfoHeader || bits != 8 || compression != 0 || width <= 0 || width > kLargestSide || height == 0
+        || height > kLargestSide || height < -kLargestSide)
         return std::nullopt;
     if (colours == 0 || colours > 256)
         colours = 256;

@@ -94,7 +94,8 @@ std::optional<Plan> PlanFor(int eggPicture, int size)
     if (plainFactor >= 1)
         return Plan{false, plainFactor, {plain->width * plainFactor, plain->height * plainFactor}};
     const double scale = static_cast<double>(size) / longer(*fine);
-    return Plan{true, 0,
+    return Plan{true,
+                0,
                 {std::max(1, static_cast<int>(std::lround(fine->width * scale))),
                  std::max(1, static_cast<int>(std::lround(fine->height * scale)))}};
 }

@@ -9,9 +9,10 @@
 
 namespace {
 
-constexpr const char* kUsage = "Usage: hatchlex-thumbnailer [-s SIZE] EGG PNG\n"
-                               "Draws a Vivlings 2 egg file as its egg picture, for file managers: at most SIZE\n"
-                               "pixels (1 to 1024; 128 when not given) on its longer side, as a PNG.\n";
+constexpr const char* kUsage =
+    "Usage: hatchlex-thumbnailer [-s SIZE] EGG PNG\n"
+    "Draws a Vivlings 2 egg file as its egg picture, for file managers: at most SIZE\n"
+    "pixels (1 to 1024; 128 when not given) on its longer side, as a PNG.\n";
 
 int UsageError(const char* text)
 {

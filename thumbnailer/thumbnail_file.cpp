@@ -48,7 +48,7 @@ std::optional<std::string> WriteEggThumbnail(const std::filesystem::path& egg, i
         const Picture thumbnail = EggThumbnail(picture, size);
         if (thumbnail.isNull())
             return "The egg " + Quoted(egg) + " names picture number " + std::to_string(picture)
-                + ", which is none of the 17 egg pictures";
+                   + ", which is none of the 17 egg pictures";
         return Write(EncodePng(thumbnail), png);
     } catch (const EggReadError& error) {
         return error.what();

@@ -57,7 +57,8 @@ int main(int argc, char** argv)
     qobject_cast<QCheckBox*>(control("fatherWanted"))->setChecked(true);
     qobject_cast<QLineEdit*>(control("fatherFile"))->setText(eggs.filePath(QStringLiteral("stripe.gen")));
     qobject_cast<QCheckBox*>(control("descriptionWanted"))->setChecked(true);
-    qobject_cast<QPlainTextEdit*>(control("description"))->setPlainText(QStringLiteral("A speckled hatchling for the spring swap."));
+    qobject_cast<QPlainTextEdit*>(control("description"))
+        ->setPlainText(QStringLiteral("A speckled hatchling for the spring swap."));
     auto* selector = qobject_cast<hatchlex::UpDown*>(control("eggSelector"));
     for (int i = 0; i < 10; ++i)
         selector->press(hatchlex::UpDown::Button::Next);

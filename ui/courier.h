@@ -32,7 +32,9 @@ public:
             if (mailbox->receiver)
                 QMetaObject::invokeMethod(
                     mailbox->receiver,
-                    [deliver = std::move(deliver), result = std::move(result)]() mutable { deliver(std::move(result)); },
+                    [deliver = std::move(deliver), result = std::move(result)]() mutable {
+                        deliver(std::move(result));
+                    },
                     Qt::QueuedConnection);
         }).detach();
     }

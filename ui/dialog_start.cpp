@@ -18,10 +18,9 @@ namespace {
 bool nameShownSelected(const QFileDialog& dialog)
 {
 #ifdef _WIN32
-    static const bool underWine
-        = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    static const bool underWine = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
     const bool native = QGuiApplication::platformName() == QLatin1String("windows")
-        && !dialog.testOption(QFileDialog::DontUseNativeDialog);
+                        && !dialog.testOption(QFileDialog::DontUseNativeDialog);
     return !(underWine && native);
 #else
     (void)dialog;

@@ -33,14 +33,10 @@ namespace {
 QString genderText(int gender)
 {
     switch (gender) {
-    case 0:
-        return EggViewer::tr("Random");
-    case 1:
-        return EggViewer::tr("Male");
-    case 2:
-        return EggViewer::tr("Female");
-    default:
-        return EggViewer::tr("Unknown (%1)").arg(gender);
+        case 0: return EggViewer::tr("Random");
+        case 1: return EggViewer::tr("Male");
+        case 2: return EggViewer::tr("Female");
+        default: return EggViewer::tr("Unknown (%1)").arg(gender);
     }
 }
 
@@ -135,7 +131,7 @@ void EggViewer::buildFields()
     layout->addStretch();
     layout->addLayout(buttons);
     // The buttons close the tab order, as in a property sheet.
-    const std::vector<QWidget*> order = {pictureName_, gender_, description_, mother_,
+    const std::vector<QWidget*> order = {pictureName_, gender_,   description_,  mother_,
                                          father_,      findings_, unpackButton_, close};
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -195,8 +191,7 @@ void EggViewer::showContents(const std::variant<EggContents, EggDamage>& content
 QFileDialog& EggViewer::folderDialog()
 {
     if (!folderDialog_) {
-        folderDialog_ = new QFileDialog(this, tr("Unpack the genetics into"),
-                                        QFileInfo(eggPath_).absolutePath());
+        folderDialog_ = new QFileDialog(this, tr("Unpack the genetics into"), QFileInfo(eggPath_).absolutePath());
         folderDialog_->setObjectName(QStringLiteral("unpackFolderDialog"));
         folderDialog_->setFileMode(QFileDialog::Directory);
         folderDialog_->setOption(QFileDialog::ShowDirsOnly);
@@ -211,9 +206,10 @@ void EggViewer::unpack()
         return;
     const QString shown = QDir::toNativeSeparators(*folder);
     const auto held = unpackInto(*folder, false);
-    if (held && dialogs_->show(*held == UnpackOutcome::CutShort ? replaceCutShortQuestion(shown)
-                                                                : replaceGeneticsQuestion(shown))
-                    == QMessageBox::Yes)
+    if (held
+        && dialogs_->show(*held == UnpackOutcome::CutShort ? replaceCutShortQuestion(shown)
+                                                           : replaceGeneticsQuestion(shown))
+               == QMessageBox::Yes)
         unpackInto(*folder, true);
 }
 
@@ -225,16 +221,12 @@ std::optional<UnpackOutcome> EggViewer::unpackInto(const QString& folder, bool r
         dialogs_->show(eggNoticeMessage(QString::fromStdString(text)));
     };
     try {
-        switch (const UnpackOutcome outcome = unpackEggInBackground(*this, toPath(eggPath_), toPath(folder), replace,
-                                                                    notice)) {
-        case UnpackOutcome::AlreadyThere:
-        case UnpackOutcome::CutShort:
-            return outcome;
-        case UnpackOutcome::Unpacked:
-            dialogs_->show(unpackedMessage(shown, hasFather_));
-            break;
-        case UnpackOutcome::Cancelled:
-            break;
+        switch (const UnpackOutcome outcome =
+                    unpackEggInBackground(*this, toPath(eggPath_), toPath(folder), replace, notice)) {
+            case UnpackOutcome::AlreadyThere:
+            case UnpackOutcome::CutShort: return outcome;
+            case UnpackOutcome::Unpacked: dialogs_->show(unpackedMessage(shown, hasFather_)); break;
+            case UnpackOutcome::Cancelled: break;
         }
     } catch (const EggReadError& error) {
         dialogs_->show(unpackFailedMessage(eggDamageText(error.damage())));

@@ -57,14 +57,15 @@ auto EggWindow::guarded(void (EggWindow::*handler)(Args...))
 // Controls are created in the order that decides their stacking: a later
 // control lies above an earlier one where they overlap.
 EggWindow::EggWindow(Dialogs* dialogs, QWidget* parent)
-    : QWidget(parent, kMainWindowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent,
+              kMainWindowType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       dialogs_(dialogs ? dialogs : ownDialogs_.get()),
       fileChecks_(new GeneticsChecks(kFileFieldCount, this)),
-      opening_(new FileOpening(*this, *dialogs_, ownDialogs_ ? nullptr : dialogs_,
-                               {[this](const QString& path) { motherFile_->setText(path); },
-                                [this](const QString& path) { placeFather(path); },
-                                [this](QPoint point) { return dropZoneAt(point); }}))
+      opening_(new FileOpening(
+          *this, *dialogs_, ownDialogs_ ? nullptr : dialogs_,
+          {[this](const QString& path) { motherFile_->setText(path); },
+           [this](const QString& path) { placeFather(path); }, [this](QPoint point) { return dropZoneAt(point); }}))
 {
     setObjectName(QStringLiteral("eggWindow"));
     //: The main window's name: a name, not translated.
@@ -102,8 +103,7 @@ void EggWindow::buildDescription()
     setEditableColour(description_, false);
     description_->setAccessibleName(tr("Egg Description"));
 
-    descriptionWanted_
-        = place(new QCheckBox(tr("Egg Description:"), this), "descriptionWanted", {8, 40, 97, 17});
+    descriptionWanted_ = place(new QCheckBox(tr("Egg Description:"), this), "descriptionWanted", {8, 40, 97, 17});
     descriptionWanted_->setStyle(ClassicLook::instance().indicatorStyle());
     descriptionWanted_->setAutoFillBackground(true);  // covers the panel's edge it lies across
     endWithCaption(*descriptionWanted_, QStringLiteral("Egg Description:"));
@@ -180,8 +180,8 @@ void EggWindow::buildButtons()
 
 void EggWindow::setTabOrder()
 {
-    const QList<QWidget*> order = {gender_->item(0), gender_->item(1), gender_->item(2), motherFile_,
-                                   fatherFile_,      fatherWanted_,    makeEggButton_,   abortButton_,
+    const QList<QWidget*> order = {gender_->item(0), gender_->item(1), gender_->item(2),  motherFile_,
+                                   fatherFile_,      fatherWanted_,    makeEggButton_,    abortButton_,
                                    eggSelector_,     description_,     descriptionWanted_};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -254,9 +254,9 @@ void EggWindow::validateInputs()
 {
     if (openingGeneticsFile_)
         return;
-    const QString waitingFor = whyMakeEggWaits(
-        fileChecks_->answer(kMotherField),
-        fatherWanted_->isChecked() ? std::optional(fileChecks_->answer(kFatherField)) : std::nullopt);
+    const QString waitingFor =
+        whyMakeEggWaits(fileChecks_->answer(kMotherField),
+                        fatherWanted_->isChecked() ? std::optional(fileChecks_->answer(kFatherField)) : std::nullopt);
     makeEggButton_->setEnabled(waitingFor.isEmpty());
     makeEggButton_->setToolTip(waitingFor);
     makeEggButton_->setAccessibleDescription(waitingFor);
@@ -288,15 +288,9 @@ void EggWindow::openGeneticsInto(QLineEdit* field)
     // The chosen file stays open, unshared, until its path is in the field.
     CheckGeneticsFileWhileHeld(toPath(*chosen), why, [&](GeneticsCheck check) {
         switch (check) {
-        case GeneticsCheck::Genetics:
-            field->setText(shown);
-            break;
-        case GeneticsCheck::NotGenetics:
-            dialogs_->show(notGeneticsMessage(shown));
-            break;
-        case GeneticsCheck::Unreadable:
-            dialogs_->show(cannotHandleGeneticsMessage(shown, why));
-            break;
+            case GeneticsCheck::Genetics: field->setText(shown); break;
+            case GeneticsCheck::NotGenetics: dialogs_->show(notGeneticsMessage(shown)); break;
+            case GeneticsCheck::Unreadable: dialogs_->show(cannotHandleGeneticsMessage(shown, why)); break;
         }
     });
     openingGeneticsFile_ = false;
@@ -318,9 +312,9 @@ void EggWindow::makeEgg()
     const auto outcome = writeEggInBackground(
         *this, settings,
         [&](EggOutcome failure, const std::error_code& reason) {
-            const QString file = failure == EggOutcome::CannotOpenMother ? motherFile_->text()
-                : failure == EggOutcome::CannotOpenFather                ? fatherFile_->text()
-                                                                         : QDir::toNativeSeparators(*output);
+            const QString file = failure == EggOutcome::CannotOpenMother   ? motherFile_->text()
+                                 : failure == EggOutcome::CannotOpenFather ? fatherFile_->text()
+                                                                           : QDir::toNativeSeparators(*output);
             if (const auto message = eggFailureMessage(failure, file, reason))
                 dialogs_->show(*message);
         },

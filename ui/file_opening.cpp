@@ -35,7 +35,11 @@ constexpr int kWindowAfterMs = 1000;
 }  // namespace
 
 FileOpening::FileOpening(QWidget& window, Dialogs& dialogs, Dialogs* viewerDialogs, Fields fields)
-    : QObject(&window), window_(window), dialogs_(dialogs), viewerDialogs_(viewerDialogs), fields_(std::move(fields)),
+    : QObject(&window),
+      window_(window),
+      dialogs_(dialogs),
+      viewerDialogs_(viewerDialogs),
+      fields_(std::move(fields)),
       courier_(this)
 {
     window_.installEventFilter(this);
@@ -66,27 +70,26 @@ bool FileOpening::eventFilter(QObject* watched, QEvent* event)
     if (watched != &window_)
         return false;
     switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (!localFiles(drag->mimeData()).isEmpty())
-            drag->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const QStringList paths = localFiles(drop->mimeData());
-        if (!paths.isEmpty()) {
-            drop->acceptProposedAction();
-            const QPoint point = drop->position().toPoint();
-            QMetaObject::invokeMethod(
-                this, [this, paths, point] { runHandler(dialogs_, [&] { this->drop(paths, point); }); },
-                Qt::QueuedConnection);
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!localFiles(drag->mimeData()).isEmpty())
+                drag->acceptProposedAction();
+            return true;
         }
-        return true;
-    }
-    default:
-        return false;
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QStringList paths = localFiles(drop->mimeData());
+            if (!paths.isEmpty()) {
+                drop->acceptProposedAction();
+                const QPoint point = drop->position().toPoint();
+                QMetaObject::invokeMethod(
+                    this, [this, paths, point] { runHandler(dialogs_, [&] { this->drop(paths, point); }); },
+                    Qt::QueuedConnection);
+            }
+            return true;
+        }
+        default: return false;
     }
 }
 
@@ -125,14 +128,9 @@ void FileOpening::dropChecked(const QStringList& paths, const std::vector<Geneti
             dialogs_.show(extensionWarning(path));
         } else {
             switch (*check++) {
-            case GeneticsCheck::Genetics:
-                accepted << path;
-                break;
-            case GeneticsCheck::NotGenetics:
-                dialogs_.show(contentWarning(path));
-                break;
-            case GeneticsCheck::Unreadable:
-                break;
+                case GeneticsCheck::Genetics: accepted << path; break;
+                case GeneticsCheck::NotGenetics: dialogs_.show(contentWarning(path)); break;
+                case GeneticsCheck::Unreadable: break;
             }
         }
     }
@@ -178,24 +176,18 @@ void FileOpening::opened(const QStringList& paths, const std::vector<Found>& fou
             continue;
         }
         switch (file.kind) {
-        case FileKind::Egg:
-            eggs << path;
-            break;
-        case FileKind::Genetics:
-            genetics << path;
-            break;
-        case FileKind::Unusable:
-            refusals.push_back(cannotOpenMessage(path, file.why));
-            break;
-        case FileKind::Other:
-            // A damaged egg is shown as one: its viewer says what is wrong.
-            if (HasEggExtension(toPath(path)))
-                eggs << path;
-            else if (HasGeneticsExtension(toPath(path)))
-                refusals.push_back(contentWarning(path));
-            else
-                refusals.push_back(neitherEggNorGeneticsWarning(path));
-            break;
+            case FileKind::Egg: eggs << path; break;
+            case FileKind::Genetics: genetics << path; break;
+            case FileKind::Unusable: refusals.push_back(cannotOpenMessage(path, file.why)); break;
+            case FileKind::Other:
+                // A damaged egg is shown as one: its viewer says what is wrong.
+                if (HasEggExtension(toPath(path)))
+                    eggs << path;
+                else if (HasGeneticsExtension(toPath(path)))
+                    refusals.push_back(contentWarning(path));
+                else
+                    refusals.push_back(neitherEggNorGeneticsWarning(path));
+                break;
         }
     }
     if (!window_.isVisible() && genetics.isEmpty() && refusals.empty() && !eggs.isEmpty()) {
@@ -225,15 +217,9 @@ void FileOpening::place(const QStringList& genetics, std::optional<QPoint> point
     if (genetics.size() != 1)
         return;
     switch (point ? fields_.zoneAt(*point) : DropZone::Mother) {
-    case DropZone::Mother:
-        fields_.setMother(genetics[0]);
-        break;
-    case DropZone::Father:
-        fields_.setFather(genetics[0]);
-        break;
-    case DropZone::Neither:
-        dialogs_.show(vicinityWarning());
-        break;
+        case DropZone::Mother: fields_.setMother(genetics[0]); break;
+        case DropZone::Father: fields_.setFather(genetics[0]); break;
+        case DropZone::Neither: dialogs_.show(vicinityWarning()); break;
     }
 }
 
@@ -246,9 +232,8 @@ void FileOpening::showViewer(const QString& egg, bool alone)
     if (alone) {
         viewersAlone_.emplace_back(viewer);
         connect(viewer, &QObject::destroyed, this, [this](QObject* gone) {
-            std::erase_if(viewersAlone_, [gone](const QPointer<QWidget>& other) {
-                return other.isNull() || other.data() == gone;
-            });
+            std::erase_if(viewersAlone_,
+                          [gone](const QPointer<QWidget>& other) { return other.isNull() || other.data() == gone; });
             if (viewersAlone_.empty() && !window_.isVisible())
                 emit lastViewerClosed();
         });

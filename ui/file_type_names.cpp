@@ -34,7 +34,7 @@ void FileTypeNames::widenTypeColumn(QFileDialog& dialog)
         const QFontMetrics metrics = list->fontMetrics();
         const int wanted = std::max(metrics.horizontalAdvance(tr("Vivlings 2 genetics file")),
                                     metrics.horizontalAdvance(tr("Vivlings 2 egg")))
-            + 2 * metrics.height();
+                           + 2 * metrics.height();
         list->header()->resizeSection(kTypeColumn, std::max(list->header()->sectionSize(kTypeColumn), wanted));
     }
 }

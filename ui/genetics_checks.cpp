@@ -13,12 +13,11 @@ GeneticsChecks::Answer answerFor(const std::filesystem::path& path)
 {
     std::uint64_t size = 0;
     switch (IsGeneticsFile(path, size)) {
-    case GeneticsCheck::Genetics:
-        return size > kLargestGeneticsInEgg ? GeneticsChecks::Answer::TooLargeForEgg : GeneticsChecks::Answer::Genetics;
-    case GeneticsCheck::NotGenetics:
-        return GeneticsChecks::Answer::NotGenetics;
-    case GeneticsCheck::Unreadable:
-        break;
+        case GeneticsCheck::Genetics:
+            return size > kLargestGeneticsInEgg ? GeneticsChecks::Answer::TooLargeForEgg
+                                                : GeneticsChecks::Answer::Genetics;
+        case GeneticsCheck::NotGenetics: return GeneticsChecks::Answer::NotGenetics;
+        case GeneticsCheck::Unreadable: break;
     }
     return GeneticsChecks::Answer::Unreadable;
 }
@@ -45,7 +44,7 @@ void GeneticsChecks::check(int field, const QString& text)
     }
     answers_[index] = Answer::Pending;
     courier_.offThread([path = toPath(text)] { return answerFor(path); },
-              [this, field, request](Answer answer) { receive(field, request, answer); });
+                       [this, field, request](Answer answer) { receive(field, request, answer); });
 }
 
 bool GeneticsChecks::isPending() const

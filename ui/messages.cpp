@@ -76,24 +76,21 @@ std::optional<Message> eggFailureMessage(EggOutcome outcome, const QString& path
     QString first;
     QMessageBox::Icon icon = QMessageBox::Critical;
     switch (outcome) {
-    case EggOutcome::Created:
-    case EggOutcome::Cancelled:
-        return std::nullopt;
-    case EggOutcome::CannotCreate:
-    case EggOutcome::AlreadyThere:
-        first = Messages::tr("Unable to create Egg File in that location");
-        break;
-    case EggOutcome::CannotOpenMother:
-        first = Messages::tr("Unable to open Mother File - Egg File Creation Aborted");
-        icon = QMessageBox::Information;
-        break;
-    case EggOutcome::CannotOpenFather:
-        first = Messages::tr("Unable to open Father File - Egg File Creation Aborted");
-        icon = QMessageBox::Information;
-        break;
-    case EggOutcome::OutputIsInput:
-        first = Messages::tr("Unable to create Egg File over one of its own genetics files");
-        break;
+        case EggOutcome::Created:
+        case EggOutcome::Cancelled: return std::nullopt;
+        case EggOutcome::CannotCreate:
+        case EggOutcome::AlreadyThere: first = Messages::tr("Unable to create Egg File in that location"); break;
+        case EggOutcome::CannotOpenMother:
+            first = Messages::tr("Unable to open Mother File - Egg File Creation Aborted");
+            icon = QMessageBox::Information;
+            break;
+        case EggOutcome::CannotOpenFather:
+            first = Messages::tr("Unable to open Father File - Egg File Creation Aborted");
+            icon = QMessageBox::Information;
+            break;
+        case EggOutcome::OutputIsInput:
+            first = Messages::tr("Unable to create Egg File over one of its own genetics files");
+            break;
     }
     return Message{eggCaption(), first + kLineBreak + fileAndReason(path, reason), icon};
 }
@@ -123,12 +120,14 @@ Message contentWarning(const QString& path)
 Message nameNotTextWarning(const QString& path)
 {
     return dropWarning(
-        Messages::tr("Unable to use file %1 its name is not UTF-8 text; please rename the file and try again").arg(path));
+        Messages::tr("Unable to use file %1 its name is not UTF-8 text; please rename the file and try again")
+            .arg(path));
 }
 
 Message vicinityWarning()
 {
-    return dropWarning(Messages::tr("Please drop your genetics file in the vicinity of one or other of the file boxes."));
+    return dropWarning(
+        Messages::tr("Please drop your genetics file in the vicinity of one or other of the file boxes."));
 }
 
 Message tooManyWarning(const QString& mother, const QString& father)
@@ -198,7 +197,8 @@ Message unpackedMessage(const QString& folder, bool withFather)
 
 Message unpackFailedMessage(const QString& errorText)
 {
-    return {applicationTitle(), Messages::tr("Unable to unpack the egg; nothing was unpacked.") + kLineBreak + errorText,
+    return {applicationTitle(),
+            Messages::tr("Unable to unpack the egg; nothing was unpacked.") + kLineBreak + errorText,
             QMessageBox::Critical};
 }
 
@@ -212,8 +212,9 @@ Message generalErrorMessage(const QString& errorText)
 
 QString missingFolderText(const QString& folder)
 {
-    return Messages::tr("The folder %1 does not exist.\nChoose a folder that exists, or make one with the New Folder "
-                        "button.")
+    return Messages::tr(
+               "The folder %1 does not exist.\nChoose a folder that exists, or make one with the New Folder "
+               "button.")
         .arg(folder);
 }
 

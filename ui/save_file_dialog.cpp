@@ -7,7 +7,8 @@
 
 namespace hatchlex {
 
-SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& filter) : QFileDialog(parent, QString(), QString(), filter)
+SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& filter)
+    : QFileDialog(parent, QString(), QString(), filter)
 {
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
@@ -19,7 +20,8 @@ void SaveFileDialog::accept()
     const QFileInfo folder(files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absolutePath());
     if (!files.isEmpty() && !folder.isDir()) {
         // Part of the dialog, as its own overwrite question is.
-        QMessageBox::warning(this, windowTitle(), missingFolderText(QDir::toNativeSeparators(folder.absoluteFilePath())));
+        QMessageBox::warning(this, windowTitle(),
+                             missingFolderText(QDir::toNativeSeparators(folder.absoluteFilePath())));
         return;
     }
     QFileDialog::accept();

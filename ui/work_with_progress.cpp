@@ -34,18 +34,15 @@ protected:
         if (!widget || widget->window() != &window_)
             return false;
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Drop:
-        case QEvent::Close:
-            event->ignore();
-            return true;
-        default:
-            return false;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::Drop:
+            case QEvent::Close: event->ignore(); return true;
+            default: return false;
         }
     }
 
@@ -72,7 +69,8 @@ public:
 
     void bringUp()
     {
-        dialog_ = std::make_unique<QProgressDialog>(label_, WorkWithProgress::tr("Cancel"), 0, kProgressSteps, &window_);
+        dialog_ =
+            std::make_unique<QProgressDialog>(label_, WorkWithProgress::tr("Cancel"), 0, kProgressSteps, &window_);
         dialog_->setObjectName(QStringLiteral("workProgress"));
         dialog_->setWindowTitle(window_.windowTitle());
         dialog_->setWindowModality(Qt::WindowModal);
@@ -189,12 +187,14 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
 {
     EggOutcome outcome = EggOutcome::Cancelled;
     std::vector<std::string> notices;
-    workWithProgress(window, WorkWithProgress::tr("Writing the egg..."), [&](const WorkProgress& progress, const FailureReport& failure) {
-        outcome = WriteEggFile(
-            settings,
-            [&](EggOutcome failed, const std::error_code& reason) { failure([&] { report(failed, reason); }); },
-            progress, [&notices](const std::string& text) { notices.push_back(text); });
-    });
+    workWithProgress(
+        window, WorkWithProgress::tr("Writing the egg..."),
+        [&](const WorkProgress& progress, const FailureReport& failure) {
+            outcome = WriteEggFile(
+                settings,
+                [&](EggOutcome failed, const std::error_code& reason) { failure([&] { report(failed, reason); }); },
+                progress, [&notices](const std::string& text) { notices.push_back(text); });
+        });
     tell(notices, notice);
     return outcome;
 }
@@ -204,10 +204,11 @@ UnpackOutcome unpackEggInBackground(QWidget& window, const std::filesystem::path
 {
     UnpackOutcome outcome = UnpackOutcome::Cancelled;
     std::vector<std::string> notices;
-    workWithProgress(window, WorkWithProgress::tr("Unpacking the egg..."), [&](const WorkProgress& progress, const FailureReport&) {
-        outcome = UnpackEggFile(egg, folder, replace, progress,
-                                [&notices](const std::string& text) { notices.push_back(text); });
-    });
+    workWithProgress(window, WorkWithProgress::tr("Unpacking the egg..."),
+                     [&](const WorkProgress& progress, const FailureReport&) {
+                         outcome = UnpackEggFile(egg, folder, replace, progress,
+                                                 [&notices](const std::string& text) { notices.push_back(text); });
+                     });
     tell(notices, notice);
     return outcome;
 }

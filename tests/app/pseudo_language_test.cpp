@@ -113,7 +113,7 @@ private slots:
         // An egg with something of everything to say: a father unnamed, a
         // picture past the last, a description the window never writes.
         const std::string bytes = "eggf\x05\x14" + testing::Zeros(8) + "mom." + testing::Zeros(4) + testing::Le32(3)
-            + "Hi!" + testing::Le32(4) + "dna2" + testing::Le32(4) + "DNA2";
+                                  + "Hi!" + testing::Le32(4) + "dna2" + testing::Le32(4) + "DNA2";
         QVERIFY(egg.open(QIODevice::WriteOnly));
         egg.write(bytes.data(), static_cast<qint64>(bytes.size()));
         egg.close();
@@ -144,8 +144,9 @@ private slots:
                                          unpackedMessage(QStringLiteral("out"), true),
                                          unpackedMessage(QStringLiteral("out"), false),
                                          unpackFailedMessage(QStringLiteral("[why]"))};
-        for (const EggOutcome outcome : {EggOutcome::CannotCreate, EggOutcome::AlreadyThere, EggOutcome::CannotOpenMother,
-                                         EggOutcome::CannotOpenFather, EggOutcome::OutputIsInput})
+        for (const EggOutcome outcome :
+             {EggOutcome::CannotCreate, EggOutcome::AlreadyThere, EggOutcome::CannotOpenMother,
+              EggOutcome::CannotOpenFather, EggOutcome::OutputIsInput})
             messages.push_back(*eggFailureMessage(outcome, QStringLiteral("x.egg"), reason));
         // Each says first what happened; lines below may hold what the file
         // layer or the system says, in their own words.
@@ -154,9 +155,10 @@ private slots:
             if (!message.text.startsWith(QLatin1Char('[')) || !bracketed(message.caption))
                 found << message.caption + QStringLiteral(": ") + message.text;
         }
-        for (const Answer answer : {Answer::NoFile, Answer::Pending, Answer::TooLargeForEgg, Answer::NotGenetics,
-                                    Answer::Unreadable}) {
-            for (const QString& why : {whyMakeEggWaits(answer, std::nullopt), whyMakeEggWaits(Answer::Genetics, answer)})
+        for (const Answer answer :
+             {Answer::NoFile, Answer::Pending, Answer::TooLargeForEgg, Answer::NotGenetics, Answer::Unreadable}) {
+            for (const QString& why :
+                 {whyMakeEggWaits(answer, std::nullopt), whyMakeEggWaits(Answer::Genetics, answer)})
                 if (!bracketed(why))
                     found << why;
         }
@@ -164,19 +166,19 @@ private slots:
             found << missingFolderText(QStringLiteral("out"));
         // What is wrong with an egg, as the viewer and its messages tell it.
         using Kind = EggDamage::Kind;
-        for (const Kind kind : {Kind::Unreadable, Kind::NotEgg, Kind::HeadCutShort, Kind::DescriptionPastEnd,
-                                Kind::DescriptionTooLong, Kind::NoMotherSize, Kind::MotherPastEnd, Kind::FatherNotHeld,
-                                Kind::FatherSizeCutShort, Kind::FatherPastEnd, Kind::BytesAfterMother,
-                                Kind::BytesAfterFather}) {
+        for (const Kind kind :
+             {Kind::Unreadable, Kind::NotEgg, Kind::HeadCutShort, Kind::DescriptionPastEnd, Kind::DescriptionTooLong,
+              Kind::NoMotherSize, Kind::MotherPastEnd, Kind::FatherNotHeld, Kind::FatherSizeCutShort,
+              Kind::FatherPastEnd, Kind::BytesAfterMother, Kind::BytesAfterFather}) {
             const QString text = eggDamageText({kind, 3, reason});
             if (!bracketed(text))
                 found << text;
         }
         // What failed while a file was written, and why, as the system says.
         using Failure = WriteFailure::Kind;
-        for (const Failure kind : {Failure::CannotReplace, Failure::CannotCreate, Failure::CannotWrite,
-                                   Failure::CannotPlace, Failure::CannotFinish, Failure::CannotCopy,
-                                   Failure::CannotRead, Failure::TooLarge, Failure::Shrank}) {
+        for (const Failure kind :
+             {Failure::CannotReplace, Failure::CannotCreate, Failure::CannotWrite, Failure::CannotPlace,
+              Failure::CannotFinish, Failure::CannotCopy, Failure::CannotRead, Failure::TooLarge, Failure::Shrank}) {
             const QString text = writeFailureText({kind, "x.gen", reason, "x.egg", {}});
             if (!bracketed(text))
                 found << text;

@@ -106,7 +106,6 @@ private slots:
         QCOMPARE(chosenTranslation(wanted), spoken);
     }
 
-
     void anEggIsTheSameInEveryLanguage()
     {
         const QByteArray english = eggMadeInTheWindow(QStringLiteral("english.egg"));
@@ -158,9 +157,10 @@ private slots:
                 if (!caption || caption->text.isEmpty())
                     continue;
                 ++captions;
-                const QRectF needed = caption->wraps
-                    ? metrics.boundingRect(QRectF(0, 0, caption->room, 10000), Qt::TextWordWrap, caption->text)
-                    : QRectF(0, 0, metrics.horizontalAdvance(caption->text), metrics.height());
+                const QRectF needed =
+                    caption->wraps
+                        ? metrics.boundingRect(QRectF(0, 0, caption->room, 10000), Qt::TextWordWrap, caption->text)
+                        : QRectF(0, 0, metrics.horizontalAdvance(caption->text), metrics.height());
                 if (needed.width() > caption->room || (caption->wraps && needed.height() > caption->height))
                     cut << QStringLiteral("\"%1\" (%2) needs %3 x %4 pixels, has %5 x %6")
                                .arg(caption->text, control->objectName())

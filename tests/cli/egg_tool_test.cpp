@@ -92,8 +92,9 @@ TEST_F(EggToolTest, MakesAnEggAndShowsItForPeopleAndScripts)
 TEST_F(EggToolTest, CharactersTheEggCannotHoldAreNamedButTheEggIsMade)
 {
     ASSERT_EQ(Run({"make", "--mother", mother_, "--description", "Größe ☃ 蛋 ☃?", "-o", egg_}), kSucceeded);
-    EXPECT_EQ(err_.str(), "hatchlex-egg: warning: the description stores these characters as '?', which the egg's "
-                          "code page lacks: ☃, 蛋\n");
+    EXPECT_EQ(err_.str(),
+              "hatchlex-egg: warning: the description stores these characters as '?', which the egg's "
+              "code page lacks: ☃, 蛋\n");
     EXPECT_EQ(Run({"info", "--json", egg_}), kSucceeded);
     EXPECT_NE(out_.str().find("\"description\":\"Größe ? ? ??\""), std::string::npos) << out_.str();
 }
@@ -167,7 +168,8 @@ TEST_F(EggToolTest, BadUsageNamesTheMistakeAndExitsWithTwoHelpWithZero)
         {{"make", "-o", egg_}, "make needs the mother's genetics file: --mother FILE"},
         {{"make", "--mother", mother_}, "make needs the egg file to write: -o EGG"},
         {{"make", "--mother", mother_, "--mother", mother_, "-o", egg_}, "--mother was given 2 times; give it once"},
-        {{"make", "--mother", mother_, "-o", egg_, "--picture", "17"}, "--picture takes a number from 0 to 16, not \"17\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--picture", "17"},
+         "--picture takes a number from 0 to 16, not \"17\""},
         {{"make", "--mother", mother_, "-o", egg_, "--gender", "other"},
          "--gender takes random, male or female, not \"other\""},
         {{"make", "--mother", mother_, "-o", egg_, "--description", description101},
@@ -186,8 +188,8 @@ TEST_F(EggToolTest, BadUsageNamesTheMistakeAndExitsWithTwoHelpWithZero)
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.arguments), kBadUsage);
         const std::string command = c.arguments.empty() || c.arguments[0].starts_with("-") || c.arguments[0] == "frob"
-            ? ""
-            : " " + c.arguments[0];
+                                        ? ""
+                                        : " " + c.arguments[0];
         EXPECT_EQ(err_.str(), "hatchlex-egg: " + c.mistake + "\nRun \"hatchlex-egg" + command
                                   + " --help\" for more information.\n");
     }
@@ -235,10 +237,10 @@ TEST_F(EggToolTest, NothingFromAnEggOrANameReachesTheTerminalRaw)
     // A description that would retitle the terminal and clear it, a C1
     // control in the mother's name field, and a byte that is no UTF-8.
     const std::string description = "\x1B]0;owned\x07\x1B[2J";
-    const std::string hostile
-        = MakeHere("hostile.egg", "eggf" + std::string(10, '\0') + "m\x8D\x1B" + "x" + std::string(4, '\0')
-                                      + static_cast<char>(description.size()) + std::string(3, '\0') + description
-                                      + std::string(4, '\0'));
+    const std::string hostile =
+        MakeHere("hostile.egg", "eggf" + std::string(10, '\0') + "m\x8D\x1B" + "x" + std::string(4, '\0')
+                                    + static_cast<char>(description.size()) + std::string(3, '\0') + description
+                                    + std::string(4, '\0'));
     EXPECT_EQ(Run({"info", hostile}), kSucceeded) << err_.str();
     EXPECT_EQ(out_.str().find('\x1B'), std::string::npos);
     EXPECT_NE(out_.str().find("Description: \\x1B]0;owned\\x07\\x1B[2J\n"), std::string::npos) << out_.str();

@@ -90,8 +90,8 @@ TEST_F(OpenTogetherTest, TheFilesOfASelectionArriveInOneRunNamesIntact)
     HMODULE server = ::LoadLibraryW(Path("hatchlex_explorer.dll").c_str());
     ASSERT_NE(server, nullptr);
     using GetClassObject = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
-    const auto getClassObject
-        = reinterpret_cast<GetClassObject>(reinterpret_cast<void*>(::GetProcAddress(server, "DllGetClassObject")));
+    const auto getClassObject =
+        reinterpret_cast<GetClassObject>(reinterpret_cast<void*>(::GetProcAddress(server, "DllGetClassObject")));
     IClassFactory* factory = nullptr;
     ASSERT_EQ(getClassObject(kOpenTogetherClass, IID_IClassFactory, reinterpret_cast<void**>(&factory)), S_OK);
     IDropTarget* target = nullptr;
@@ -125,8 +125,7 @@ TEST_F(OpenTogetherTest, TheFilesOfASelectionArriveInOneRunNamesIntact)
 // As programs read their command lines back, whatever the names hold.
 TEST(OpenTogetherCommandLine, QuotesEveryNameAsItIsReadBack)
 {
-    const std::vector<std::wstring> names = {L"C:\\Eggs\\Ärger€.gen", L"C:\\with space\\x.egg", L"ends\\",
-                                             L"a\\\\\"b"};
+    const std::vector<std::wstring> names = {L"C:\\Eggs\\Ärger€.gen", L"C:\\with space\\x.egg", L"ends\\", L"a\\\\\"b"};
     const std::wstring line = CommandLine(L"C:\\Program Files\\Hatchlex\\hatchlex.exe", names);
     int count = 0;
     LPWSTR* read = ::CommandLineToArgvW(line.c_str(), &count);

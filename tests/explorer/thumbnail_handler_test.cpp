@@ -30,7 +30,7 @@ using testing::Zeros;
 std::string Egg(int picture)
 {
     return "eggf\x01" + std::string(1, static_cast<char>(picture)) + Zeros(8) + "mom." + Zeros(4) + Le32(0) + Le32(4)
-        + "dna2";
+           + "dna2";
 }
 
 // The class registered as the installer registers it. Among the classes
@@ -69,8 +69,8 @@ protected:
     {
         Thumbnail thumbnail;
         IThumbnailProvider* provider = nullptr;
-        thumbnail.result = ::CoCreateInstance(kEggThumbnailClass, nullptr, CLSCTX_INPROC_SERVER,
-                                              IID_IThumbnailProvider, reinterpret_cast<void**>(&provider));
+        thumbnail.result = ::CoCreateInstance(kEggThumbnailClass, nullptr, CLSCTX_INPROC_SERVER, IID_IThumbnailProvider,
+                                              reinterpret_cast<void**>(&provider));
         if (FAILED(thumbnail.result))
             return thumbnail;
         IInitializeWithStream* initialize = nullptr;

@@ -82,7 +82,7 @@ struct Fault {
     std::optional<EggOutcome> outcome;  // none: an error is raised
     std::string error;                  // what the error must say
     EggProgress progress = {};
-    WriteFailure::Kind failure = {};    // and what it tells the windows, of which genetics file
+    WriteFailure::Kind failure = {};  // and what it tells the windows, of which genetics file
 };
 
 TEST_F(EggFaultsTest, EveryFailureKeepsTheOldEggAndLeavesNothingBehind)
@@ -90,17 +90,29 @@ TEST_F(EggFaultsTest, EveryFailureKeepsTheOldEggAndLeavesNothingBehind)
     const std::vector<Fault> faults = {
         {"mother gone", [](EggSettings& s) { std::filesystem::remove(s.mother); }, EggOutcome::CannotOpenMother, ""},
         {"father gone", [](EggSettings& s) { std::filesystem::remove(*s.father); }, EggOutcome::CannotOpenFather, ""},
-        {"output is a folder", [this](EggSettings& s) { s.output = Path("folder.egg"); std::filesystem::create_directory(s.output); },
+        {"output is a folder",
+         [this](EggSettings& s) {
+             s.output = Path("folder.egg");
+             std::filesystem::create_directory(s.output);
+         },
          EggOutcome::CannotCreate, ""},
         {"cancelled in the head", [](EggSettings&) {}, EggOutcome::Cancelled, "",
          [](std::uint64_t, std::uint64_t) { return false; }},
         {"cancelled in the father", [](EggSettings&) {}, EggOutcome::Cancelled, "",
          [](std::uint64_t written, std::uint64_t total) { return written + 4 < total; }},
 #ifndef _WIN32
-        {"mother of 4 GiB", [](EggSettings& s) { std::filesystem::resize_file(s.mother, std::uint64_t{1} << 32); },
-         std::nullopt, "too large for an egg", {}, WriteFailure::Kind::TooLarge},
-        {"father cut short while copied", [](EggSettings& s) { s.father = "/sys/devices/system/cpu/online"; },
-         std::nullopt, "became shorter", {}, WriteFailure::Kind::Shrank},
+        {"mother of 4 GiB",
+         [](EggSettings& s) { std::filesystem::resize_file(s.mother, std::uint64_t{1} << 32); },
+         std::nullopt,
+         "too large for an egg",
+         {},
+         WriteFailure::Kind::TooLarge},
+        {"father cut short while copied",
+         [](EggSettings& s) { s.father = "/sys/devices/system/cpu/online"; },
+         std::nullopt,
+         "became shorter",
+         {},
+         WriteFailure::Kind::Shrank},
 #endif
     };
     for (const auto& fault : faults) {
@@ -171,9 +183,9 @@ void WriteWithSizeLimit(const EggSettings& settings, rlim_t limit, const std::st
         std::_Exit(whole ? kCreatedWhole : kCreatedWrong);
     } catch (const EggWriteError& error) {
         const bool explained = std::string(error.what()).find("File too large") != std::string::npos;
-        std::_Exit(!explained                                  ? kErrorUnexplained
+        std::_Exit(!explained                                ? kErrorUnexplained
                    : !OnlyTheOldEggIsThere(settings, oldEgg) ? kSomethingLost
-                                                              : kRefusedAndNothingLost);
+                                                             : kRefusedAndNothingLost);
     }
 }
 
@@ -202,8 +214,9 @@ TEST_F(EggFaultsTest, AReportThatThrowsStillLeavesNothingBehind)
     Make("out.egg", kOldEgg);
     std::filesystem::remove(*settings.father);
     TakeFingerprints(settings);
-    EXPECT_THROW(WriteEggFile(settings, [](EggOutcome, const std::error_code&) { throw std::runtime_error("interrupted"); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        WriteEggFile(settings, [](EggOutcome, const std::error_code&) { throw std::runtime_error("interrupted"); }),
+        std::runtime_error);
     ExpectNothingLost(settings, kOldEgg);
 }
 
@@ -219,9 +232,10 @@ TEST_F(EggFaultsTest, WithoutReplaceAnEggMadeMeanwhileIsKept)
         return true;
     };
     std::vector<EggOutcome> reported;
-    EXPECT_EQ(WriteEggFile(
-                  settings, [&](EggOutcome outcome, const std::error_code&) { reported.push_back(outcome); }, otherMakes),
-              EggOutcome::AlreadyThere);
+    EXPECT_EQ(
+        WriteEggFile(
+            settings, [&](EggOutcome outcome, const std::error_code&) { reported.push_back(outcome); }, otherMakes),
+        EggOutcome::AlreadyThere);
     EXPECT_EQ(reported, std::vector{EggOutcome::AlreadyThere});
     ExpectNothingLost(settings, kOldEgg);
 }

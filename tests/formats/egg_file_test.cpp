@@ -24,7 +24,8 @@ protected:
     // Writes an egg and records every outcome the report was told of.
     EggOutcome Write(const EggSettings& settings)
     {
-        return WriteEggFile(settings, [this](EggOutcome outcome, const std::error_code&) { reported_.push_back(outcome); });
+        return WriteEggFile(settings,
+                            [this](EggOutcome outcome, const std::error_code&) { reported_.push_back(outcome); });
     }
 
     std::vector<EggOutcome> reported_;
@@ -42,15 +43,43 @@ TEST_F(EggFileTest, LaysOutEveryFieldExactly)
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"mother only", 0, 0, "abcd.gen", "dna2AB", {}, {}, {},
+        {"mother only",
+         0,
+         0,
+         "abcd.gen",
+         "dna2AB",
+         {},
+         {},
+         {},
          "eggf" + Zeros(2) + Zeros(8) + "abcd" + Zeros(4) + Le32(0) + Le32(6) + "dna2AB"},
         {"father and description", 2, 16, "mom.gen", "dna2M", "dad_x.gen", "dna2FF", "Hi\nyo",
          "eggf\x02\x10" + Zeros(8) + "mom." + "dad_" + Le32(6) + "Hi\r\nyo" + Le32(5) + "dna2M" + Le32(6) + "dna2FF"},
-        {"only the low bytes of gender and picture", 0x102, 0x1FF, "ab.gen", "dna2", {}, {}, {},
+        {"only the low bytes of gender and picture",
+         0x102,
+         0x1FF,
+         "ab.gen",
+         "dna2",
+         {},
+         {},
+         {},
          "eggf\x02\xFF" + Zeros(8) + "ab.g" + Zeros(4) + Le32(0) + Le32(4) + "dna2"},
-        {"empty description", 1, 5, "xy", "dna2", {}, {}, "",
+        {"empty description",
+         1,
+         5,
+         "xy",
+         "dna2",
+         {},
+         {},
+         "",
          "eggf\x01\x05" + Zeros(8) + "xy" + Zeros(2) + Zeros(4) + Le32(0) + Le32(4) + "dna2"},
-        {"short and Unicode names", 0, 0, "é", "dna2", "🥚x", "dna2", {},
+        {"short and Unicode names",
+         0,
+         0,
+         "é",
+         "dna2",
+         "🥚x",
+         "dna2",
+         {},
          "eggf" + Zeros(10) + "\xE9" + Zeros(3) + "?x" + Zeros(2) + Le32(0) + Le32(4) + "dna2" + Le32(4) + "dna2"},
     };
     for (const auto& c : cases) {
@@ -136,8 +165,8 @@ TEST_F(EggFileTest, MissingGeneticsIsReportedWhileTheOldEggIsStillWhole)
 #ifndef _WIN32
 TEST_F(EggFileTest, WritesThroughALinkWholeOrDanglingAndKeepsPermissionsAndOwner)
 {
-    constexpr auto kMode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
-                           | std::filesystem::perms::group_read;
+    constexpr auto kMode =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read;
     constexpr uid_t kOtherUser = 65534;  // nobody, whose egg root may replace
     std::filesystem::create_directory(Path("eggs"));
     for (const bool dangling : {false, true}) {
@@ -177,7 +206,8 @@ TEST_F(EggFileTest, RefusesToWriteOverItsOwnGenetics)
     std::filesystem::create_hard_link(father, Path("link.egg"));
     const testing::CurrentFolder inFolder(folder_);
 
-    for (const auto& output : {mother, folder_ / "." / "mom.gen", std::filesystem::path("mom.gen"), father, Path("link.egg")}) {
+    for (const auto& output :
+         {mother, folder_ / "." / "mom.gen", std::filesystem::path("mom.gen"), father, Path("link.egg")}) {
         SCOPED_TRACE(output.string());
         reported_.clear();
         EXPECT_EQ(Write({output, 0, 0, mother, father, {}}), EggOutcome::OutputIsInput);

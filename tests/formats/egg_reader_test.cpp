@@ -38,7 +38,8 @@ class EggReaderTest : public testing::ScratchFolder {
 protected:
     static void Created(const EggSettings& settings)
     {
-        ASSERT_EQ(WriteEggFile(settings, [](EggOutcome outcome, const std::error_code&) { FAIL() << static_cast<int>(outcome); }),
+        ASSERT_EQ(WriteEggFile(settings,
+                               [](EggOutcome outcome, const std::error_code&) { FAIL() << static_cast<int>(outcome); }),
                   EggOutcome::Created);
     }
 
@@ -105,8 +106,8 @@ TEST_F(EggReaderTest, ReadingGivesBackWhatWasWritten)
 
 TEST_F(EggReaderTest, AStreamReadsAsTheFileDoes)
 {
-    const std::string egg = "eggf\x02\x07" + Zeros(8) + "mom.dad." + Le32(3) + "Hi!" + Le32(6) + "dna2xy" + Le32(4)
-        + "DNA2";
+    const std::string egg =
+        "eggf\x02\x07" + Zeros(8) + "mom.dad." + Le32(3) + "Hi!" + Le32(6) + "dna2xy" + Le32(4) + "DNA2";
     const EggContents fromFile = ReadEggFile(Make("egg.egg", egg));
     for (const std::size_t first : {std::size_t{0}, std::size_t{7}, std::size_t{30}, egg.size()}) {
         SCOPED_TRACE(first);
@@ -133,18 +134,42 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
         {"", "is not an egg file: it does not start with \"eggf\"", {Kind::NotEgg, 0}},
         {"egg", "is not an egg file", {Kind::NotEgg, 0}},
         {"EGGF" + Zeros(30), "is not an egg file", {Kind::NotEgg, 0}},
-        {"eggf\x01\x02", "is damaged: its head is cut short: the file has 6 bytes, an egg's head takes 26", {Kind::HeadCutShort, 6}},
-        {head + Le32(5) + "abc", "is damaged: its description of 5 bytes runs past the end of the file", {Kind::DescriptionPastEnd, 5}},
-        {head + Le32(0xFFFFFFFF), "is damaged: its description of 4294967295 bytes runs past the end of the file", {Kind::DescriptionPastEnd, 0xFFFFFFFF}},
-        {head + Le32(0) + "dn", "is damaged: it ends before the size of the mother's genetics", {Kind::NoMotherSize, 0}},
-        {head + Le32(0) + Le32(9) + "dna2", "is damaged: the mother's genetics of 9 bytes run past the end of the file", {Kind::MotherPastEnd, 9}},
-        {head + Le32(0) + Le32(0xFFFFFFFF) + "dna2", "is damaged: the mother's genetics of 4294967295 bytes run past", {Kind::MotherPastEnd, 0xFFFFFFFF}},
-        {head + Le32(0) + Le32(4) + "dna2" + "xyz", "is damaged: 3 bytes after the mother's genetics belong to no field", {Kind::BytesAfterMother, 3}},
-        {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2", "is damaged: 8 bytes after the mother's genetics belong to no field", {Kind::BytesAfterMother, 8}},
-        {named + Le32(0) + Le32(4) + "dna2", "is damaged: it names a father but holds no father's genetics", {Kind::FatherNotHeld, 0}},
-        {named + Le32(0) + Le32(4) + "dna2" + "\x04", "is damaged: it ends inside the size of the father's genetics", {Kind::FatherSizeCutShort, 0}},
-        {named + Le32(0) + Le32(4) + "dna2" + Le32(5) + "dna2", "is damaged: the father's genetics of 5 bytes run past the end", {Kind::FatherPastEnd, 5}},
-        {named + Le32(0) + Le32(4) + "dna2" + Le32(4) + "dna2" + "!", "is damaged: 1 byte after the father's genetics belongs to no field", {Kind::BytesAfterFather, 1}},
+        {"eggf\x01\x02",
+         "is damaged: its head is cut short: the file has 6 bytes, an egg's head takes 26",
+         {Kind::HeadCutShort, 6}},
+        {head + Le32(5) + "abc",
+         "is damaged: its description of 5 bytes runs past the end of the file",
+         {Kind::DescriptionPastEnd, 5}},
+        {head + Le32(0xFFFFFFFF),
+         "is damaged: its description of 4294967295 bytes runs past the end of the file",
+         {Kind::DescriptionPastEnd, 0xFFFFFFFF}},
+        {head + Le32(0) + "dn",
+         "is damaged: it ends before the size of the mother's genetics",
+         {Kind::NoMotherSize, 0}},
+        {head + Le32(0) + Le32(9) + "dna2",
+         "is damaged: the mother's genetics of 9 bytes run past the end of the file",
+         {Kind::MotherPastEnd, 9}},
+        {head + Le32(0) + Le32(0xFFFFFFFF) + "dna2",
+         "is damaged: the mother's genetics of 4294967295 bytes run past",
+         {Kind::MotherPastEnd, 0xFFFFFFFF}},
+        {head + Le32(0) + Le32(4) + "dna2" + "xyz",
+         "is damaged: 3 bytes after the mother's genetics belong to no field",
+         {Kind::BytesAfterMother, 3}},
+        {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2",
+         "is damaged: 8 bytes after the mother's genetics belong to no field",
+         {Kind::BytesAfterMother, 8}},
+        {named + Le32(0) + Le32(4) + "dna2",
+         "is damaged: it names a father but holds no father's genetics",
+         {Kind::FatherNotHeld, 0}},
+        {named + Le32(0) + Le32(4) + "dna2" + "\x04",
+         "is damaged: it ends inside the size of the father's genetics",
+         {Kind::FatherSizeCutShort, 0}},
+        {named + Le32(0) + Le32(4) + "dna2" + Le32(5) + "dna2",
+         "is damaged: the father's genetics of 5 bytes run past the end",
+         {Kind::FatherPastEnd, 5}},
+        {named + Le32(0) + Le32(4) + "dna2" + Le32(4) + "dna2" + "!",
+         "is damaged: 1 byte after the father's genetics belongs to no field",
+         {Kind::BytesAfterFather, 1}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].error);
@@ -153,16 +178,15 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
             ReadEggFile(egg);
             ADD_FAILURE() << "read without an error";
         } catch (const EggReadError& error) {
-            EXPECT_NE(std::string(error.what()).find(cases[i].error), std::string::npos)
-                << error.what();
+            EXPECT_NE(std::string(error.what()).find(cases[i].error), std::string::npos) << error.what();
             EXPECT_EQ(error.damage().kind, cases[i].damage.kind);
             EXPECT_EQ(error.damage().value, cases[i].damage.value);
         }
         EXPECT_THROW(UnpackEggFile(egg, folder_, false), EggReadError);
         // As a stream, its first bytes given and the rest read as asked for.
-        EXPECT_THROW(ReadEggBytes(std::string_view(cases[i].bytes).substr(0, 7), cases[i].bytes.size(),
-                                  BytesOf(cases[i].bytes)),
-                     EggReadError);
+        EXPECT_THROW(
+            ReadEggBytes(std::string_view(cases[i].bytes).substr(0, 7), cases[i].bytes.size(), BytesOf(cases[i].bytes)),
+            EggReadError);
     }
     EXPECT_THROW(ReadEggFile(Path("missing.egg")), EggReadError);
     EXPECT_THROW(ReadEggFile(folder_), EggReadError);
@@ -199,7 +223,8 @@ TEST_F(EggReaderTest, WhatTheWindowNeverWritesIsAWarning)
         {"eggf" + Zeros(10) + "mom." + Zeros(8) + Le32(3) + "DNA", "the mother's genetics do not start with \"dna2\""},
         {"eggf" + Zeros(10) + "mom." + "dad." + Zeros(4) + tail + Le32(0),
          "the father's genetics do not start with \"dna2\""},
-        {"eggf" + Zeros(10) + "mom." + Zeros(8) + tail + tail, "the father's name is empty, so the game may not see the father"},
+        {"eggf" + Zeros(10) + "mom." + Zeros(8) + tail + tail,
+         "the father's name is empty, so the game may not see the father"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].warning);

@@ -31,24 +31,30 @@ public:
 TEST_F(GeneticsFileTest, TellsGeneticsFromEverythingElse)
 {
     const std::vector<GeneticsCase> cases = {
-        {"missing", [](ScratchFolder&) { return std::filesystem::path("/no/such/folder/x.gen"); }, GeneticsCheck::Unreadable},
+        {"missing", [](ScratchFolder&) { return std::filesystem::path("/no/such/folder/x.gen"); },
+         GeneticsCheck::Unreadable},
         {"empty path", [](ScratchFolder&) { return std::filesystem::path(); }, GeneticsCheck::Unreadable},
         {"empty file", [this](ScratchFolder&) { return MakeFile(""); }, GeneticsCheck::NotGenetics},
         {"three bytes", [this](ScratchFolder&) { return MakeFile("dna"); }, GeneticsCheck::NotGenetics},
         {"upper case", [this](ScratchFolder&) { return MakeFile("DNA2rest"); }, GeneticsCheck::NotGenetics},
         {"near miss", [this](ScratchFolder&) { return MakeFile("dna3"); }, GeneticsCheck::NotGenetics},
         {"exactly the magic", [this](ScratchFolder&) { return MakeFile("dna2"); }, GeneticsCheck::Genetics},
-        {"magic and more", [this](ScratchFolder&) { return MakeFile(std::string("dna2\0\xff anything", 14)); }, GeneticsCheck::Genetics},
-        {"folder named .gen", [this](ScratchFolder&) {
+        {"magic and more", [this](ScratchFolder&) { return MakeFile(std::string("dna2\0\xff anything", 14)); },
+         GeneticsCheck::Genetics},
+        {"folder named .gen",
+         [this](ScratchFolder&) {
              std::filesystem::create_directory(Path("folder.gen"));
              return Path("folder.gen");
-         }, GeneticsCheck::Unreadable},
+         },
+         GeneticsCheck::Unreadable},
 #ifndef _WIN32
         // Opening a pipe for reading would wait for a writer forever.
-        {"pipe", [this](ScratchFolder&) {
+        {"pipe",
+         [this](ScratchFolder&) {
              ::mkfifo(Path("pipe.gen").c_str(), 0600);
              return Path("pipe.gen");
-         }, GeneticsCheck::Unreadable},
+         },
+         GeneticsCheck::Unreadable},
         {"pipe with genetics waiting in it", [this](ScratchFolder&) { return MakePipe("full.gen", "dna2 genes"); },
          GeneticsCheck::Unreadable},
         {"device", [](ScratchFolder&) { return std::filesystem::path("/dev/zero"); }, GeneticsCheck::Unreadable},
@@ -115,10 +121,10 @@ namespace {
 TEST(HasGeneticsExtension, ComparesTheNamesLastDotOnInAnyCase)
 {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"/a/b.gen", true},   {"/a/B.GEN", true},      {"/a/b.Gen", true},   {".gen", true},
-        {"/a/b.gen.txt", false}, {"/a/b.txt", false}, {"/a/bgen", false},    {"/a.gen/b", false},
-        {"/a/b.gene", false}, {"/a/b.ge", false},      {"/a/b.", false},     {"", false},
-        {"/a/b.g\xC9n", false}, {"/a/b.\xE7\xE5\xEE", false},
+        {"/a/b.gen", true},      {"/a/B.GEN", true},           {"/a/b.Gen", true}, {".gen", true},
+        {"/a/b.gen.txt", false}, {"/a/b.txt", false},          {"/a/bgen", false}, {"/a.gen/b", false},
+        {"/a/b.gene", false},    {"/a/b.ge", false},           {"/a/b.", false},   {"", false},
+        {"/a/b.g\xC9n", false},  {"/a/b.\xE7\xE5\xEE", false},
     };
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);

@@ -149,10 +149,9 @@ TEST_F(UnfinishedFilesTest, EggsWithTheLongestNamesAreReplaced)
         EggSettings settings = Settings();
         settings.output = Path(name);
         for (int time = 0; time < 2; ++time) {
-            EXPECT_EQ(WriteEggFile(settings, [](EggOutcome, const std::error_code& why) {
-                          ADD_FAILURE() << why.message();
-                      }),
-                      EggOutcome::Created);
+            EXPECT_EQ(
+                WriteEggFile(settings, [](EggOutcome, const std::error_code& why) { ADD_FAILURE() << why.message(); }),
+                EggOutcome::Created);
         }
         EXPECT_TRUE(std::filesystem::exists(settings.output));
         EXPECT_EQ(Names().size(), 2u);
@@ -169,12 +168,13 @@ TEST_F(UnfinishedFilesTest, AWriteKilledHalfwayLeavesNoName)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Make("moms.gen", "dna2" + std::string(1 << 20, 'm'));
     const auto before = Names();
-    EXPECT_EXIT(WriteEggFile(Settings(), [](EggOutcome, const std::error_code&) {},
-                             [](std::uint64_t written, std::uint64_t) {
-                                 if (written > 0)
-                                     std::_Exit(3);
-                                 return true;
-                             }),
+    EXPECT_EXIT(WriteEggFile(
+                    Settings(), [](EggOutcome, const std::error_code&) {},
+                    [](std::uint64_t written, std::uint64_t) {
+                        if (written > 0)
+                            std::_Exit(3);
+                        return true;
+                    }),
                 ::testing::ExitedWithCode(3), "");
     EXPECT_THAT(Names(), UnorderedElementsAreArray(before));
 }

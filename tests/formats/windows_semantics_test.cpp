@@ -76,8 +76,9 @@ TEST_F(WindowsSemanticsTest, AMotherHeldElsewhereKeepsTheOldEgg)
     HeldFile held(mother);
     ASSERT_TRUE(held.Held());
     std::string duringReport;
-    EXPECT_EQ(WriteEggFile({output, 0, 0, mother}, [&](EggOutcome, const std::error_code&) { duringReport = Read(output); }),
-              EggOutcome::CannotOpenMother);
+    EXPECT_EQ(
+        WriteEggFile({output, 0, 0, mother}, [&](EggOutcome, const std::error_code&) { duringReport = Read(output); }),
+        EggOutcome::CannotOpenMother);
     EXPECT_EQ(duringReport, "old egg");
     EXPECT_EQ(Read(output), "old egg");
     EXPECT_EQ(Unfinished(), std::vector<std::string>{});
@@ -87,14 +88,15 @@ TEST_F(WindowsSemanticsTest, TheEggBeingWrittenIsHeldWithoutSharing)
 {
     const auto output = Path("out.egg");
     std::vector<bool> othersLockedOut;
-    const auto outcome = WriteEggFile({output, 0, 0, Make("mom.gen", "dna2")}, [](EggOutcome, const std::error_code&) {},
-                                      [&](std::uint64_t, std::uint64_t) {
-                                          for (const auto& name : Unfinished()) {
-                                              HeldFile other(folder_ / name);
-                                              othersLockedOut.push_back(!other.Held());
-                                          }
-                                          return true;
-                                      });
+    const auto outcome = WriteEggFile(
+        {output, 0, 0, Make("mom.gen", "dna2")}, [](EggOutcome, const std::error_code&) {},
+        [&](std::uint64_t, std::uint64_t) {
+            for (const auto& name : Unfinished()) {
+                HeldFile other(folder_ / name);
+                othersLockedOut.push_back(!other.Held());
+            }
+            return true;
+        });
     EXPECT_EQ(outcome, EggOutcome::Created);
     EXPECT_FALSE(othersLockedOut.empty());
     EXPECT_EQ(othersLockedOut, std::vector<bool>(othersLockedOut.size(), true));

@@ -62,9 +62,11 @@ private slots:
         // this guards against draws them at half that.
         const bool width = twice.width() <= 2 * once.width() + 2 && twice.width() >= 2 * once.width() * 0.9;
         const bool height = twice.height() <= 2 * once.height() + 2 && twice.height() >= 2 * once.height() * 0.75;
-        QVERIFY2(width && height,
-                 qPrintable(QStringLiteral("ink %1 x %2 at 96 dpi, %3 x %4 at twice that")
-                                .arg(once.width()).arg(once.height()).arg(twice.width()).arg(twice.height())));
+        QVERIFY2(width && height, qPrintable(QStringLiteral("ink %1 x %2 at 96 dpi, %3 x %4 at twice that")
+                                                 .arg(once.width())
+                                                 .arg(once.height())
+                                                 .arg(twice.width())
+                                                 .arg(twice.height())));
     }
 
     void picturesAreDrawnForTheFinerScreen()

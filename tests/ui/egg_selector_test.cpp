@@ -27,7 +27,7 @@ bool Shows(const WindowFixture& f, int picture)
 {
     const EggWindowControls& c = f.controls;
     return f.window->eggPictureIndex() == picture && c.eggSelector->position() == picture
-        && c.eggPicture->picture() == withTransparentGround(loadEggPictures()[static_cast<std::size_t>(picture)]);
+           && c.eggPicture->picture() == withTransparentGround(loadEggPictures()[static_cast<std::size_t>(picture)]);
 }
 
 }  // namespace

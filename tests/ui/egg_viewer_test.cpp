@@ -50,9 +50,10 @@ struct ViewedEgg {
 std::string Egg(char gender, char picture, const std::string& reserved, const std::string& description,
                 const std::string& mother, const std::string& father)
 {
-    return "eggf" + std::string{gender, picture} + reserved + "mom.dad." + Le32(static_cast<std::uint32_t>(description.size()))
-           + description + Le32(static_cast<std::uint32_t>(mother.size())) + mother
-           + Le32(static_cast<std::uint32_t>(father.size())) + father;
+    return "eggf" + std::string{gender, picture} + reserved + "mom.dad."
+           + Le32(static_cast<std::uint32_t>(description.size())) + description
+           + Le32(static_cast<std::uint32_t>(mother.size())) + mother + Le32(static_cast<std::uint32_t>(father.size()))
+           + father;
 }
 
 }  // namespace
@@ -80,15 +81,17 @@ private slots:
     {
         const ViewedEgg egg(Egg(7, 20, "\1" + Zeros(7), std::string(101, 'x'), "DNA2", "dad!"));
         QCOMPARE(egg.Text("gender"), QStringLiteral("Unknown (7)"));
-        QCOMPARE(egg.Text("pictureName"), QStringLiteral("None of the 17: the egg stores picture number 20, where they are stored as 0 to 16"));
-        QCOMPARE(egg.Text("findings"),
-                 QStringLiteral("The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:\n"
-                                "• Gender 7 is none of random (0), male (1), female (2).\n"
-                                "• Egg picture 20 is past the last one (16).\n"
-                                "• Bytes 6 to 13, which eggs keep empty, are not empty.\n"
-                                "• The description of 101 bytes is longer than the window writes (100).\n"
-                                "• The mother's genetics do not start with \"dna2\".\n"
-                                "• The father's genetics do not start with \"dna2\"."));
+        QCOMPARE(egg.Text("pictureName"),
+                 QStringLiteral("None of the 17: the egg stores picture number 20, where they are stored as 0 to 16"));
+        QCOMPARE(
+            egg.Text("findings"),
+            QStringLiteral("The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:\n"
+                           "• Gender 7 is none of random (0), male (1), female (2).\n"
+                           "• Egg picture 20 is past the last one (16).\n"
+                           "• Bytes 6 to 13, which eggs keep empty, are not empty.\n"
+                           "• The description of 101 bytes is longer than the window writes (100).\n"
+                           "• The mother's genetics do not start with \"dna2\".\n"
+                           "• The father's genetics do not start with \"dna2\"."));
         QVERIFY(egg.Unpack().isEnabled());
     }
 
@@ -179,7 +182,8 @@ private slots:
         egg.dialogs.NextFile(folder);
         egg.dialogs.NextAnswer(QMessageBox::Yes);
         egg.Unpack().click();
-        QCOMPARE(egg.dialogs.shown, (std::vector<Message>{replaceGeneticsQuestion(folder), unpackedMessage(folder, true)}));
+        QCOMPARE(egg.dialogs.shown,
+                 (std::vector<Message>{replaceGeneticsQuestion(folder), unpackedMessage(folder, true)}));
         QCOMPARE(egg.Read(QStringLiteral("out/mother.gen")), QByteArray("dna2mother"));
     }
 

@@ -156,7 +156,8 @@ private slots:
         QCOMPARE(f.dialogs.shown, std::vector<Message>{tooManyWarning(eggs[0], eggs[1])});
         QCOMPARE(f.dialogs.shown[0].text,
                  "Sorry, you may only drop upto two GEN files at any one time. Only the following files will be "
-                 "used: \r\nMother: " + eggs[0] + "\r\nFather: " + eggs[1]);
+                 "used: \r\nMother: "
+                     + eggs[0] + "\r\nFather: " + eggs[1]);
         QCOMPARE(f.dialogs.shown[0].caption, QStringLiteral("Ovarox"));
         QCOMPARE(f.dialogs.shown[0].icon, QMessageBox::Warning);
         QCOMPARE(c.motherFile->text(), eggs[0]);

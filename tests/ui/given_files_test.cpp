@@ -36,8 +36,8 @@ QString Reason(std::errc error)
 {
 #ifdef Q_OS_WIN
     const std::error_code code = error == std::errc::no_such_file_or_directory
-        ? std::error_code(ERROR_FILE_NOT_FOUND, std::system_category())
-        : std::make_error_code(error);
+                                     ? std::error_code(ERROR_FILE_NOT_FOUND, std::system_category())
+                                     : std::make_error_code(error);
 #else
     const std::error_code code = std::make_error_code(error);
 #endif
@@ -66,10 +66,10 @@ private slots:
                                 << QStringList{};
         QTest::newRow("an egg under another name") << QStringList{"misnamed-egg.dat"} << false << none << none
                                                    << QStringList{"misnamed-egg.dat"} << QStringList{};
-        QTest::newRow("a damaged egg, shown as one") << QStringList{"damaged.egg"} << false << none << none
-                                                     << QStringList{"damaged.egg"} << QStringList{};
-        QTest::newRow("genetics under another name") << QStringList{"genes.txt"} << true << "genes.txt" << none
-                                                     << QStringList{} << QStringList{};
+        QTest::newRow("a damaged egg, shown as one")
+            << QStringList{"damaged.egg"} << false << none << none << QStringList{"damaged.egg"} << QStringList{};
+        QTest::newRow("genetics under another name")
+            << QStringList{"genes.txt"} << true << "genes.txt" << none << QStringList{} << QStringList{};
         QTest::newRow("genetics and an egg") << QStringList{"an.egg", "mom.gen", "dad.gen"} << true << "mom.gen"
                                              << "dad.gen" << QStringList{"an.egg"} << QStringList{};
         QTest::newRow("missing") << QStringList{"missing.gen"} << true << none << none << QStringList{}
@@ -78,11 +78,11 @@ private slots:
         QTest::newRow("a folder") << QStringList{"folder.egg"} << true << none << none << QStringList{}
                                   << QStringList{"Unable to open the file\r\n%1folder.egg: "
                                                  + Reason(std::errc::is_a_directory)};
-        QTest::newRow("not genetics") << QStringList{"short.gen", "notes.txt"} << true << none << none
-                                      << QStringList{}
-                                      << QStringList{"Unable to use file %1short.gen it is not a Vivlings 2 .gen file"
-                                                     "\r\n\r\nUnable to use the file\r\n%1notes.txt: it is neither a "
-                                                     "Vivlings 2 egg nor a genetics file"};
+        QTest::newRow("not genetics") << QStringList{"short.gen", "notes.txt"} << true << none << none << QStringList{}
+                                      << QStringList{
+                                             "Unable to use file %1short.gen it is not a Vivlings 2 .gen file"
+                                             "\r\n\r\nUnable to use the file\r\n%1notes.txt: it is neither a "
+                                             "Vivlings 2 egg nor a genetics file"};
 #ifndef Q_OS_WIN
         QTest::newRow("a pipe") << QStringList{"pipe.egg"} << true << none << none << QStringList{}
                                 << QStringList{"Unable to open the file\r\n%1pipe.egg: It is not a regular file"};

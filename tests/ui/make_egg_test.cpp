@@ -72,7 +72,8 @@ private slots:
         QCOMPARE(f.dialogs.fileDialogs, std::vector<QString>{"saveEggDialog"});
         QCOMPARE(f.dialogs.shown, std::vector<Message>{quitQuestion()});
         const QByteArray expected = QByteArray("eggf\x02\x05", 6) + QByteArray(8, '\0') + "momsdads" + Le32Bytes(10)
-            + "Caf\xE9\r\nline" + Le32Bytes(kMother.size()) + kMother + Le32Bytes(kFather.size()) + kFather;
+                                    + "Caf\xE9\r\nline" + Le32Bytes(kMother.size()) + kMother
+                                    + Le32Bytes(kFather.size()) + kFather;
         QCOMPARE(f.Read(egg), expected);
     }
 
@@ -125,7 +126,8 @@ private slots:
         QVERIFY(!progressOverMessage);
         QCOMPARE(f.dialogs.shown.size(), 1u);
         // The first line as it always read; below it, the file and the system's reason.
-        const QString reason = QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message());
+        const QString reason =
+            QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message());
 #ifdef Q_OS_WIN  // Windows words its own reasons
         QVERIFY(f.dialogs.shown[0].text.startsWith("Unable to create Egg File in that location\r\n"
                                                    + QDir::toNativeSeparators(output) + ": "));
@@ -158,10 +160,9 @@ private slots:
         ReadyWindow f(true);
         QVERIFY(f.MakeEggEnabled());
         QFile::remove(f.Path(gone));
-        const QString output = oldEgg.isEmpty() ? f.Path(QStringLiteral("out.egg")) : f.Make(QStringLiteral("out.egg"), oldEgg);
-        const auto onDisk = [&] {
-            return QDir(f.folder.path()).entryList(QDir::Files).filter(QStringLiteral(".egg"));
-        };
+        const QString output =
+            oldEgg.isEmpty() ? f.Path(QStringLiteral("out.egg")) : f.Make(QStringLiteral("out.egg"), oldEgg);
+        const auto onDisk = [&] { return QDir(f.folder.path()).entryList(QDir::Files).filter(QStringLiteral(".egg")); };
         const QStringList expectedOnDisk = oldEgg.isEmpty() ? QStringList() : QStringList{QStringLiteral("out.egg")};
         QStringList onDiskWhileShown;
         QByteArray eggWhileShown;
@@ -185,10 +186,11 @@ private slots:
     {
         ReadyWindow f(true);
         const QString output = f.MakeEgg(QStringLiteral("dads.gen"));
-        QCOMPARE(f.dialogs.shown, (std::vector<Message>{{"Ovarox",
-                                                          "Unable to create Egg File over one of its own genetics files\r\n"
-                                                              + QDir::toNativeSeparators(output),
-                                                          QMessageBox::Critical}}));
+        QCOMPARE(f.dialogs.shown,
+                 (std::vector<Message>{{"Ovarox",
+                                        "Unable to create Egg File over one of its own genetics files\r\n"
+                                            + QDir::toNativeSeparators(output),
+                                        QMessageBox::Critical}}));
         QCOMPARE(f.Read(f.Path(QStringLiteral("dads.gen"))), kFather);
     }
 
@@ -245,9 +247,12 @@ private slots:
     {
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("without") << "Disk full" << "Disk full.";
-        QTest::newRow("with") << "Disk full." << "Disk full.";
-        QTest::newRow("empty") << "" << ".";
+        QTest::newRow("without") << "Disk full"
+                                 << "Disk full.";
+        QTest::newRow("with") << "Disk full."
+                              << "Disk full.";
+        QTest::newRow("empty") << ""
+                               << ".";
     }
 
     void theGeneralErrorReportEndsWithOneFullStop()

@@ -32,7 +32,8 @@ private slots:
         const EggWindowControls& c = f.controls;
         const QString mother = f.Make(QStringLiteral("mom.gen"), "dna2mother");
         std::vector<bool> openingDuringChange;
-        QObject::connect(c.motherFile, &QLineEdit::textChanged, [&] { openingDuringChange.push_back(w.isOpeningGeneticsFile()); });
+        QObject::connect(c.motherFile, &QLineEdit::textChanged,
+                         [&] { openingDuringChange.push_back(w.isOpeningGeneticsFile()); });
 
         f.dialogs.NextFile(mother);
         c.openMotherButton->click();
@@ -136,8 +137,8 @@ private slots:
 
         QCOMPARE(f.dialogs.fileDialogs,
                  (std::vector<QString>{"openGeneticsDialog", "openGeneticsDialog", "saveEggDialog"}));
-        QCOMPARE(f.Read(egg), QByteArray::fromStdString("eggf\x01\x02" + Zeros(8) + "mom.dad." + Le32(2) + "Hi" + Le32(7)
-                                                       + "dna2mom" + Le32(7) + "dna2dad"));
+        QCOMPARE(f.Read(egg), QByteArray::fromStdString("eggf\x01\x02" + Zeros(8) + "mom.dad." + Le32(2) + "Hi"
+                                                        + Le32(7) + "dna2mom" + Le32(7) + "dna2dad"));
     }
 
     void aValidFatherCompletesTheInputs()
@@ -167,11 +168,13 @@ private slots:
         const QString noMagic = QStringLiteral(": it does not start with \"dna2\"");
         QTest::newRow("other content") << QByteArray("MZ\x90\0rest", 8) << true << "Hatchlex" << notGenetics << noMagic
                                        << QMessageBox::Warning;
-        QTest::newRow("shorter than the magic") << QByteArray("dna") << true << "Hatchlex" << notGenetics << noMagic
-                                                << QMessageBox::Warning;
+        QTest::newRow("shorter than the magic")
+            << QByteArray("dna") << true << "Hatchlex" << notGenetics << noMagic << QMessageBox::Warning;
         QTest::newRow("gone before it was opened")
-            << QByteArray() << false << "Hatchlex" << "Failed to handle GEN properly."
-            << QStringLiteral(": ") + QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message())
+            << QByteArray() << false << "Hatchlex"
+            << "Failed to handle GEN properly."
+            << QStringLiteral(": ")
+                   + QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message())
             << QMessageBox::Critical;
     }
 
@@ -200,7 +203,8 @@ private slots:
         QCOMPARE(shown.icon, icon);
         // The first line as it always read; below it, the file and the reason.
 #ifdef Q_OS_WIN  // Windows words its own reasons
-        QVERIFY2(shown.text.startsWith(firstLine + "\r\n" + QDir::toNativeSeparators(chosen) + ": "), qPrintable(shown.text));
+        QVERIFY2(shown.text.startsWith(firstLine + "\r\n" + QDir::toNativeSeparators(chosen) + ": "),
+                 qPrintable(shown.text));
 #else
         QCOMPARE(shown.text, firstLine + "\r\n" + chosen + why);
 #endif

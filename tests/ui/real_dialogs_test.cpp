@@ -124,7 +124,7 @@ private slots:
                 },
                 dialog);
             static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
-            QVERIFY(dialog->isVisible());  // refused to overwrite: still choosing
+            QVERIFY(dialog->isVisible());             // refused to overwrite: still choosing
             dialog->reject();
         });
         f.controls.makeEggButton->click();
@@ -153,7 +153,7 @@ private slots:
                 },
                 dialog);
             static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
-            QVERIFY(dialog->isVisible());  // still choosing
+            QVERIFY(dialog->isVisible());             // still choosing
             dialog->reject();
         });
         f.controls.makeEggButton->click();

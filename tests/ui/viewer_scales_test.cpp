@@ -33,7 +33,7 @@ qreal laidOutHeight(const ValueField& field)
 std::string eggWith(const std::string& description, std::uint32_t motherSize)
 {
     return std::string("eggf\x02\x04", 6) + Zeros(8) + "Rosa" + "Brun" + Le32(description.size()) + description
-        + Le32(motherSize) + "dna2" + Zeros(motherSize - 4) + Le32(4) + "dna2";
+           + Le32(motherSize) + "dna2" + Zeros(motherSize - 4) + Le32(4) + "dna2";
 }
 
 }  // namespace
@@ -71,12 +71,17 @@ private slots:
                 QVERIFY2(bar.height() >= 2 * field->fontMetrics().lineSpacing(), qPrintable(name));
             } else {
                 QVERIFY2(field->viewport()->height() >= laidOutHeight(*field) - 0.5,
-                         qPrintable(QStringLiteral("%1: %2 pixels shown of %3, the field %4 high").arg(name)
-                                        .arg(field->viewport()->height()).arg(laidOutHeight(*field)).arg(field->height())));
-                QVERIFY2(bar.value() == 0, qPrintable(QStringLiteral("%1 is scrolled to %2").arg(name).arg(bar.value())));
+                         qPrintable(QStringLiteral("%1: %2 pixels shown of %3, the field %4 high")
+                                        .arg(name)
+                                        .arg(field->viewport()->height())
+                                        .arg(laidOutHeight(*field))
+                                        .arg(field->height())));
+                QVERIFY2(bar.value() == 0,
+                         qPrintable(QStringLiteral("%1 is scrolled to %2").arg(name).arg(bar.value())));
             }
             QCOMPARE(QAccessible::queryAccessibleInterface(field)->textInterface()->text(
-                         0, static_cast<int>(field->value().size())), field->value());
+                         0, static_cast<int>(field->value().size())),
+                     field->value());
         }
     }
 };

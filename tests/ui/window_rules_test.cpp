@@ -78,13 +78,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         const std::pair<const char*, QRect> table[] = {
-            {"eggPicture", {208, 0, 33, 41}},         {"descriptionPanel", {0, 48, 241, 113}},
-            {"description", {8, 16, 217, 89}},        {"descriptionWanted", {8, 40, 97, 17}},
-            {"geneticsGroup", {0, 168, 241, 81}},     {"motherLabel", {18, 20, 55, 13}},
-            {"openMotherButton", {216, 16, 21, 21}},  {"openFatherButton", {216, 48, 21, 21}},
-            {"motherFile", {80, 16, 129, 21}},        {"fatherWanted", {8, 50, 73, 17}},
-            {"fatherFile", {80, 48, 129, 21}},        {"gender", {0, 0, 190, 41}},
-            {"makeEggButton", {168, 256, 75, 25}},    {"abortButton", {88, 256, 75, 25}},
+            {"eggPicture", {208, 0, 33, 41}},        {"descriptionPanel", {0, 48, 241, 113}},
+            {"description", {8, 16, 217, 89}},       {"descriptionWanted", {8, 40, 97, 17}},
+            {"geneticsGroup", {0, 168, 241, 81}},    {"motherLabel", {18, 20, 55, 13}},
+            {"openMotherButton", {216, 16, 21, 21}}, {"openFatherButton", {216, 48, 21, 21}},
+            {"motherFile", {80, 16, 129, 21}},       {"fatherWanted", {8, 50, 73, 17}},
+            {"fatherFile", {80, 48, 129, 21}},       {"gender", {0, 0, 190, 41}},
+            {"makeEggButton", {168, 256, 75, 25}},   {"abortButton", {88, 256, 75, 25}},
             {"eggSelector", {192, 4, 17, 33}},
         };
         for (const auto& [name, geometry] : table)
@@ -115,7 +115,8 @@ private slots:
             QStyleOptionButton option;
             option.initFrom(box);
             option.text = box->text();
-            const auto element = qobject_cast<QCheckBox*>(box) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+            const auto element =
+                qobject_cast<QCheckBox*>(box) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
             const QRect room = box->style()->subElementRect(element, &option, box);
             QVERIFY2(metrics.horizontalAdvance(box->text()) <= room.width(), qPrintable(box->text()));
             QVERIFY2(metrics.height() <= room.height(), qPrintable(box->text()));
@@ -145,8 +146,8 @@ private slots:
     {
         WindowFixture f;
         const EggWindowControls& c = f.controls;
-        const QList<QWidget*> order = {c.motherFile, c.fatherFile, c.fatherWanted, c.makeEggButton,
-                                       c.abortButton, c.eggSelector, c.description, c.descriptionWanted};
+        const QList<QWidget*> order = {c.motherFile,  c.fatherFile,  c.fatherWanted, c.makeEggButton,
+                                       c.abortButton, c.eggSelector, c.description,  c.descriptionWanted};
         QWidget* at = c.gender->item(2);
         for (QWidget* expected : order) {
             do

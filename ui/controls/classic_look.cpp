@@ -22,16 +22,13 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         switch (metric) {
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-            return 13;
-        case PM_CheckBoxLabelSpacing:
-        case PM_RadioButtonLabelSpacing:
-            return 4;
-        default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight: return 13;
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing: return 4;
+            default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
 };
@@ -53,10 +50,10 @@ public:
                 readPictureFile(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")));
         constexpr int kTopMargin = 3;
         const auto* group = qobject_cast<const QGroupBox*>(widget);
-        const int captionHeight = group && !group->isCheckable() && group->title().isEmpty()
-                                      ? 0
-                                      : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
-                                                 option->fontMetrics.height());
+        const int captionHeight =
+            group && !group->isCheckable() && group->title().isEmpty()
+                ? 0
+                : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
         qDrawBorderPixmap(painter, option->rect.adjusted(0, captionHeight + kTopMargin, 0, 0), QMargins(6, 6, 6, 6),
                           frame_);
     }
@@ -79,10 +76,10 @@ QFont LoadFont(const QString& file, const QString& family)
 // window's captions wider than the bitmap face does at 8 points, so none is cut.
 qreal MatchingPointSize(const QFont& bitmapFont, const QFont& outlineFont)
 {
-    const QStringList captions = {QStringLiteral("Gender of creature"), QStringLiteral("Random"),
-                                  QStringLiteral("Female"), QStringLiteral("Egg Description:"),
-                                  QStringLiteral("Genetics Data"), QStringLiteral("Mother File:"),
-                                  QStringLiteral("Father file:"), QStringLiteral("Make Egg")};
+    const QStringList captions = {
+        QStringLiteral("Gender of creature"), QStringLiteral("Random"),        QStringLiteral("Female"),
+        QStringLiteral("Egg Description:"),   QStringLiteral("Genetics Data"), QStringLiteral("Mother File:"),
+        QStringLiteral("Father file:"),       QStringLiteral("Make Egg")};
     const QImage atNinetySixDpi(1, 1, QImage::Format_ARGB32);
     const QFontMetricsF bitmap(bitmapFont, &atNinetySixDpi);
     const QFontMetricsF outline(outlineFont, &atNinetySixDpi);

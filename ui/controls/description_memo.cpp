@@ -59,9 +59,9 @@ void DescriptionMemo::markCharactersEggCannotHold()
         }
     }
     setExtraSelections(marks);
-    const QString note = lost.isEmpty()
-        ? QString()
-        : tr("The game cannot show these, so the egg keeps '?' in their place: %1").arg(lost.join(QStringLiteral(", ")));
+    const QString note = lost.isEmpty() ? QString()
+                                        : tr("The game cannot show these, so the egg keeps '?' in their place: %1")
+                                              .arg(lost.join(QStringLiteral(", ")));
     if (note != toolTip()) {
         setToolTip(note);
         setAccessibleDescription(note);

@@ -42,9 +42,10 @@ void PictureBox::paintEvent(QPaintEvent*)
     const QSize pixels = (size * ratio).toSize();
     // Whole multiples keep pixel art crisp; other scales are smoothed.
     const bool whole = pixels.width() % picture_.width() == 0 && pixels.height() % picture_.height() == 0;
-    QImage shown = pixels == picture_.size()
-        ? picture_
-        : picture_.scaled(pixels, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+    QImage shown =
+        pixels == picture_.size()
+            ? picture_
+            : picture_.scaled(pixels, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
     shown.setDevicePixelRatio(ratio);
     const QPointF topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
     QPainter painter(this);

@@ -37,8 +37,8 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
     for (int i = 0; i < items.size(); ++i) {
         const int row = i / columns_;
         const int column = i % columns_;
-        buttons_.button(i)->setGeometry(kLeft + column * columnWidth, kCaptionHeight + row * rowHeight,
-                                        columnWidth, rowHeight);
+        buttons_.button(i)->setGeometry(kLeft + column * columnWidth, kCaptionHeight + row * rowHeight, columnWidth,
+                                        rowHeight);
     }
 }
 

@@ -25,8 +25,8 @@ namespace {
 val ToArray(std::string_view bytes)
 {
     val array = val::global("Uint8Array").new_(bytes.size());
-    array.call<void>("set", val(emscripten::typed_memory_view(
-                                bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
+    array.call<void>(
+        "set", val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
     return array;
 }
 
@@ -79,13 +79,13 @@ val CharactersEggCannotHoldOf(const std::string& text)
 const char* WarningName(EggWarning::Kind kind)
 {
     switch (kind) {
-    case EggWarning::Kind::UnknownGender: return "UnknownGender";
-    case EggWarning::Kind::UnknownPicture: return "UnknownPicture";
-    case EggWarning::Kind::ReservedNotZero: return "ReservedNotZero";
-    case EggWarning::Kind::LongDescription: return "LongDescription";
-    case EggWarning::Kind::MotherNotGenetics: return "MotherNotGenetics";
-    case EggWarning::Kind::FatherNotGenetics: return "FatherNotGenetics";
-    case EggWarning::Kind::FatherUnnamed: return "FatherUnnamed";
+        case EggWarning::Kind::UnknownGender: return "UnknownGender";
+        case EggWarning::Kind::UnknownPicture: return "UnknownPicture";
+        case EggWarning::Kind::ReservedNotZero: return "ReservedNotZero";
+        case EggWarning::Kind::LongDescription: return "LongDescription";
+        case EggWarning::Kind::MotherNotGenetics: return "MotherNotGenetics";
+        case EggWarning::Kind::FatherNotGenetics: return "FatherNotGenetics";
+        case EggWarning::Kind::FatherUnnamed: return "FatherUnnamed";
     }
     return nullptr;  // none of the kinds
 }
@@ -94,18 +94,18 @@ const char* DamageName(EggDamage::Kind kind)
 {
     using Kind = EggDamage::Kind;
     switch (kind) {
-    case Kind::Unreadable: return "Unreadable";
-    case Kind::NotEgg: return "NotEgg";
-    case Kind::HeadCutShort: return "HeadCutShort";
-    case Kind::DescriptionPastEnd: return "DescriptionPastEnd";
-    case Kind::DescriptionTooLong: return "DescriptionTooLong";
-    case Kind::NoMotherSize: return "NoMotherSize";
-    case Kind::MotherPastEnd: return "MotherPastEnd";
-    case Kind::FatherNotHeld: return "FatherNotHeld";
-    case Kind::FatherSizeCutShort: return "FatherSizeCutShort";
-    case Kind::FatherPastEnd: return "FatherPastEnd";
-    case Kind::BytesAfterMother: return "BytesAfterMother";
-    case Kind::BytesAfterFather: return "BytesAfterFather";
+        case Kind::Unreadable: return "Unreadable";
+        case Kind::NotEgg: return "NotEgg";
+        case Kind::HeadCutShort: return "HeadCutShort";
+        case Kind::DescriptionPastEnd: return "DescriptionPastEnd";
+        case Kind::DescriptionTooLong: return "DescriptionTooLong";
+        case Kind::NoMotherSize: return "NoMotherSize";
+        case Kind::MotherPastEnd: return "MotherPastEnd";
+        case Kind::FatherNotHeld: return "FatherNotHeld";
+        case Kind::FatherSizeCutShort: return "FatherSizeCutShort";
+        case Kind::FatherPastEnd: return "FatherPastEnd";
+        case Kind::BytesAfterMother: return "BytesAfterMother";
+        case Kind::BytesAfterFather: return "BytesAfterFather";
     }
     return nullptr;  // none of the kinds
 }
@@ -223,11 +223,9 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("eggHead", &EggHeadOf);
     emscripten::function("geneticsSizeField", &GeneticsSizeFieldOf);
     emscripten::function("startsAsGenetics", &StartsAsGeneticsOf);
-    emscripten::function("startsAsEgg", emscripten::optional_override([](const val& first) {
-                             return FromArray(first).starts_with(kEggMagic);
-                         }));
-    emscripten::function("descriptionLength",
-                         emscripten::optional_override([](const std::string& text) {
+    emscripten::function("startsAsEgg", emscripten::optional_override(
+                                            [](const val& first) { return FromArray(first).starts_with(kEggMagic); }));
+    emscripten::function("descriptionLength", emscripten::optional_override([](const std::string& text) {
                              return static_cast<double>(EggDescriptionLength(text));
                          }));
     emscripten::function("charactersEggCannotHold", &CharactersEggCannotHoldOf);
