@@ -22,19 +22,24 @@ struct GeneticsBlock {
     std::uint32_t size = 0;
 };
 
+// Every kind of warning, listed here alone: the enum, the list of kinds and
+// their names come from it, and the windows, the command line, the page and
+// the tests go through that list (a switch without a kind does not compile).
+#define HATCHLEX_EGG_WARNING_KINDS(KIND) \
+    KIND(UnknownGender)                  \
+    KIND(UnknownPicture)                 \
+    KIND(ReservedNotZero)                \
+    KIND(LongDescription)                \
+    KIND(MotherNotGenetics)              \
+    KIND(FatherNotGenetics)              \
+    KIND(FatherUnnamed)
+#define HATCHLEX_ENUMERATOR(name) name,
+
 // Something an egg holds that the window never writes but the game may
 // still take: what, and the number concerned (a gender, a picture, the
 // description's bytes) where there is one.
 struct EggWarning {
-    enum class Kind {
-        UnknownGender,
-        UnknownPicture,
-        ReservedNotZero,
-        LongDescription,
-        MotherNotGenetics,
-        FatherNotGenetics,
-        FatherUnnamed,
-    };
+    enum class Kind { HATCHLEX_EGG_WARNING_KINDS(HATCHLEX_ENUMERATOR) };
     Kind kind;
     std::uint64_t value = 0;
     bool operator==(const EggWarning&) const = default;
@@ -58,27 +63,49 @@ struct EggContents {
     std::vector<EggWarning> warnings;
 };
 
+// Every kind of damage, listed here alone, as the warnings are. The number
+// each concerns: HeadCutShort the file's size; DescriptionPastEnd and
+// DescriptionTooLong the description's; MotherPastEnd and FatherPastEnd the
+// genetics'; BytesAfterMother and BytesAfterFather how many belong to no
+// field. Unreadable has the system's reason.
+#define HATCHLEX_EGG_DAMAGE_KINDS(KIND) \
+    KIND(Unreadable)                    \
+    KIND(NotEgg)                        \
+    KIND(HeadCutShort)                  \
+    KIND(DescriptionPastEnd)            \
+    KIND(DescriptionTooLong)            \
+    KIND(NoMotherSize)                  \
+    KIND(MotherPastEnd)                 \
+    KIND(FatherNotHeld)                 \
+    KIND(FatherSizeCutShort)            \
+    KIND(FatherPastEnd)                 \
+    KIND(BytesAfterMother)              \
+    KIND(BytesAfterFather)
+
 // Why an egg cannot be read, with the number concerned where there is one,
 // for words in the reader's language.
 struct EggDamage {
-    enum class Kind {
-        Unreadable,          // reason says why
-        NotEgg,              // it does not start with "eggf"
-        HeadCutShort,        // value: the file's size
-        DescriptionPastEnd,  // value: the description's size
-        DescriptionTooLong,  // value: the description's size
-        NoMotherSize,        // it ends before the mother's size
-        MotherPastEnd,       // value: the mother's size
-        FatherNotHeld,       // it names a father but holds none
-        FatherSizeCutShort,  // it ends inside the father's size
-        FatherPastEnd,       // value: the father's size
-        BytesAfterMother,    // value: how many belong to no field
-        BytesAfterFather,    // value: the same
-    };
+    enum class Kind { HATCHLEX_EGG_DAMAGE_KINDS(HATCHLEX_ENUMERATOR) };
     Kind kind = Kind::Unreadable;
     std::uint64_t value = 0;
     std::error_code reason;
 };
+
+#undef HATCHLEX_ENUMERATOR
+
+// Every kind, and each one's name as the page knows it, in the same order.
+#define HATCHLEX_WARNING_KIND(name) EggWarning::Kind::name,
+#define HATCHLEX_DAMAGE_KIND(name) EggDamage::Kind::name,
+#define HATCHLEX_KIND_NAME(name) #name,
+inline constexpr std::array kEggWarningKinds{HATCHLEX_EGG_WARNING_KINDS(HATCHLEX_WARNING_KIND)};
+inline constexpr std::array kEggDamageKinds{HATCHLEX_EGG_DAMAGE_KINDS(HATCHLEX_DAMAGE_KIND)};
+inline constexpr std::array<std::string_view, kEggWarningKinds.size()> kEggWarningKindNames{
+    HATCHLEX_EGG_WARNING_KINDS(HATCHLEX_KIND_NAME)};
+inline constexpr std::array<std::string_view, kEggDamageKinds.size()> kEggDamageKindNames{
+    HATCHLEX_EGG_DAMAGE_KINDS(HATCHLEX_KIND_NAME)};
+#undef HATCHLEX_WARNING_KIND
+#undef HATCHLEX_DAMAGE_KIND
+#undef HATCHLEX_KIND_NAME
 
 // The egg cannot be read, or is malformed; the text says which and where in
 // English, as the command line tells it.

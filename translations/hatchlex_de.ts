@@ -528,8 +528,8 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <translation>Eibild %1 liegt hinter dem letzten (16).</translation>
     </message>
     <message>
-        <source>The description of %1 is longer than the window writes (100).</source>
-        <translation>Die Beschreibung mit %1 ist länger, als das Fenster schreibt (100).</translation>
+        <source>The description of %1 is longer than the window writes (%2).</source>
+        <translation>Die Beschreibung mit %1 ist länger, als das Fenster schreibt (%2).</translation>
     </message>
     <message>
         <source>The mother&apos;s genetics do not start with &quot;dna2&quot;.</source>

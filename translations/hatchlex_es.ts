@@ -528,8 +528,8 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>La imagen de huevo %1 pasa de la última (16).</translation>
     </message>
     <message>
-        <source>The description of %1 is longer than the window writes (100).</source>
-        <translation>La descripción de %1 es más larga de lo que escribe la ventana (100).</translation>
+        <source>The description of %1 is longer than the window writes (%2).</source>
+        <translation>La descripción de %1 es más larga de lo que escribe la ventana (%2).</translation>
     </message>
     <message>
         <source>The mother&apos;s genetics do not start with &quot;dna2&quot;.</source>

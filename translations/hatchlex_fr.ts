@@ -528,8 +528,8 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <translation>L’image d’œuf %1 dépasse la dernière (16).</translation>
     </message>
     <message>
-        <source>The description of %1 is longer than the window writes (100).</source>
-        <translation>La description de %1 est plus longue que ce qu’écrit la fenêtre (100).</translation>
+        <source>The description of %1 is longer than the window writes (%2).</source>
+        <translation>La description de %1 est plus longue que ce qu’écrit la fenêtre (%2).</translation>
     </message>
     <message>
         <source>The mother&apos;s genetics do not start with &quot;dna2&quot;.</source>

@@ -528,8 +528,8 @@ Sostituirla con la genetica di questo uovo?</translation>
         <translation>L’immagine dell’uovo %1 va oltre l’ultima (16).</translation>
     </message>
     <message>
-        <source>The description of %1 is longer than the window writes (100).</source>
-        <translation>La descrizione di %1 è più lunga di quanto scriva la finestra (100).</translation>
+        <source>The description of %1 is longer than the window writes (%2).</source>
+        <translation>La descrizione di %1 è più lunga di quanto scriva la finestra (%2).</translation>
     </message>
     <message>
         <source>The mother&apos;s genetics do not start with &quot;dna2&quot;.</source>

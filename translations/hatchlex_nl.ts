@@ -528,8 +528,8 @@ Vervangen door de genetica van dit ei?</translation>
         <translation>Eiafbeelding %1 ligt voorbij de laatste (16).</translation>
     </message>
     <message>
-        <source>The description of %1 is longer than the window writes (100).</source>
-        <translation>De beschrijving van %1 is langer dan het venster schrijft (100).</translation>
+        <source>The description of %1 is longer than the window writes (%2).</source>
+        <translation>De beschrijving van %1 is langer dan het venster schrijft (%2).</translation>
     </message>
     <message>
         <source>The mother&apos;s genetics do not start with &quot;dna2&quot;.</source>

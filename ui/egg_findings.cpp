@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "formats/egg_layout.h"
 #include "formats/readable_size.h"
 
 // In the viewer's words: its findings and its messages say them alike.
@@ -44,8 +45,9 @@ QString warningText(const EggWarning& warning)
                                                "Bytes 6 to 13, which eggs keep empty, are not empty.");
         case EggWarning::Kind::LongDescription:
             return QCoreApplication::translate("hatchlex::EggViewer",
-                                               "The description of %1 is longer than the window writes (100).")
-                .arg(eggSizeText(warning.value));
+                                               "The description of %1 is longer than the window writes (%2).")
+                .arg(eggSizeText(warning.value))
+                .arg(kDescriptionLimit);
         case EggWarning::Kind::MotherNotGenetics:
             return QCoreApplication::translate("hatchlex::EggViewer",
                                                "The mother's genetics do not start with \"dna2\".");

@@ -165,11 +165,7 @@ private slots:
         if (!bracketed(missingFolderText(QStringLiteral("out"))))
             found << missingFolderText(QStringLiteral("out"));
         // What is wrong with an egg, as the viewer and its messages tell it.
-        using Kind = EggDamage::Kind;
-        for (const Kind kind :
-             {Kind::Unreadable, Kind::NotEgg, Kind::HeadCutShort, Kind::DescriptionPastEnd, Kind::DescriptionTooLong,
-              Kind::NoMotherSize, Kind::MotherPastEnd, Kind::FatherNotHeld, Kind::FatherSizeCutShort,
-              Kind::FatherPastEnd, Kind::BytesAfterMother, Kind::BytesAfterFather}) {
+        for (const EggDamage::Kind kind : kEggDamageKinds) {
             const QString text = eggDamageText({kind, 3, reason});
             if (!bracketed(text))
                 found << text;

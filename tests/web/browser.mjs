@@ -59,10 +59,14 @@ export async function openSite(site) {
     },
     // What the page saved through a picker.
     async stored(name) {
+      // As base 64: a long array of numbers takes Firefox's driver many seconds.
       return Buffer.from(await page.evaluate(async (wanted) => {
         const file = await (await (await navigator.storage.getDirectory()).getFileHandle(wanted)).getFile();
-        return [...new Uint8Array(await file.arrayBuffer())];
-      }, name));
+        const bytes = new Uint8Array(await file.arrayBuffer());
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+        return btoa(text);
+      }, name), "base64");
     },
     // Waits for the one file a download brings, and takes it out of the folder.
     async downloaded(name) {

@@ -130,7 +130,11 @@ const folderHolds = () => it.page.evaluate(async () => {
 
 async function unpackAnswering(answer) {
   const questions = [];
-  const reply = (dialog) => { questions.push(dialog.message()); return answer ? dialog.accept() : dialog.dismiss(); };
+  const answered = [];
+  const reply = (dialog) => {
+    questions.push(dialog.message());
+    answered.push(answer ? dialog.accept() : dialog.dismiss());
+  };
   it.page.on("dialog", reply);
   await it.page.$eval("#messages", (region) => region.replaceChildren());
   await it.page.click("#unpack");
@@ -138,6 +142,7 @@ async function unpackAnswering(answer) {
   if (answer) await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
   else while (questions.length === 0) await new Promise((resolve) => setTimeout(resolve, 20));
   it.page.off("dialog", reply);
+  await Promise.all(answered);
   return questions;
 }
 

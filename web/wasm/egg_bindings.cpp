@@ -76,49 +76,25 @@ val CharactersEggCannotHoldOf(const std::string& text)
     return lost;
 }
 
-const char* WarningName(EggWarning::Kind kind)
+std::string WarningName(EggWarning::Kind kind)
 {
-    switch (kind) {
-        case EggWarning::Kind::UnknownGender: return "UnknownGender";
-        case EggWarning::Kind::UnknownPicture: return "UnknownPicture";
-        case EggWarning::Kind::ReservedNotZero: return "ReservedNotZero";
-        case EggWarning::Kind::LongDescription: return "LongDescription";
-        case EggWarning::Kind::MotherNotGenetics: return "MotherNotGenetics";
-        case EggWarning::Kind::FatherNotGenetics: return "FatherNotGenetics";
-        case EggWarning::Kind::FatherUnnamed: return "FatherUnnamed";
-    }
-    return nullptr;  // none of the kinds
+    return std::string(kEggWarningKindNames[static_cast<std::size_t>(kind)]);
 }
 
-const char* DamageName(EggDamage::Kind kind)
+std::string DamageName(EggDamage::Kind kind)
 {
-    using Kind = EggDamage::Kind;
-    switch (kind) {
-        case Kind::Unreadable: return "Unreadable";
-        case Kind::NotEgg: return "NotEgg";
-        case Kind::HeadCutShort: return "HeadCutShort";
-        case Kind::DescriptionPastEnd: return "DescriptionPastEnd";
-        case Kind::DescriptionTooLong: return "DescriptionTooLong";
-        case Kind::NoMotherSize: return "NoMotherSize";
-        case Kind::MotherPastEnd: return "MotherPastEnd";
-        case Kind::FatherNotHeld: return "FatherNotHeld";
-        case Kind::FatherSizeCutShort: return "FatherSizeCutShort";
-        case Kind::FatherPastEnd: return "FatherPastEnd";
-        case Kind::BytesAfterMother: return "BytesAfterMother";
-        case Kind::BytesAfterFather: return "BytesAfterFather";
-    }
-    return nullptr;  // none of the kinds
+    return std::string(kEggDamageKindNames[static_cast<std::size_t>(kind)]);
 }
 
-// Every kind's name, in the order the kinds are declared: the page checks
-// that it has words for each.
-template <typename Kind>
-val KindNames(const char* (*nameOf)(Kind))
+// Every kind's name, in the order the kinds are listed: the page checks that
+// it has words for each.
+template <std::size_t count>
+val KindNames(const std::array<std::string_view, count>& names)
 {
-    val names = val::array();
-    for (int kind = 0; const char* name = nameOf(static_cast<Kind>(kind)); ++kind)
-        names.call<void>("push", std::string(name));
-    return names;
+    val list = val::array();
+    for (const std::string_view name : names)
+        list.call<void>("push", std::string(name));
+    return list;
 }
 
 val Block(const GeneticsBlock& block, const std::array<char, 4>& name)
@@ -142,7 +118,7 @@ val Contents(const EggContents& egg)
     val warnings = val::array();
     for (const EggWarning& warning : egg.warnings) {
         val found = val::object();
-        found.set("kind", std::string(WarningName(warning.kind)));
+        found.set("kind", WarningName(warning.kind));
         found.set("value", static_cast<double>(warning.value));
         warnings.call<void>("push", found);
     }
@@ -167,7 +143,7 @@ val ReadEgg(const val& first, double size, const val& readAt)
         result.set("contents", Contents(ReadEggBytes(head, static_cast<std::uint64_t>(size), more)));
     } catch (const EggReadError& error) {
         val damage = val::object();
-        damage.set("kind", std::string(DamageName(error.damage().kind)));
+        damage.set("kind", DamageName(error.damage().kind));
         damage.set("value", static_cast<double>(error.damage().value));
         result.set("damage", damage);
     }
@@ -233,10 +209,8 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("eggPicture", &EggPicture);
     emscripten::function("roundSize", &RoundSizeOf);
     emscripten::function("pictureNames", &PictureNames);
-    emscripten::function("warningKinds",
-                         emscripten::optional_override([] { return KindNames<EggWarning::Kind>(&WarningName); }));
-    emscripten::function("damageKinds",
-                         emscripten::optional_override([] { return KindNames<EggDamage::Kind>(&DamageName); }));
+    emscripten::function("warningKinds", emscripten::optional_override([] { return KindNames(kEggWarningKindNames); }));
+    emscripten::function("damageKinds", emscripten::optional_override([] { return KindNames(kEggDamageKindNames); }));
     emscripten::constant("largestGenetics", static_cast<double>(kLargestGeneticsInEgg));
     emscripten::constant("descriptionLimit", static_cast<double>(kDescriptionLimit));
     emscripten::constant("pictureCount", kEggPictureCount);
