@@ -2,7 +2,8 @@
 //   node bench/web_page_bench.mjs [build-web/site]
 // - the page ready (WebAssembly loaded, pictures drawn) after navigation;
 // - its own files' size, each compressed as a host compresses it (gzip -9);
-// - an egg made of two 50 MB genetics files and read through, against the
+// - eggs of two 25 MB genetics files (copied at Make Egg) and of two 50 MB
+//   ones (read from the files as they are saved), made and read through, against the
 //   floor: the same browser copying the same bytes into one Blob and reading
 //   that through;
 // - the longest task the page's thread ran while Make Egg made and saved
@@ -35,32 +36,39 @@ for (let run = 0; run < 5; run++) {
 console.log(`ready after navigation: first ${ready[0].toFixed(0)} ms, then ${ready.slice(1).map((t) => t.toFixed(0)).join(", ")} ms`);
 
 const scratch = mkdtempSync(join(tmpdir(), "hatchlex-bench-"));
-const size = 50 * 1000 * 1000;
-for (const name of ["mother.gen", "father.gen"]) {
-  const bytes = Buffer.alloc(size, 7);
-  bytes.write("dna2");
-  writeFileSync(join(scratch, name), bytes);
-}
-await it.load();
-await (await it.page.$("#mother")).uploadFile(join(scratch, "mother.gen"));
-await it.page.click("#father-wanted");
-await (await it.page.$("#father")).uploadFile(join(scratch, "father.gen"));
-await it.page.waitForSelector("#make-egg:not([disabled])");
-const timings = await it.page.evaluate(async () => {
-  const { ask } = await import("./page/worker_client.js");
-  const [mother, father] = ["mother", "father"].map((id) => document.getElementById(id).files[0]);
-  const best = { egg: Infinity, floor: Infinity };
-  for (let run = 0; run < 5; run++) {
-    let start = performance.now();
-    const { blob } = await ask("make", { mother, father, gender: 0, eggPicture: 0, description: "" });
-    await blob.arrayBuffer();
-    best.egg = Math.min(best.egg, performance.now() - start);
-    start = performance.now();
-    await new Blob([mother, father]).arrayBuffer();
-    best.floor = Math.min(best.floor, performance.now() - start);
+// Two sizes: eggs up to 64 MiB of genetics are copied at Make Egg, larger
+// ones read from the files as they are saved.
+async function makeAndRead(size) {
+  for (const name of ["mother.gen", "father.gen"]) {
+    const bytes = Buffer.alloc(size, 7);
+    bytes.write("dna2");
+    writeFileSync(join(scratch, name), bytes);
   }
-  return best;
-});
+  await it.load();
+  await (await it.page.$("#mother")).uploadFile(join(scratch, "mother.gen"));
+  await it.page.click("#father-wanted");
+  await (await it.page.$("#father")).uploadFile(join(scratch, "father.gen"));
+  await it.page.waitForSelector("#make-egg:not([disabled])");
+  return it.page.evaluate(async () => {
+    const { ask } = await import("./page/worker_client.js");
+    const [mother, father] = ["mother", "father"].map((id) => document.getElementById(id).files[0]);
+    const best = { egg: Infinity, floor: Infinity };
+    for (let run = 0; run < 5; run++) {
+      let start = performance.now();
+      const { blob } = await ask("make", { mother, father, gender: 0, eggPicture: 0, description: "" });
+      await blob.arrayBuffer();
+      best.egg = Math.min(best.egg, performance.now() - start);
+      start = performance.now();
+      await new Blob([mother, father]).arrayBuffer();
+      best.floor = Math.min(best.floor, performance.now() - start);
+    }
+    return best;
+  });
+}
+const copied = await makeAndRead(25 * 1000 * 1000);
+console.log(`egg of two 25 MB genetics files (copied at Make Egg): ${copied.egg.toFixed(0)} ms; `
+  + `floor ${copied.floor.toFixed(0)} ms; ratio ${(copied.egg / copied.floor).toFixed(2)}`);
+const timings = await makeAndRead(50 * 1000 * 1000);
 // The page's own work, as a player starts it: Make Egg, the egg saved.
 await it.page.evaluate(() => {
   window.longestTask = 0;

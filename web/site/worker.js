@@ -24,7 +24,7 @@ function geneticsKind(egg, file) {
 // Eggs up to this size take their genetics' bytes at Make Egg, so that a
 // file changed while the browser saves cannot damage the egg; larger ones
 // are read from the files as they are saved.
-const takenWhole = 256 * 1024 * 1024;
+const takenWhole = 64 * 1024 * 1024;
 const copyStep = 16 * 1024 * 1024;
 
 function copyOf(file) {
