@@ -105,6 +105,38 @@ private:
     std::uint64_t written_ = 0;
 };
 
+// The head and the genetics into the new egg; false once cancelled. A
+// father who is the mother's own file is read again from its start.
+bool CopyEgg(EggCopier& copier, const std::string& head, const Genetics& mother, const std::optional<Genetics>& father,
+             bool fatherIsMother)
+{
+    if (!copier.Write(head) || !copier.AppendGenetics(mother))
+        return false;
+    if (!father)
+        return true;
+    if (fatherIsMother) {
+        try {
+            mother.file->Seek(0);
+        } catch (const std::system_error& error) {
+            throw EggWriteError(
+                "Unable to read the genetics file " + Quoted(mother.path) + ": " + error.code().message(),
+                {WriteFailure::Kind::CannotRead, mother.path, error.code()});
+        }
+    }
+    return copier.AppendGenetics(*father);
+}
+
+// Made durable, still without its name.
+void FinishEgg(OutputFile& egg, const std::filesystem::path& target)
+{
+    try {
+        egg.Finish(target);
+    } catch (const std::system_error& error) {
+        throw EggWriteError("Unable to finish the egg file " + Quoted(target) + ": " + error.code().message(),
+                            {WriteFailure::Kind::CannotFinish, target, error.code()});
+    }
+}
+
 }  // namespace
 
 EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, const EggProgress& progress,
@@ -152,28 +184,9 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
 
     const std::uint64_t total = head.size() + 4 + mother.size + (father ? 4 + father->size : 0);
     EggCopier copier(*egg, target, total, progress);
-    if (!copier.Write(head) || !copier.AppendGenetics(mother))
+    if (!CopyEgg(copier, head, mother, father, fatherIsMother))
         return EggOutcome::Cancelled;
-    if (father) {
-        if (fatherIsMother) {
-            try {
-                motherFile->Seek(0);
-            } catch (const std::system_error& error) {
-                throw EggWriteError(
-                    "Unable to read the genetics file " + Quoted(mother.path) + ": " + error.code().message(),
-                    {WriteFailure::Kind::CannotRead, mother.path, error.code()});
-            }
-        }
-        if (!copier.AppendGenetics(*father))
-            return EggOutcome::Cancelled;
-    }
-
-    try {
-        egg->Finish(target);
-    } catch (const std::system_error& error) {
-        throw EggWriteError("Unable to finish the egg file " + Quoted(target) + ": " + error.code().message(),
-                            {WriteFailure::Kind::CannotFinish, target, error.code()});
-    }
+    FinishEgg(*egg, target);
     // A cancel that came while the egg was synced still keeps the old egg.
     if (progress && !progress(total, total))
         return EggOutcome::Cancelled;

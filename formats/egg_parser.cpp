@@ -40,6 +40,17 @@ public:
     {
         EggContents egg;
         egg.fileSize = fileSize_;
+        const std::uint32_t descriptionSize = ReadHead(egg);
+        const std::uint64_t afterDescription = ReadDescription(egg, descriptionSize);
+        ReadGenetics(egg, afterDescription);
+        Warn(egg);
+        return egg;
+    }
+
+private:
+    // The fixed fields; answers the description's size.
+    std::uint32_t ReadHead(EggContents& egg) const
+    {
         const std::string_view head = ReadAt(0, kHeadSize);
         if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
             throw EggReadError("The file " + Name() + " is not an egg file: it does not start with \"eggf\"",
@@ -52,18 +63,26 @@ public:
         std::copy_n(head.begin() + 6, 8, egg.reserved.begin());
         std::copy_n(head.begin() + 14, 4, egg.motherName.begin());
         std::copy_n(head.begin() + 18, 4, egg.fatherName.begin());
+        return FromLittleEndian32(head.substr(22));
+    }
 
-        std::uint64_t position = kHeadSize;
-        const std::uint32_t descriptionSize = FromLittleEndian32(std::string_view(head).substr(22));
-        if (descriptionSize > egg.fileSize - position)
+    // Answers where the genetics start.
+    std::uint64_t ReadDescription(EggContents& egg, std::uint32_t descriptionSize) const
+    {
+        if (descriptionSize > egg.fileSize - kHeadSize)
             Fail({Kind::DescriptionPastEnd, descriptionSize},
                  "its description of " + Bytes(descriptionSize) + " runs past the end of the file");
         if (descriptionSize > kLongestDescription)
             Fail({Kind::DescriptionTooLong, descriptionSize},
                  "its description of " + Bytes(descriptionSize) + " is longer than any egg's (1 MiB at most)");
-        egg.description = std::string(ReadAt(position, descriptionSize));
-        position += descriptionSize;
+        egg.description = std::string(ReadAt(kHeadSize, descriptionSize));
+        return kHeadSize + descriptionSize;
+    }
 
+    // The mother's genetics from position on, then the father's, which fill
+    // the rest of the file exactly or are not there.
+    void ReadGenetics(EggContents& egg, std::uint64_t position) const
+    {
         if (egg.fileSize - position < 4)
             Fail({Kind::NoMotherSize}, "it ends before the size of the mother's genetics");
         egg.mother = {position + 4, SizeAt(position)};
@@ -78,24 +97,21 @@ public:
             Fail(fatherNamed ? EggDamage{Kind::FatherSizeCutShort} : EggDamage{Kind::BytesAfterMother, left},
                  fatherNamed ? "it ends inside the size of the father's genetics"
                              : BytesBelongToNoField(left, "mother's genetics"));
-        if (left > 0) {
-            const GeneticsBlock father{position + 4, SizeAt(position)};
-            // Unnamed, the bytes left count as a father only when they are exactly one.
-            if (!fatherNamed && father.size != left - 4)
-                Fail({Kind::BytesAfterMother, left}, BytesBelongToNoField(left, "mother's genetics"));
-            EndsWithin(father, Kind::FatherPastEnd, "father's", egg.fileSize);
-            if (father.size < left - 4)
-                Fail({Kind::BytesAfterFather, left - 4 - father.size},
-                     BytesBelongToNoField(left - 4 - father.size, "father's genetics"));
-            if (!fatherNamed)
-                egg.warnings.push_back({EggWarning::Kind::FatherUnnamed});
-            egg.father = father;
-        }
-        Warn(egg);
-        return egg;
+        if (left == 0)
+            return;
+        const GeneticsBlock father{position + 4, SizeAt(position)};
+        // Unnamed, the bytes left count as a father only when they are exactly one.
+        if (!fatherNamed && father.size != left - 4)
+            Fail({Kind::BytesAfterMother, left}, BytesBelongToNoField(left, "mother's genetics"));
+        EndsWithin(father, Kind::FatherPastEnd, "father's", egg.fileSize);
+        if (father.size < left - 4)
+            Fail({Kind::BytesAfterFather, left - 4 - father.size},
+                 BytesBelongToNoField(left - 4 - father.size, "father's genetics"));
+        if (!fatherNamed)
+            egg.warnings.push_back({EggWarning::Kind::FatherUnnamed});
+        egg.father = father;
     }
 
-private:
     std::string Name() const { return name_.quoted(name_.egg); }
 
     [[noreturn]] void Fail(const EggDamage& damage, const std::string& what) const

@@ -3,6 +3,7 @@
 # window: Xvfb, the openbox window manager, Qt on xcb. The display ends with it.
 # Usage: on_display.sh COMMAND [ARG...]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -23,4 +24,6 @@ pids+=($!)
 # The window manager is there once it names itself on the root window.
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 export QT_QPA_PLATFORM=xcb HATCHLEX_ON_DISPLAY=1
+# Under LeakSanitizer: what the X platform's system libraries keep is theirs.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_suppressions.txt
 "$@"

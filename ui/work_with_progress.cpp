@@ -102,6 +102,23 @@ private:
     std::unique_ptr<QProgressDialog> dialog_;
 };
 
+// Runs worker until it ends, the window answering meanwhile. Should the
+// program be ending, the work is cancelled and waited for, the reports it
+// waits on still answered.
+void runToTheEnd(QThread& worker, std::atomic<bool>& cancelled)
+{
+    QEventLoop loop;
+    QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker.start();
+    loop.exec();
+    if (!worker.isFinished()) {
+        cancelled = true;
+        while (!worker.wait(QDeadlineTimer(20)))
+            QCoreApplication::processEvents();
+    }
+    worker.wait();
+}
+
 }  // namespace
 
 void workWithProgress(QWidget& window, const QString& label,
@@ -139,14 +156,14 @@ void workWithProgress(QWidget& window, const QString& label,
         total = all;
         return !cancelled;
     };
-    QThread* worker = QThread::create([&] {
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
             work(progress, reportOnUiThread);
         } catch (...) {
             failed = true;
             error = std::current_exception();
         }
-    });
+    }));
 
     // Cancel may come from the button, Escape or closing the dialog; each ends in wasCanceled.
     QTimer ticker;
@@ -161,18 +178,7 @@ void workWithProgress(QWidget& window, const QString& label,
     ticker.start(50);
     showLater.start(progressAfter);
 
-    QEventLoop loop;
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    if (!worker->isFinished()) {
-        // The loop was told to end from outside: the program is ending.
-        cancelled = true;
-        while (!worker->wait(QDeadlineTimer(20)))
-            QCoreApplication::processEvents();  // a report the worker waits on
-    }
-    worker->wait();
-    delete worker;
+    runToTheEnd(*worker, cancelled);
     // Down before any word of the outcome comes up.
     ticker.stop();
     showLater.stop();

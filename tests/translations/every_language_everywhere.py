@@ -6,15 +6,21 @@ installer's language list find the languages from the .ts files themselves.)
 
     every_language_everywhere.py TOP
 """
+import importlib.util
 import re
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "installer"))
-from languages_nsh import NSIS_NAMES  # noqa: E402
+
+def nsis_names(top):
+    """The installer's names of the languages, from installer/languages_nsh.py."""
+    spec = importlib.util.spec_from_file_location("languages_nsh", top / "installer" / "languages_nsh.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.NSIS_NAMES
 
 
-def missing_in(top, code):
+def missing_in(top, code, names):
     resources = top / "resources"
     desktop = (resources / "io.github.hatchlex.Hatchlex.desktop").read_text(encoding="utf-8")
     mime = (resources / "io.github.hatchlex.Hatchlex.mime.xml").read_text(encoding="utf-8")
@@ -26,14 +32,15 @@ def missing_in(top, code):
     checks["the metainfo's summary"] = f'<summary xml:lang="{code}">' in metainfo
     for name in sorted(set(re.findall(r"^LangString (\w+) ", installer, re.MULTILINE))):
         checks[f"the installer's {name}"] = re.search(
-            rf"^LangString {name} \$\{{LANG_{NSIS_NAMES.get(code, '?').upper()}\}} ", installer, re.MULTILINE)
+            rf"^LangString {name} \$\{{LANG_{names.get(code, '?').upper()}\}} ", installer, re.MULTILINE)
     return [where for where, found in checks.items() if not found]
 
 
 def main(top):
     top = Path(top)
     codes = sorted(path.stem.removeprefix("hatchlex_") for path in (top / "translations").glob("hatchlex_*.ts"))
-    failures = [f"{code}: not in {where}" for code in codes for where in missing_in(top, code)]
+    names = nsis_names(top)
+    failures = [f"{code}: not in {where}" for code in codes for where in missing_in(top, code, names)]
     print("\n".join(failures) or f"{len(codes)} languages, each in every place")
     return 1 if failures or not codes else 0
 
