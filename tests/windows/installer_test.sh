@@ -6,12 +6,13 @@
 # window's fields; installed over itself as a newer version, leaving one;
 # beside another program that holds .gen, which keeps it; uninstalled,
 # leaving nothing of Hatchlex in the prefix's files or registry.
-#   installer_test.sh <setup.exe> <folder of the installer's files> <hatchlex.nsi> <version>
+#   installer_test.sh <setup.exe> <folder of the installer's files> <hatchlex.nsi> <its languages.nsh> <version>
 set -euo pipefail
 setup=$(realpath "$1")
 files=$(realpath "$2")
 script=$(realpath "$3")
-version=$4
+languages=$(realpath "$4")
+version=$5
 source "$(dirname "$0")/wine_display.sh"
 user=$(id -un)  # wine names the prefix's user after it
 export WINEPREFIX=$work/prefix
@@ -117,7 +118,7 @@ uninstall
 "$wine" reg add "$classes\\.gen" /ve /d Emulator.Rom /f >/dev/null 2>&1
 install "$setup"
 makensis -V1 -INPUTCHARSET UTF8 -DVERSION=9.9.9 -DFILES="$files" -DSOURCE="$(dirname "$script")/.." -DAPP_ID=test \
-  -DOUTFILE="$work/newer-setup.exe" "$script" || fail "the newer setup could not be made"
+  -DLANGUAGES="$languages" -DOUTFILE="$work/newer-setup.exe" "$script" || fail "the newer setup could not be made"
 install "$work/newer-setup.exe"
 expect_value "$uninstall_key" DisplayVersion 9.9.9
 [ "$("$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' | tr -d '\r' | grep -c -i hatchlex)" = 1 ] ||
