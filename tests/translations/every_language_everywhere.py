@@ -14,9 +14,9 @@ from pathlib import Path
 
 def nsis_names(top):
     """The installer's names of the languages, from installer/languages_nsh.py."""
-    spec = importlib.util.spec_from_file_location("languages_nsh", top / "installer" / "languages_nsh.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("languages_nsh", top / "installer" / "languages_nsh.py")
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module.NSIS_NAMES
 
 

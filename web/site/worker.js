@@ -103,7 +103,7 @@ function fit(egg, { before, text }) {
     if (egg.descriptionLength(joined(middle)) <= egg.descriptionLimit) low = middle;
     else high = middle - 1;
   }
-  return { text: joined(low), caret: start + added.slice(0, low).join("").length };
+  return { ...describe(egg, { text: joined(low) }), text: joined(low), caret: start + added.slice(0, low).join("").length };
 }
 
 function facts(egg) {
@@ -129,9 +129,13 @@ function kindOf(egg, { file }) {
   return /\.gen$/i.test(file.name) ? "genetics" : "other";
 }
 
+function describe(egg, { text }) {
+  return { length: egg.descriptionLength(text), lost: egg.charactersEggCannotHold(text) };
+}
+
 const work = {
   check: (egg, { file }) => geneticsKind(egg, file),
-  describe: (egg, { text }) => ({ length: egg.descriptionLength(text), lost: egg.charactersEggCannotHold(text) }),
+  describe,
   make: makeEgg,
   read: (egg, { file }) => withSizes(egg, readEgg(egg, file)),
   pictures: drawPictures,

@@ -76,14 +76,10 @@ val CharactersEggCannotHoldOf(const std::string& text)
     return lost;
 }
 
-std::string WarningName(EggWarning::Kind kind)
+template <typename Kind, std::size_t count>
+std::string NameOf(Kind kind, const std::array<std::string_view, count>& names)
 {
-    return std::string(kEggWarningKindNames[static_cast<std::size_t>(kind)]);
-}
-
-std::string DamageName(EggDamage::Kind kind)
-{
-    return std::string(kEggDamageKindNames[static_cast<std::size_t>(kind)]);
+    return std::string(names[static_cast<std::size_t>(kind)]);
 }
 
 // Every kind's name, in the order the kinds are listed: the page checks that
@@ -118,7 +114,7 @@ val Contents(const EggContents& egg)
     val warnings = val::array();
     for (const EggWarning& warning : egg.warnings) {
         val found = val::object();
-        found.set("kind", WarningName(warning.kind));
+        found.set("kind", NameOf(warning.kind, kEggWarningKindNames));
         found.set("value", static_cast<double>(warning.value));
         warnings.call<void>("push", found);
     }
@@ -143,7 +139,7 @@ val ReadEgg(const val& first, double size, const val& readAt)
         result.set("contents", Contents(ReadEggBytes(head, static_cast<std::uint64_t>(size), more)));
     } catch (const EggReadError& error) {
         val damage = val::object();
-        damage.set("kind", DamageName(error.damage().kind));
+        damage.set("kind", NameOf(error.damage().kind, kEggDamageKindNames));
         damage.set("value", static_cast<double>(error.damage().value));
         result.set("damage", damage);
     }

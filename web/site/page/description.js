@@ -21,18 +21,18 @@ async function onInput() {
     counted = await fitted(text);
     if (field().value !== text) return;
     if (!counted) {
-      const kept = await ask("fit", { before: fitting, text });
+      const { caret, ...kept } = await ask("fit", { before: fitting, text });
       if (field().value !== text) return;
       field().value = kept.text;
-      field().setSelectionRange(kept.caret, kept.caret);
-      counted = await fitted(kept.text);
+      field().setSelectionRange(caret, caret);
+      counted = kept;
       tell(arg(qsTranslate("WebPage", "The rest of the text did not fit: an egg's description holds %1 characters."),
         facts.descriptionLimit));
     }
   } catch (failure) {
     return tell(failureText(failure), "error");
   }
-  if (!counted || field().value !== counted.text) return;
+  if (field().value !== counted.text) return;
   fitting = counted.text;
   show(counted);
 }

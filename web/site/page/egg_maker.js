@@ -8,6 +8,7 @@ import { acceptDrops } from "./drop_zones.js";
 import { download, hasSavePicker, savingFailure, saveWithPicker } from "./saving.js";
 import { landingEggName } from "./egg_name.js";
 import { describedText, retellDescription, setUpDescription } from "./description.js";
+import { giveFile } from "./file_fields.js";
 
 const $ = (id) => document.getElementById(id);
 const state = { mother: "none", father: null, saving: false };
@@ -72,14 +73,13 @@ function refusalText({ role, kind, name }) {
     role === "father" ? kind : null));
 }
 
-async function save(blob, whole) {
-  const suggested = eggNameFor($("mother").files[0].name);
+// name: the picker's suggestion, or the name the download lands under.
+async function save(blob, whole, name) {
   if (hasSavePicker) {
-    const name = await saveWithPicker(blob, suggested, eggType);
-    if (name) tell(arg(qsTranslate("WebPage", "The egg is saved as %1."), name));
+    const saved = await saveWithPicker(blob, name, eggType);
+    if (saved) tell(arg(qsTranslate("WebPage", "The egg is saved as %1."), saved));
     return;
   }
-  const name = landingEggName($("egg-name").value, suggested);
   $("egg-name").value = name;
   download(blob, name);
   tell(arg(whole ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads.")
@@ -93,11 +93,12 @@ async function makeEgg() {
     refresh();
     return tell(refusalText(refused), "error");
   }
+  const suggested = eggNameFor($("mother").files[0].name);
+  const name = hasSavePicker ? suggested : landingEggName($("egg-name").value, suggested);
   try {
-    await save(blob, whole);
+    await save(blob, whole, name);
   } catch (error) {
-    tell(arg(savingFailure(error), hasSavePicker ? eggNameFor($("mother").files[0].name) : $("egg-name").value),
-      "error");
+    tell(arg(savingFailure(error), name), "error");
   }
 }
 
@@ -124,15 +125,10 @@ function wantFather(wantedNow) {
 }
 
 // Files for the two fields, in the order given: one, the mother; two, both.
-export function chooseGenetics(...files) {
-  for (const [role, file] of [["mother", files[0]], ["father", files[1]]]) {
-    if (!file) continue;
-    const list = new DataTransfer();
-    list.items.add(file);
-    $(role).files = list.files;
-    if (role === "father") $("father-wanted").checked = true;
-    $(role).dispatchEvent(new Event("change"));
-  }
+// A father given ticks Father file.
+export function chooseGenetics(mother, father) {
+  if (mother) giveFile("mother", mother);
+  if (father) giveFile("father", father);
 }
 
 export function setUpEggMaker() {

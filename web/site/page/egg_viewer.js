@@ -6,6 +6,7 @@ import { acceptDrops } from "./drop_zones.js";
 import { drawnPictures, paint } from "./picture_choice.js";
 import { damageText, descriptionText, findingsText, genderText, geneticsText, pictureText } from "./egg_texts.js";
 import { unpack } from "./unpacking.js";
+import { giveFile } from "./file_fields.js";
 
 const $ = (id) => document.getElementById(id);
 const pictureSize = 96;
@@ -54,13 +55,7 @@ async function open(file) {
   }
 }
 
-// An egg given to the page, as if chosen with its button.
-export function openEgg(file) {
-  const list = new DataTransfer();
-  list.items.add(file);
-  $("egg").files = list.files;
-  $("egg").dispatchEvent(new Event("change"));
-}
+export const openEgg = (file) => giveFile("egg", file);
 
 export function setUpEggViewer() {
   $("egg").addEventListener("change", () => open($("egg").files[0]));

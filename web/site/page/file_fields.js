@@ -13,6 +13,15 @@ export function showChosenNames() {
   }
 }
 
+// A file given to a field as its chooser would give it: a drop, or files
+// dropped anywhere on the page.
+export function giveFile(field, file) {
+  const list = new DataTransfer();
+  list.items.add(file);
+  document.getElementById(field).files = list.files;
+  document.getElementById(field).dispatchEvent(new Event("change"));
+}
+
 export function setUpFileFields() {
   for (const field of fields) {
     const input = document.getElementById(field);
