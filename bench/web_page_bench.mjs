@@ -50,7 +50,11 @@ async function makeAndRead(size) {
   await (await it.page.$("#father")).uploadFile(join(scratch, "father.gen"));
   await it.page.waitForSelector("#make-egg:not([disabled])");
   return it.page.evaluate(async () => {
-    const { ask } = await import("./page/worker_client.js");
+    const worker = new Worker("worker.js", { type: "module" });
+    const ask = (task, input) => new Promise((resolve, reject) => {
+      worker.onmessage = ({ data }) => (data.failure === undefined ? resolve(data.output) : reject(new Error(data.failure)));
+      worker.postMessage({ id: 0, task, input });
+    });
     const [mother, father] = ["mother", "father"].map((id) => document.getElementById(id).files[0]);
     const best = { egg: Infinity, floor: Infinity };
     for (let run = 0; run < 5; run++) {

@@ -2,8 +2,8 @@
 """Puts the web page together: its own files, the egg logic built as
 WebAssembly, the program's icons, and its words converted from
 translations/*.ts (the texts the page shows, each translated in full, or the
-build fails), with the page told its languages and to fetch all its modules
-at once, and the service worker told every file and their fingerprint. The
+build fails), with the page told its languages and its modules made one
+file, and the service worker told every file and their fingerprint. The
 same inputs give the same bytes.
 
     assemble_site.py TOP EGG_LOGIC_FOLDER SITE
@@ -15,6 +15,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
+from page_bundle import bundle
 from page_texts import OWN_NAME, page_texts
 
 ICON_SIZES = [32, 64, 128, 256]
@@ -75,11 +76,13 @@ def main(top, logic, site):
     words.write_text(words.read_text(encoding="utf-8").replace('/* @LANGUAGES@ */ [["en", "English"]]', json.dumps(own_names, ensure_ascii=False)),
                      encoding="utf-8")
 
-    # Every module asked for at once, not level by level as imports find them.
-    modules = sorted(path.relative_to(site).as_posix() for path in (site / "page").glob("*.js"))
+    # In the modules' own folder, so that the addresses they make from
+    # their own stay as they are.
+    text, modules = bundle(site / "page")
+    for name in modules:
+        (site / "page" / name).unlink()
+    (site / "page" / "main.js").write_text(text, encoding="utf-8")
     page = site / "index.html"
-    page.write_text(page.read_text(encoding="utf-8").replace("<!-- @MODULES@ -->", "\n  ".join(
-        f'<link rel="modulepreload" href="{name}">' for name in modules)), encoding="utf-8")
 
     worker = site / "sw.js"
     files = sorted(path.relative_to(site).as_posix() for path in site.rglob("*")

@@ -57,6 +57,16 @@ export async function openSite(site) {
       await page.goto(address);
       await page.waitForSelector("body[data-ready=true]");
     },
+    // The page's worker, started and asked on its own.
+    askWorker: (task, input = {}) => page.evaluate((name, given) => new Promise((resolve, reject) => {
+      const worker = new Worker("worker.js", { type: "module" });
+      worker.onmessage = ({ data }) => {
+        worker.terminate();
+        if (data.failure === undefined) resolve(data.output);
+        else reject(new Error(data.failure));
+      };
+      worker.postMessage({ id: 0, task: name, input: given });
+    }), task, input),
     // What the page saved through a picker.
     async stored(name) {
       // As base 64: a long array of numbers takes Firefox's driver many seconds.

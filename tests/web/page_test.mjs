@@ -11,6 +11,7 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { openSite } from "./browser.mjs";
 import { commandLineEgg as madeByCommandLine, eggBytes, files, genetics } from "./fixtures.mjs";
+import { wordedKinds } from "../../web/site/page/egg_texts.js";
 
 const site = process.env.HATCHLEX_SITE;
 // Firefox's driver asks for no colour scheme.
@@ -129,9 +130,7 @@ async function openEgg(page, path) {
 test("any egg of the fuzz corpus opens without breaking the page, and a whole one unpacks", async () => {
   await it.load();
   // Every kind of damage and finding the egg logic knows has the page's words.
-  const kinds = await it.page.evaluate(async () => [(await import("./page/egg_texts.js")).wordedKinds,
-    (await import("./page/facts.js")).facts.kinds]);
-  assert.deepEqual(kinds[0], kinds[1]);
+  assert.deepEqual(wordedKinds, (await it.askWorker("facts")).kinds);
   for (const name of readdirSync(corpus)) await openEgg(it.page, join(corpus, name));
   assert.deepEqual(it.failures, []);
   const whole = join(files, "whole.egg");

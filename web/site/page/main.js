@@ -50,14 +50,16 @@ function setUpLanguageMenu() {
 }
 
 async function start() {
+  // The egg logic loads while the page sets itself up and its words arrive.
+  const learning = learnFacts();
   const language = setUpLanguageMenu();
   setUpFileFields();
   setUpEggMaker();
   setUpEggViewer();
   acceptDropsAnywhere({ openEgg, chooseGenetics });
-  await speak(language);
+  const [, learnt] = await Promise.allSettled([speak(language), learning]);
   try {
-    await learnFacts();
+    if (learnt.status === "rejected") throw learnt.reason;
     await buildPictureChoice(document.getElementById("pictures"));
   } catch {
     applyPageTexts();
