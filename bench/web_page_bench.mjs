@@ -1,6 +1,7 @@
 // The web page, timed in headless Chromium on localhost:
 //   node bench/web_page_bench.mjs [build-web/site]
-// - the page ready (WebAssembly loaded, pictures drawn) after navigation;
+// - the page ready (WebAssembly loaded, pictures drawn) after navigation, at
+//   the first visit and at later ones;
 // - its own files' size, each compressed as a host compresses it (gzip -9);
 // - eggs of two 25 MB genetics files (copied at Make Egg) and of two 50 MB
 //   ones (read from the files as they are saved), made and read through, against the
@@ -26,15 +27,29 @@ let compressed = 0;
 for (const path of files(site)) compressed += gzipSync(readFileSync(path), { level: 9 }).length;
 console.log(`page files: ${files(site).length}, ${(compressed / 1024).toFixed(1)} KiB compressed`);
 
-const it = await openSite(site);
-const ready = [];
-for (let run = 0; run < 5; run++) {
+// A first visit is timed in a browser of its own with nothing kept from
+// before, started and then left idle, as a player's browser is when they
+// type the address; later visits come from the service worker's cache.
+const readyAt = async (it) => {
   await it.load();
-  ready.push(await it.page.evaluate(() => performance.getEntriesByName("hatchlex-ready")[0].startTime));
+  return it.page.evaluate(() => performance.getEntriesByName("hatchlex-ready")[0].startTime);
+};
+const first = [];
+const later = [];
+for (let browser = 0; browser < 7; browser++) {
+  const fresh = await openSite(site);
+  await new Promise((resolve) => setTimeout(resolve, 2000));
+  first.push(await readyAt(fresh));
+  for (let visit = 0; visit < 2; visit++) later.push(await readyAt(fresh));
+  await fresh.close();
 }
-// The first load fetches; the others come from the service worker's cache.
-console.log(`ready after navigation: first ${ready[0].toFixed(0)} ms, then ${ready.slice(1).map((t) => t.toFixed(0)).join(", ")} ms`);
+const spread = (times) => {
+  const sorted = times.toSorted((a, b) => a - b);
+  return `median ${sorted[sorted.length >> 1].toFixed(0)} ms (${sorted[0].toFixed(0)}–${sorted.at(-1).toFixed(0)})`;
+};
+console.log(`ready after navigation: first visit ${spread(first)}, later visits ${spread(later)}`);
 
+const it = await openSite(site);
 const scratch = mkdtempSync(join(tmpdir(), "hatchlex-bench-"));
 // Two sizes: eggs up to 64 MiB of genetics are copied at Make Egg, larger
 // ones read from the files as they are saved.
