@@ -1,9 +1,8 @@
 #!/usr/bin/python3
-"""The page's modules as one module, so that a first visit fetches one file
-and not one a module (which cost it more than the rest of its start
-together). Each module runs in a function of its own, in the order its
-imports need, and hands on what it exports; the modules keep to forms this
-understands, or the build fails:
+"""The page's modules as one module, so that a first visit fetches one
+script and not one a module. Each module runs in a function of its own, in
+the order its imports need, and hands on what it exports; the modules keep
+to forms this understands, or the build fails:
 
     import { a, b } from "./name.js";       at the start of a line
     export function / async function / const / class NAME   likewise
