@@ -6,6 +6,8 @@ to forms this understands, or the build fails:
 
     import { a, b } from "./name.js";       at the start of a line
     export function / async function / const / class NAME   likewise
+
+    page_bundle.py FOLDER   prints the bundle of FOLDER/main.js
 """
 import re
 import sys
@@ -42,3 +44,7 @@ def bundle(folder, entry="main"):
 
     visit(entry)
     return "".join(ordered.values()), [f"{name}.js" for name in ordered]
+
+
+if __name__ == "__main__":
+    print(bundle(sys.argv[1])[0], end="")
