@@ -30,9 +30,9 @@ console.log(`page files: ${files(site).length}, ${(compressed / 1024).toFixed(1)
 // A first visit is timed in a browser of its own with nothing kept from
 // before, started and then left idle, as a player's browser is when they
 // type the address; later visits come from the service worker's cache.
-const readyAt = async (it) => {
-  await it.load();
-  return it.page.evaluate(() => performance.getEntriesByName("hatchlex-ready")[0].startTime);
+const readyAt = async (opened) => {
+  await opened.load();
+  return opened.page.evaluate(() => performance.getEntriesByName("hatchlex-ready")[0].startTime);
 };
 const first = [];
 const later = [];

@@ -36,9 +36,9 @@ def bundle(folder, entry="main"):
             visit(imported)
         visiting.pop()
         body = EXPORT.sub(r"\1", IMPORT.sub(lambda found: f"const {{ {found[1]} }} = {found[2]}_js;", text))
-        if OTHER.search(body):
+        if other := OTHER.search(body):
             sys.exit(f"page_bundle.py: {name}.js imports or exports in a form the bundle cannot keep: "
-                     f"{OTHER.search(body).group(0)!r}")
+                     f"{other.group(0)!r}")
         exported = ", ".join(found[1] for found in EXPORT.findall(text))
         ordered[name] = f"const {name}_js = (() => {{\n{body}return {{ {exported} }};\n}})();\n"
 

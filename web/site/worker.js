@@ -103,7 +103,8 @@ function fit(egg, { before, text }) {
     if (egg.descriptionLength(joined(middle)) <= egg.descriptionLimit) low = middle;
     else high = middle - 1;
   }
-  return { ...describe(egg, { text: joined(low) }), text: joined(low), caret: start + added.slice(0, low).join("").length };
+  const kept = joined(low);
+  return { ...describe(egg, { text: kept }), text: kept, caret: start + added.slice(0, low).join("").length };
 }
 
 function facts(egg) {
