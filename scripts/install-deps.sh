@@ -5,9 +5,10 @@
 # Debian sources in use when there are none), for building the Windows downloads
 # (install-deps.sh windows), for building the web page (install-deps.sh
 # web), for making a release (install-deps.sh release: every download) or
-# for building and testing everything (install-deps.sh test, the default),
-# with the browser tests' npm packages as tests/web/package-lock.json pins them. With --list first, prints the
-# packages instead; a test checks that they bring everything used.
+# for building and testing everything (install-deps.sh test, the default).
+# Where the web page is built, its npm packages come too, as package-lock.json
+# pins them. With --list first, prints the Debian packages instead; a test
+# checks that they bring everything used.
 set -euo pipefail
 list=false
 if [ "${1:-}" = --list ]; then
@@ -44,11 +45,14 @@ case "${1:-test}" in
       lintian groff-base  # the Debian package and its manual pages, checked as Debian checks them
       fusefat dosfstools  # writes on FAT, as phones and cameras have it
       chromium firefox-esr webkit2gtk-driver fonts-dejavu-core  # the web page, tested in real browsers
-    )
-    # npm comes with Debian's nodejs from another source, and clashes with it there.
-    command -v npm >/dev/null || packages+=(npm) ;;
+    ) ;;
   *) echo "install-deps.sh: unknown group \"$1\"; use run, qt-windows, windows, web, release or test" >&2; exit 2 ;;
 esac
+# The web page's npm packages. npm comes with Debian's nodejs from another
+# source, and clashes with it there.
+web_page=false
+[[ " ${packages[*]} " = *" emscripten "* ]] && web_page=true
+$web_page && ! command -v npm >/dev/null && packages+=(npm)
 # Where Qt for Windows is built, it is built from Debian's qt6-base source.
 qt_source=false
 [[ " ${packages[*]} " = *" qt6-base-dev-tools "* ]] && qt_source=true
@@ -94,11 +98,11 @@ if $qt_source && ! apt-get source --print-uris -qq qt6-base >/dev/null 2>&1; the
   fi
   "${sudo[@]}" apt-get update -qq
 fi
-if [ "${1:-test}" = test ]; then
-  web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
+if $web_page; then
+  top=$(cd "$(dirname "$0")/.." && pwd)
   # npm ci starts afresh each time; the stamp says these pins are in place.
-  if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"; then
-    (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error >&2)
-    cp "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"
+  if ! cmp -s "$top/package-lock.json" "$top/node_modules/.installed-lock.json"; then
+    (cd "$top" && npm ci --no-audit --no-fund --loglevel=error >&2)
+    cp "$top/package-lock.json" "$top/node_modules/.installed-lock.json"
   fi
 fi

@@ -2,20 +2,21 @@
 """Puts the web page together: its own files, the egg logic built as
 WebAssembly, the program's icons, and its words converted from
 translations/*.ts (the texts the page shows, each translated in full, or the
-build fails), with the page told its languages and its modules made one
-file, and the service worker told every file and their fingerprint. The
-same inputs give the same bytes.
+build fails), with the page told its languages, the page and its worker
+each bundled into one file by esbuild, every file a script loads given an
+address that names its content, and the service worker told every file and
+their fingerprint. The same inputs give the same bytes.
 
     assemble_site.py TOP EGG_LOGIC_FOLDER SITE
 """
 import hashlib
 import json
 import shutil
+import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-from page_bundle import bundle
 from page_texts import OWN_NAME, page_texts
 
 ICON_SIZES = [32, 64, 128, 256]
@@ -54,6 +55,32 @@ def languages_of(top):
     return ["en"] + sorted(path.stem.removeprefix("hatchlex_") for path in (top / "translations").glob("hatchlex_*.ts"))
 
 
+def filled(path, marker, value):
+    """path with marker replaced by value; a marker that is not there stops
+    the build, so that a changed file cannot quietly lose what it is given."""
+    text = path.read_text(encoding="utf-8")
+    if marker not in text:
+        sys.exit(f"assemble_site.py: {path.name} has no {marker} to fill in")
+    path.write_text(text.replace(marker, value), encoding="utf-8")
+
+
+def addressed(site, name):
+    """name with its content's fingerprint: a new content is a new address."""
+    return f"{name}?v={hashlib.sha256((site / name).read_bytes()).hexdigest()[:16]}"
+
+
+def bundled(top, entry, defines):
+    """entry with everything it imports as one minified module, by esbuild;
+    an import of a name nobody exports stops the build."""
+    made = subprocess.run([top / "node_modules" / ".bin" / "esbuild", entry, "--bundle", "--format=esm", "--minify",
+                           "--charset=utf8", "--log-level=warning"]
+                          + [f"--define:{name}={json.dumps(value)}" for name, value in defines.items()],
+                          capture_output=True, text=True, encoding="utf-8")
+    if made.returncode != 0:
+        sys.exit(f"assemble_site.py: esbuild could not bundle {entry.name}:\n{made.stderr}")
+    return made.stdout
+
+
 def main(top, logic, site):
     top, logic, site = Path(top), Path(logic), Path(site)
     if site.exists():
@@ -72,33 +99,33 @@ def main(top, logic, site):
         own_names.append([code, texts[OWN_NAME[0]][OWN_NAME[1] + "\u0004" + OWN_NAME[2]]])
         (site / "texts" / f"{code}.json").write_text(
             json.dumps(texts, ensure_ascii=False, sort_keys=True, separators=(",", ":")), encoding="utf-8")
-    words = site / "page" / "texts.js"
-    words.write_text(words.read_text(encoding="utf-8").replace('/* @LANGUAGES@ */ [["en", "English"]]', json.dumps(own_names, ensure_ascii=False)),
-                     encoding="utf-8")
+    filled(site / "page" / "texts.js", '/* @LANGUAGES@ */ [["en", "English"]]', json.dumps(own_names, ensure_ascii=False))
 
-    # In the modules' own folder, so that the addresses they make from
-    # their own stay as they are.
-    text, modules = bundle(site / "page")
-    for name in modules:
-        (site / "page" / name).unlink()
-    (site / "page" / "main.js").write_text(text, encoding="utf-8")
-    page = site / "index.html"
+    # Every file a script loads by an address that names its content; the
+    # scripts in the folders of their sources, so that the addresses they make
+    # from their own stay as they are.
+    worker = bundled(top, site / "worker.js", {"HATCHLEX_WASM_ADDRESS": addressed(site, "egg_logic.wasm")})
+    (site / "egg_logic.js").unlink()
+    (site / "worker.js").write_text(worker, encoding="utf-8")
+    texts = {code: addressed(site, f"texts/{code}.json") for code, _ in own_names[1:]}
+    page = bundled(top, site / "page" / "main.js", {"HATCHLEX_ADDRESSES": {"worker": addressed(site, "worker.js"),
+                                                                          "texts": texts}})
+    shutil.rmtree(site / "page")
+    (site / "page").mkdir()
+    (site / "page" / "main.js").write_text(page, encoding="utf-8")
+    index = site / "index.html"
+    # Firefox keeps a style sheet in memory by its address, across pages.
+    for name in ["page/main.js", "style.css"]:
+        filled(index, f'="{name}"', f'="{addressed(site, name)}"')
 
-    worker = site / "sw.js"
+    service_worker = site / "sw.js"
     files = sorted(path.relative_to(site).as_posix() for path in site.rglob("*")
-                   if path.is_file() and path != worker)
+                   if path.is_file() and path != service_worker)
     fingerprint = hashlib.sha256()
     for name in files:
         fingerprint.update(name.encode() + b"\0" + (site / name).read_bytes())
-    version = fingerprint.hexdigest()[:16]
-    # Firefox keeps a style sheet in memory by its address, across pages:
-    # each version's has its own.
-    page.write_text(page.read_text(encoding="utf-8").replace('href="style.css"', f'href="style.css?v={version}"'),
-                    encoding="utf-8")
-    listed = ["./"] + files
-    worker.write_text(worker.read_text(encoding="utf-8")
-                      .replace("@FINGERPRINT@", version)
-                      .replace("/* @FILES@ */ []", json.dumps(listed)), encoding="utf-8")
+    filled(service_worker, "@FINGERPRINT@", fingerprint.hexdigest()[:16])
+    filled(service_worker, "/* @FILES@ */ []", json.dumps(["./"] + files))
 
 
 if __name__ == "__main__":

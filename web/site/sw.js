@@ -1,13 +1,15 @@
 // Keeps the page's own files, so that after the first visit it works with
 // the network off. The site's build fills in the list and its fingerprint.
-// A page always runs on one version's files: a new version waits until a
-// navigation finds no other page of the site open, and then reloads it.
+// A page always runs on one version's files: a new version waits until the
+// page that finds it waiting is the only one of the site open.
+const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 const cacheName = "hatchlex-@FINGERPRINT@";
+/** @type {string[]} */
 const files = /* @FILES@ */ [];
 
 // From the network itself: the browser's HTTP cache may still hold the
 // version before, and a cache filled from it would keep that one for good.
-self.addEventListener("install", (event) => {
+worker.addEventListener("install", (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(files.map(async (name) => {
     const response = await fetch(new Request(name, { cache: "reload" }));
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
@@ -15,34 +17,32 @@ self.addEventListener("install", (event) => {
   }))));
 });
 
-self.addEventListener("activate", (event) => {
+worker.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()
     .then((names) => Promise.all(names.filter((name) => name !== cacheName).map((name) => caches.delete(name))))
-    .then(() => self.clients.claim()));
+    .then(() => worker.clients.claim()));
 });
 
-// A waiting version takes over at a navigation that leaves no other page on
-// this one's files: the answer is an empty page that loads itself again.
-async function takeOver() {
-  const waiting = self.registration.waiting;
-  if (!waiting || (await self.clients.matchAll({ type: "window" })).length > 1) return null;
-  waiting.postMessage("take-over");
-  return new Response("", { headers: { Refresh: "0" } });
-}
-
-self.addEventListener("message", (event) => {
-  if (event.data === "take-over") self.skipWaiting();
+// Asked by a page that found this version waiting: it takes over where that
+// page is the only one of the site, counted once that page is there (a page
+// being replaced by a reload is gone by then), and answers whether it did.
+worker.addEventListener("message", (event) => {
+  const [answer] = event.ports;
+  if (event.data !== "take-over-if-alone" || !answer || !(event.source instanceof WindowClient)) return;
+  const asker = event.source.id;
+  event.waitUntil(worker.clients.matchAll({ type: "window", includeUncontrolled: true }).then(async (open) => {
+    const alone = open.every((client) => client.id === asker);
+    if (alone) await worker.skipWaiting();
+    answer.postMessage(alone);
+  }));
 });
 
+/** @param {Request} request */
 async function answer(request) {
-  if (request.mode === "navigate") {
-    const reload = await takeOver();
-    if (reload) return reload;
-  }
-  return (await caches.match(request, { cacheName, ignoreSearch: true })) || fetch(request);
+  return (await caches.match(request, { cacheName, ignoreSearch: true })) ?? fetch(request);
 }
 
-self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET" || new URL(event.request.url).origin !== self.location.origin) return;
+worker.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET" || new URL(event.request.url).origin !== worker.location.origin) return;
   event.respondWith(answer(event.request));
 });

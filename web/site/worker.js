@@ -2,14 +2,29 @@
 // as the desktop's) and every read of the player's files.
 import loadEggLogic from "./egg_logic.js";
 
-const logic = loadEggLogic();
+/** @import { EggLogic, EggRead, RoundedSize } from "./egg_logic.js" */
+/** @import { Answer, Counted, EggChoices, GeneticsKind, ReadEgg, Request, TaskName, Tasks } from "../types/worker_tasks" */
+
+// The WebAssembly by the address that names its content, as every file the
+// page loads has one.
+const logic = loadEggLogic({ locateFile: () => new URL(HATCHLEX_WASM_ADDRESS, import.meta.url).href });
 const firstRead = 64 * 1024;
 
+/**
+ * @param {Blob} file
+ * @param {number} offset
+ * @param {number} length
+ */
 function bytesOf(file, offset, length) {
   return new Uint8Array(new FileReaderSync().readAsArrayBuffer(file.slice(offset, offset + length)));
 }
 
-// What a file chosen as genetics is: "genetics", "other", "too-large" or "unreadable".
+/**
+ * What a file chosen as genetics is.
+ * @param {EggLogic} egg
+ * @param {File} file
+ * @returns {GeneticsKind}
+ */
 function geneticsKind(egg, file) {
   let first;
   try {
@@ -27,22 +42,30 @@ function geneticsKind(egg, file) {
 const takenWhole = 64 * 1024 * 1024;
 const copyStep = 16 * 1024 * 1024;
 
+/** @param {File} file */
 function copyOf(file) {
   const parts = [];
   for (let offset = 0; offset < file.size; offset += copyStep) parts.push(bytesOf(file, offset, copyStep));
   return new Blob(parts);
 }
 
-// The egg as one Blob of the head, the sizes and the genetics.
+/**
+ * The egg as one Blob of the head, the sizes and the genetics.
+ * @param {EggLogic} egg
+ * @param {EggChoices} choices
+ * @returns {Tasks["make"]["output"]}
+ */
 function makeEgg(egg, { mother, father, gender, eggPicture, description }) {
-  for (const [role, file] of [["mother", mother], ["father", father]]) {
+  /** @type {["mother" | "father", File | null][]} */
+  const roles = [["mother", mother], ["father", father]];
+  for (const [role, file] of roles) {
     if (!file) continue;
     const kind = geneticsKind(egg, file);
     if (kind !== "genetics") return { refused: { role, kind, name: file.name } };
   }
   const whole = mother.size + (father ? father.size : 0) <= takenWhole;
   const genetics = [];
-  for (const [role, file] of [["mother", mother], ["father", father]]) {
+  for (const [role, file] of roles) {
     if (!file) continue;
     try {
       genetics.push(egg.geneticsSizeField(file.size), whole ? copyOf(file) : file);
@@ -55,9 +78,15 @@ function makeEgg(egg, { mother, father, gender, eggPicture, description }) {
   return { blob: new Blob([head, ...genetics], { type: "application/octet-stream" }), whole };
 }
 
+/**
+ * @param {EggLogic} egg
+ * @param {File} file
+ * @returns {EggRead}
+ */
 function readEgg(egg, file) {
   try {
     const first = bytesOf(file, 0, firstRead);
+    /** @type {(offset: number, length: number) => Uint8Array | null} */
     const readAt = (offset, length) => {
       try {
         return bytesOf(file, offset, length);
@@ -71,15 +100,51 @@ function readEgg(egg, file) {
   }
 }
 
-// Sizes rounded as the desktop rounds them, for the page's words.
-function withSizes(egg, read) {
-  const { contents, damage } = read;
-  for (const found of contents ? [contents.mother, contents.father, ...contents.warnings] : [damage]) {
-    if (found) found.rounded = egg.roundSize(found.size ?? found.value);
+// Any egg may hold a description of a megabyte without a space, which a
+// browser takes seconds to lay out: the page shows its start, and how much
+// more there is, counted here.
+const shownCharacters = 2000;
+
+/** @param {string} description */
+function shownPart(description) {
+  let shown = 0;
+  let at = 0;
+  for (const character of description) {
+    if (shown === shownCharacters) break;
+    at += character.length;
+    shown++;
   }
-  return read;
+  let more = 0;
+  for (const _ of description.slice(at)) more++;
+  return { shown: description.slice(0, at).replace(/\r\n/g, "\n"), more };
 }
 
+/**
+ * The egg as the page words it: sizes rounded as the desktop rounds them.
+ * @param {EggLogic} egg
+ * @param {EggRead} read
+ * @returns {ReadEgg}
+ */
+function forThePage(egg, read) {
+  /** @type {<T extends { size: number } | { value: number }>(found: T) => T & { rounded: RoundedSize }} */
+  const sized = (found) => ({ ...found, rounded: egg.roundSize("size" in found ? found.size : found.value) });
+  if (!read.contents) return { damage: sized(read.damage) };
+  const { contents } = read;
+  return {
+    contents: {
+      ...contents,
+      description: shownPart(contents.description),
+      mother: sized(contents.mother),
+      father: contents.father && sized(contents.father),
+      warnings: contents.warnings.map(sized),
+    },
+  };
+}
+
+/**
+ * @param {EggLogic} egg
+ * @param {{ size: number, only?: number }} wanted
+ */
 function drawPictures(egg, { size, only }) {
   const drawn = [];
   for (let index = 0; index < egg.pictureCount; index++) {
@@ -88,14 +153,20 @@ function drawPictures(egg, { size, only }) {
   return drawn;
 }
 
-// The longest part of what was put into a description that fits, beside
-// what was there before it (before, which fits).
+/**
+ * The longest part of what was put into a description that fits, beside
+ * what was there before it (before, which fits). The page hands over at
+ * most what could fit, so this takes time in proportion to the limit.
+ * @param {EggLogic} egg
+ * @param {{ before: string, text: string }} texts
+ */
 function fit(egg, { before, text }) {
   let start = 0;
   while (start < before.length && before[start] === text[start]) start++;
   let end = 0;
   while (end < before.length - start && before.at(-1 - end) === text.at(-1 - end)) end++;
   const added = [...text.slice(start, text.length - end)];
+  /** @param {number} count */
   const joined = (count) => text.slice(0, start) + added.slice(0, count).join("") + text.slice(text.length - end);
   let [low, high] = [0, added.length];
   while (low < high) {
@@ -107,17 +178,25 @@ function fit(egg, { before, text }) {
   return { ...describe(egg, { text: kept }), text: kept, caret: start + added.slice(0, low).join("").length };
 }
 
+/** @param {EggLogic} egg */
 function facts(egg) {
   return {
     descriptionLimit: egg.descriptionLimit,
     pictureNames: egg.pictureNames(),
+    /** @type {[string, string]} */
     unpacked: [egg.unpackedMotherName, egg.unpackedFatherName],
     unpackingMarker: egg.unpackingMarkerName,
+    unfinishedMarker: egg.unfinishedMarker,
     kinds: { warnings: egg.warningKinds(), damage: egg.damageKinds() },
   };
 }
 
-// What a dropped file is by its first bytes, then by its name.
+/**
+ * What a dropped file is by its first bytes, then by its name.
+ * @param {EggLogic} egg
+ * @param {{ file: File }} dropped
+ * @returns {Tasks["kindOf"]["output"]}
+ */
 function kindOf(egg, { file }) {
   let first;
   try {
@@ -130,28 +209,44 @@ function kindOf(egg, { file }) {
   return /\.gen$/i.test(file.name) ? "genetics" : "other";
 }
 
+/**
+ * @param {EggLogic} egg
+ * @param {{ text: string }} described
+ * @returns {Counted}
+ */
 function describe(egg, { text }) {
   return { length: egg.descriptionLength(text), lost: egg.charactersEggCannotHold(text) };
 }
 
+/** @type {{ [T in TaskName]: (egg: EggLogic, input: Tasks[T]["input"]) => Tasks[T]["output"] }} */
 const work = {
   check: (egg, { file }) => geneticsKind(egg, file),
   describe,
   make: makeEgg,
-  read: (egg, { file }) => withSizes(egg, readEgg(egg, file)),
+  read: (egg, { file }) => forThePage(egg, readEgg(egg, file)),
   pictures: drawPictures,
   fit,
   facts,
   kindOf,
 };
 
+/** @param {unknown} error */
 const outOfMemory = (error) => error instanceof RangeError && /memory|alloc/i.test(error.message);
 
-self.onmessage = async ({ data: { id, task, input } }) => {
+/**
+ * @template {TaskName} T
+ * @param {EggLogic} egg
+ * @param {Request<T>} request
+ */
+const done = (egg, { task, input }) => work[task](egg, input);
+
+self.onmessage = async (/** @type {MessageEvent<Request>} */ { data }) => {
+  /** @type {Answer} */
+  let answer;
   try {
-    const egg = await logic;
-    self.postMessage({ id, output: work[task](egg, input) });
+    answer = { id: data.id, output: done(await logic, data) };
   } catch (error) {
-    self.postMessage({ id, failure: outOfMemory(error) ? "memory" : String(error) });
+    answer = { id: data.id, failure: outOfMemory(error) ? "memory" : String(error) };
   }
+  self.postMessage(answer);
 };

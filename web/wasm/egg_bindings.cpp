@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "formats/ansi_text.h"
 #include "formats/egg_layout.h"
@@ -15,6 +16,7 @@
 #include "formats/egg_text.h"
 #include "formats/genetics_file.h"
 #include "formats/readable_size.h"
+#include "formats/unfinished_files.h"
 #include "pictures/egg_thumbnail.h"
 
 using emscripten::val;
@@ -129,6 +131,9 @@ val ReadEgg(const val& first, double size, const val& readAt)
     const std::string head = FromArray(first);
     const EggBytesAt more = [&readAt](std::uint64_t offset, std::span<std::byte> into) {
         const val chunk = readAt(static_cast<double>(offset), static_cast<double>(into.size()));
+        // A C++ error, so that the reader's frames unwind and it words the failure.
+        if (chunk.isNull())
+            throw std::system_error(std::make_error_code(std::errc::io_error));
         const std::size_t count = std::min(chunk["length"].as<std::size_t>(), into.size());
         val(emscripten::typed_memory_view(count, reinterpret_cast<unsigned char*>(into.data())))
             .call<void>("set", chunk.call<val>("subarray", 0, count));
@@ -213,4 +218,5 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::constant("unpackedMotherName", std::string(kUnpackedMotherName));
     emscripten::constant("unpackedFatherName", std::string(kUnpackedFatherName));
     emscripten::constant("unpackingMarkerName", std::string(kUnpackingMarkerName));
+    emscripten::constant("unfinishedMarker", std::string(kUnfinishedMarker));
 }

@@ -6,8 +6,13 @@ import { ask, failureText } from "./worker_client.js";
 import { arg, qsTranslate } from "./texts.js";
 import { tell } from "./messages.js";
 
-const carriesFiles = (event) => event.dataTransfer?.types.includes("Files");
+/** @param {DragEvent} event */
+const carriesFiles = (event) => event.dataTransfer?.types.includes("Files") ?? false;
 
+/**
+ * @param {HTMLElement} zone
+ * @param {(file: File) => void} take
+ */
 export function acceptDrops(zone, take) {
   zone.addEventListener("dragover", (event) => {
     if (!carriesFiles(event)) return;
@@ -17,13 +22,20 @@ export function acceptDrops(zone, take) {
   zone.addEventListener("dragleave", () => zone.classList.remove("dragging"));
   zone.addEventListener("drop", (event) => {
     zone.classList.remove("dragging");
-    if (!event.dataTransfer.files.length) return;
+    const file = event.dataTransfer?.files[0];
+    if (!file) return;
     event.preventDefault();
     event.stopPropagation();
-    take(event.dataTransfer.files[0]);
+    take(file);
   });
 }
 
+/** @typedef {{ openEgg: (egg: File) => void, chooseGenetics: (mother: File, father: File) => void }} Takers */
+
+/**
+ * @param {File[]} files
+ * @param {Takers} takers
+ */
 async function sortOut(files, { openEgg, chooseGenetics }) {
   const kinds = await Promise.all(files.map((file) => ask("kindOf", { file })));
   const egg = files.find((_, index) => kinds[index] === "egg");
@@ -35,6 +47,7 @@ async function sortOut(files, { openEgg, chooseGenetics }) {
   else if (other) tell(arg(qsTranslate("Messages", "%1: it is neither a Vivlings 2 egg nor a genetics file"), other.name), "error");
 }
 
+/** @param {Takers} takers */
 export function acceptDropsAnywhere(takers) {
   document.addEventListener("dragover", (event) => {
     if (carriesFiles(event)) event.preventDefault();
@@ -42,6 +55,6 @@ export function acceptDropsAnywhere(takers) {
   document.addEventListener("drop", (event) => {
     if (!carriesFiles(event)) return;
     event.preventDefault();
-    sortOut([...event.dataTransfer.files], takers).catch((failure) => tell(failureText(failure), "error"));
+    sortOut([...event.dataTransfer?.files ?? []], takers).catch((failure) => tell(failureText(failure), "error"));
   });
 }

@@ -9,30 +9,40 @@ import { download, hasSavePicker, savingFailure, saveWithPicker } from "./saving
 import { landingEggName } from "./egg_name.js";
 import { describedText, retellDescription, setUpDescription } from "./description.js";
 import { giveFile } from "./file_fields.js";
+import { button, element, form, input } from "./elements.js";
+import { whileWorking } from "./working.js";
 
-const $ = (id) => document.getElementById(id);
-const state = { mother: "none", father: null, saving: false };
+/** @import { EggChoices, Refusal } from "../../types/worker_tasks" */
+/** @import { FileState } from "./readiness.js" */
+
+/** @type {{ mother: FileState, father: FileState | null }} */
+const state = { mother: "none", father: null };
 export const eggType = { description: "Vivlings 2 egg", accept: { "application/octet-stream": [".egg"] } };
 
 function refresh() {
   const why = whyMakeEggWaits(state.mother, state.father);
-  $("why-waiting").textContent = why;
-  $("make-egg").disabled = why !== "" || state.saving;
+  element("why-waiting").textContent = why;
+  button("make-egg").disabled = why !== "";
 }
 
-const wanted = (role) => (role === "mother" || $("father-wanted").checked ? $(role).files[0] : undefined);
+/** @param {"mother" | "father"} role */
+const wanted = (role) => (role === "mother" || input("father-wanted").checked ? input(role).files?.[0] : undefined);
 
-// The last choice wins: a check that ends after the player chose again, or
-// unticked the father, changes nothing.
+/**
+ * The last choice wins: a check that ends after the player chose again, or
+ * unticked the father, changes nothing.
+ * @param {"mother" | "father"} role
+ */
 async function check(role) {
   const file = wanted(role);
-  if (role === "father" && !$("father-wanted").checked) {
+  if (role === "father" && !input("father-wanted").checked) {
     state.father = null;
   } else if (!file) {
     state[role] = "none";
   } else {
     state[role] = "checking";
     refresh();
+    /** @type {FileState} */
     let kind;
     try {
       kind = await ask("check", { file });
@@ -50,104 +60,122 @@ async function check(role) {
 // The egg's name follows the newest mother until the player types one.
 let nameTyped = false;
 
+/** @param {File} file */
 function followMother(file) {
-  if (!nameTyped) $("egg-name").value = eggNameFor(file.name);
+  if (!nameTyped) input("egg-name").value = eggNameFor(file.name);
 }
 
+/** @param {string} geneticsName */
 function eggNameFor(geneticsName) {
   return landingEggName(`${geneticsName.replace(/\.gen$/i, "")}.egg`);
 }
 
-function chosen() {
+/**
+ * What the egg is made of, taken once: a choice changed while it is made
+ * and saved changes neither the egg nor its name.
+ * @returns {Promise<EggChoices | null>}
+ */
+async function chosen() {
+  const mother = input("mother").files?.[0];
+  if (!mother) return null;
+  const choices = new FormData(form("maker"));
   return {
-    mother: $("mother").files[0],
-    father: $("father-wanted").checked ? $("father").files[0] : null,
-    gender: Number(new FormData($("maker")).get("gender")),
-    eggPicture: Number(new FormData($("maker")).get("picture")),
-    description: describedText(),
+    mother,
+    father: input("father-wanted").checked ? input("father").files?.[0] ?? null : null,
+    gender: Number(choices.get("gender")),
+    eggPicture: Number(choices.get("picture")),
+    description: await describedText(),
   };
 }
 
+/** @param {Refusal} refused */
 function refusalText({ role, kind, name }) {
   return arg(qsTranslate("Messages", "%1: %2"), name, whyMakeEggWaits(role === "mother" ? kind : "genetics",
     role === "father" ? kind : null));
 }
 
-// name: the picker's suggestion, or the name the download lands under.
+/**
+ * @param {Blob} blob
+ * @param {boolean} whole
+ * @param {string} name the picker's suggestion, or the name the download lands under
+ */
 async function save(blob, whole, name) {
   if (hasSavePicker) {
     const saved = await saveWithPicker(blob, name, eggType);
     if (saved) tell(arg(qsTranslate("WebPage", "The egg is saved as %1."), saved));
     return;
   }
-  $("egg-name").value = name;
+  input("egg-name").value = name;
   download(blob, name);
   tell(arg(whole ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads.")
     : qsTranslate("WebPage", "Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done."), name));
 }
 
 async function makeEgg() {
-  const { blob, whole, refused } = await ask("make", chosen());
-  if (refused) {
-    state[refused.role] = refused.kind;
+  const choices = await chosen();
+  if (!choices) return;
+  const made = await ask("make", choices);
+  if (made.refused) {
+    state[made.refused.role] = made.refused.kind;
     refresh();
-    return tell(refusalText(refused), "error");
+    return tell(refusalText(made.refused), "error");
   }
-  const suggested = eggNameFor($("mother").files[0].name);
-  const name = hasSavePicker ? suggested : landingEggName($("egg-name").value, suggested);
+  const suggested = eggNameFor(choices.mother.name);
+  const name = hasSavePicker ? suggested : landingEggName(input("egg-name").value, suggested);
   try {
-    await save(blob, whole, name);
+    await save(made.blob, made.whole, name);
   } catch (error) {
     tell(arg(savingFailure(error), name), "error");
   }
 }
 
-// One save at a time: Make Egg waits while one is under way.
-async function onMakeEgg(event) {
-  event.preventDefault();
-  if (state.saving || $("make-egg").disabled) return;
-  state.saving = true;
-  refresh();
+async function onMakeEgg() {
   try {
     await makeEgg();
   } catch (failure) {
     tell(arg(qsTranslate("WebPage", "The egg was not made: %1"), failureText(failure)), "error");
-  } finally {
-    state.saving = false;
-    refresh();
   }
 }
 
+/** @param {boolean} wantedNow */
 function wantFather(wantedNow) {
-  $("father-wanted").checked = wantedNow;
-  $("father-button").disabled = !wantedNow;
-  check("father");
+  input("father-wanted").checked = wantedNow;
+  button("father-button").disabled = !wantedNow;
+  void check("father");
 }
 
-// Files for the two fields, in the order given: one, the mother; two, both.
-// A father given ticks Father file.
+/**
+ * Files for the two fields, in the order given: one, the mother; two, both.
+ * A father given ticks Father file.
+ * @param {File | undefined} mother
+ * @param {File} [father]
+ */
 export function chooseGenetics(mother, father) {
   if (mother) giveFile("mother", mother);
   if (father) giveFile("father", father);
 }
 
 export function setUpEggMaker() {
-  $("egg-name-row").hidden = hasSavePicker;
-  $("mother").addEventListener("change", () => check("mother"));
-  $("father").addEventListener("change", () => wantFather(true));
-  $("father-wanted").addEventListener("change", () => wantFather($("father-wanted").checked));
-  $("egg-name").addEventListener("input", () => { nameTyped = $("egg-name").value !== ""; });
-  $("egg-name").addEventListener("change", () => {
-    if (nameTyped) $("egg-name").value = landingEggName($("egg-name").value, eggNameFor($("mother").files[0]?.name ?? ""));
+  element("egg-name-row").hidden = hasSavePicker;
+  input("mother").addEventListener("change", () => void check("mother"));
+  input("father").addEventListener("change", () => wantFather(true));
+  input("father-wanted").addEventListener("change", () => wantFather(input("father-wanted").checked));
+  input("egg-name").addEventListener("input", () => { nameTyped = input("egg-name").value !== ""; });
+  input("egg-name").addEventListener("change", () => {
+    if (nameTyped) {
+      input("egg-name").value = landingEggName(input("egg-name").value, eggNameFor(input("mother").files?.[0]?.name ?? ""));
+    }
   });
-  acceptDrops($("mother-zone"), (file) => chooseGenetics(file));
-  acceptDrops($("father-zone"), (file) => chooseGenetics(undefined, file));
+  acceptDrops(element("mother-zone"), (file) => chooseGenetics(file));
+  acceptDrops(element("father-zone"), (file) => chooseGenetics(undefined, file));
   setUpDescription();
-  $("maker").addEventListener("submit", onMakeEgg);
+  // One save at a time.
+  whileWorking(button("make-egg"), onMakeEgg);
+  form("maker").addEventListener("submit", (event) => event.preventDefault());
 }
 
 // Words that depend on the state, after the language changed.
 export function retellEggMaker() {
   refresh();
-  retellDescription();
+  return retellDescription();
 }

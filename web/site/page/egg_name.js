@@ -9,16 +9,25 @@ const reserved = /^(con|prn|aux|nul|com[0-9¹²³]|lpt[0-9¹²³])(\.|$)/iu;
 // downloads, within the 255 that file systems allow.
 const longest = 240;
 const extension = ".egg";
-const bytes = (text) => new TextEncoder().encode(text).length;
+const bytes = (/** @type {string} */ text) => new TextEncoder().encode(text).length;
 
-// typed, or fallback where nothing of it is left, as it will land.
+/**
+ * typed, or fallback where nothing of it is left, as it will land.
+ * @param {string} typed
+ * @param {string} fallback
+ * @returns {string}
+ */
 export function landingEggName(typed, fallback = "") {
   let stem = typed.normalize("NFC").replace(refused, "_");
   if (stem.toLowerCase().endsWith(extension)) stem = stem.slice(0, -extension.length);
   stem = stem.replace(/^[\s.]+|[\s.]+$/gu, "");
   if (stem === "") return fallback === "" ? `egg${extension}` : landingEggName(fallback);
   if (reserved.test(stem)) stem = `_${stem}`;
-  const characters = [...stem];
+  // A character takes a byte at least: what is past that many cannot be kept.
+  const characters = [];
+  for (const character of stem) {
+    if (characters.push(character) === longest) break;
+  }
   while (bytes(characters.join("") + extension) > longest) characters.pop();
   return characters.join("").replace(/[\s.]+$/u, "") + extension;
 }

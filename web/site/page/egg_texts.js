@@ -3,30 +3,35 @@ import { arg, qsTranslate, sizeText } from "./texts.js";
 import { pictureName } from "./picture_choice.js";
 import { facts } from "./facts.js";
 
-const size = ({ rounded, size: bytes, value }) => sizeText(rounded, bytes ?? value);
+/** @import { ReadContents, Sized } from "../../types/worker_tasks" */
+/** @import { Finding, GeneticsBlock } from "../../wasm/egg_logic" */
 
+/** @param {Sized<GeneticsBlock> | Sized<Finding>} found */
+const size = (found) => sizeText(found.rounded, "size" in found ? found.size : found.value);
+
+/** @param {number} gender */
 export function genderText(gender) {
   return [qsTranslate("hatchlex::EggViewer", "Random"), qsTranslate("hatchlex::EggViewer", "Male"), qsTranslate("hatchlex::EggViewer", "Female")][gender] ?? arg(qsTranslate("hatchlex::EggViewer", "Unknown (%1)"), gender);
 }
 
+/** @param {number} picture */
 export function pictureText(picture) {
   return picture < facts.pictureNames.length ? pictureName(picture)
     : arg(qsTranslate("hatchlex::EggViewer", "None of the 17: the egg stores picture number %1, where they are stored as 0 to 16"), picture);
 }
 
-// Any egg may hold a description of a megabyte without a space, which a
-// browser takes seconds to lay out: its start is shown, and how much more.
-const shownCharacters = 2000;
-
-export function descriptionText(description) {
-  if (description === "") return qsTranslate("hatchlex::EggViewer", "None", "no description");
-  const characters = [...description.slice(0, shownCharacters * 2)];
-  const text = characters.slice(0, shownCharacters).join("").replace(/\r\n/g, "\n");
-  if (characters.length <= shownCharacters) return text;
-  const more = [...description].length - shownCharacters;
-  return `${text}…\n${arg(qsTranslate("WebPage", "%1 more characters are not shown."), more)}`;
+/**
+ * The description's start as the worker cut it, and how many characters
+ * more it holds.
+ * @param {ReadContents["description"]} description
+ */
+export function descriptionText({ shown, more }) {
+  if (shown === "") return qsTranslate("hatchlex::EggViewer", "None", "no description");
+  if (more === 0) return shown;
+  return `${shown}…\n${arg(qsTranslate("WebPage", "%1 more characters are not shown."), more)}`;
 }
 
+/** @param {Sized<GeneticsBlock> | undefined} block */
 export function geneticsText(block) {
   return block ? arg(qsTranslate("hatchlex::EggViewer", "%1; its file's name begins \"%2\""), size(block), block.name)
     : qsTranslate("hatchlex::EggViewer", "None", "no father");
@@ -34,6 +39,8 @@ export function geneticsText(block) {
 
 // Each kind the egg logic can report has its words: a kind without them is
 // an error, never another kind's text.
+/** @typedef {(amount: string) => string} Words */
+/** @type {Record<string, (value: number, amount: string) => string>} */
 const warningTexts = {
   UnknownGender: (value) => arg(qsTranslate("hatchlex::EggViewer", "Gender %1 is none of random (0), male (1), female (2)."), value),
   UnknownPicture: (value) => arg(qsTranslate("hatchlex::EggViewer", "Egg picture %1 is past the last one (16)."), value),
@@ -44,6 +51,7 @@ const warningTexts = {
   FatherUnnamed: () => qsTranslate("hatchlex::EggViewer", "The father's name is empty, so the game may not see the father."),
 };
 
+/** @type {Record<string, Words>} */
 const damageTexts = {
   Unreadable: () => qsTranslate("WebPage", "The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you."),
   NotEgg: () => qsTranslate("hatchlex::EggViewer", "It is not a Vivlings 2 egg: it does not start with \"eggf\"."),
@@ -62,21 +70,29 @@ const damageTexts = {
 // The kinds that have words, for a check against those the egg logic has.
 export const wordedKinds = { warnings: Object.keys(warningTexts), damage: Object.keys(damageTexts) };
 
+/**
+ * @template {Function} W
+ * @param {Record<string, W>} texts
+ * @param {string} kind
+ */
 function wordsOf(texts, kind) {
   if (!Object.hasOwn(texts, kind)) throw new Error(`no words for ${kind}`);
   return texts[kind];
 }
 
+/** @param {Sized<Finding>} warning */
 function warningText(warning) {
   return wordsOf(warningTexts, warning.kind)(warning.value, warning.value ? size(warning) : "");
 }
 
+/** @param {Sized<Finding>[]} warnings */
 export function findingsText(warnings) {
   if (warnings.length === 0) return qsTranslate("hatchlex::EggViewer", "The egg is whole, as Hatchlex makes eggs.");
   return [qsTranslate("hatchlex::EggViewer", "The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:"),
     ...warnings.map((warning) => `• ${warningText(warning)}`)].join("\n");
 }
 
+/** @param {Sized<Finding>} damage */
 export function damageText(damage) {
   return wordsOf(damageTexts, damage.kind)(damage.value ? size(damage) : "");
 }

@@ -7,36 +7,42 @@ import { drawnPictures, paint } from "./picture_choice.js";
 import { damageText, descriptionText, findingsText, genderText, geneticsText, pictureText } from "./egg_texts.js";
 import { unpack } from "./unpacking.js";
 import { giveFile } from "./file_fields.js";
+import { button, canvas, element, input } from "./elements.js";
+import { whileWorking } from "./working.js";
 
-const $ = (id) => document.getElementById(id);
+/** @import { ReadContents } from "../../types/worker_tasks" */
+
 const pictureSize = 96;
-let shown = null;  // { file, contents }, once all of it is on the page
+/** @type {{ file: File, contents: ReadContents } | null} */
+let shown = null;  // once all of it is on the page
 let opening = 0;  // the newest egg asked for: an older one's answer is dropped
 
-function show() {
-  const { contents } = shown;
-  $("view-picture").textContent = pictureText(contents.eggPicture);
-  $("egg-picture").setAttribute("aria-label", pictureText(contents.eggPicture));
-  $("view-gender").textContent = genderText(contents.gender);
-  $("view-description").textContent = descriptionText(contents.description);
-  $("view-mother").textContent = geneticsText(contents.mother);
-  $("view-father").textContent = geneticsText(contents.father);
-  $("view-condition").textContent = findingsText(contents.warnings);
+/** @param {ReadContents} contents */
+function show(contents) {
+  element("view-picture").textContent = pictureText(contents.eggPicture);
+  canvas("egg-picture").setAttribute("aria-label", pictureText(contents.eggPicture));
+  element("view-gender").textContent = genderText(contents.gender);
+  element("view-description").textContent = descriptionText(contents.description);
+  element("view-mother").textContent = geneticsText(contents.mother);
+  element("view-father").textContent = geneticsText(contents.father);
+  element("view-condition").textContent = findingsText(contents.warnings);
 }
 
+/** @param {ReadContents} contents */
 async function drawPicture({ eggPicture }) {
   const drawn = (await drawnPictures(pictureSize, eggPicture))[eggPicture];
   return () => {
-    $("egg-picture").hidden = !drawn;
-    if (drawn) paint($("egg-picture"), drawn);
+    canvas("egg-picture").hidden = !drawn;
+    if (drawn) paint(canvas("egg-picture"), drawn);
   };
 }
 
+/** @param {File | undefined} file */
 async function open(file) {
   const asked = ++opening;
   shown = null;
-  $("egg-view").hidden = true;
-  $("unpack").disabled = true;
+  element("egg-view").hidden = true;
+  button("unpack").disabled = true;
   if (!file) return;
   try {
     const { contents, damage } = await ask("read", { file });
@@ -46,31 +52,27 @@ async function open(file) {
     if (asked !== opening) return;
     clearMessages();
     shown = { file, contents };
-    show();
+    show(contents);
     painted();
-    $("egg-view").hidden = false;
-    $("unpack").disabled = false;
+    element("egg-view").hidden = false;
+    button("unpack").disabled = false;
   } catch (failure) {
     if (asked === opening) tell(arg(qsTranslate("Messages", "%1: %2"), file.name, failureText(failure)), "error");
   }
 }
 
+/** @param {File} file */
 export const openEgg = (file) => giveFile("egg", file);
 
 export function setUpEggViewer() {
-  $("egg").addEventListener("change", () => open($("egg").files[0]));
-  acceptDrops($("egg-zone"), openEgg);
-  $("unpack").addEventListener("click", async () => {
-    if (!shown) return;
-    $("unpack").disabled = true;
-    try {
-      await unpack(shown);
-    } finally {
-      $("unpack").disabled = !shown;
-    }
+  input("egg").addEventListener("change", () => void open(input("egg").files?.[0]));
+  acceptDrops(element("egg-zone"), openEgg);
+  // One unpack at a time, of the egg shown when it was asked for.
+  whileWorking(button("unpack"), async () => {
+    if (shown) await unpack(shown);
   });
 }
 
 export function retellEggViewer() {
-  if (shown) show();
+  if (shown) show(shown.contents);
 }

@@ -2,8 +2,13 @@
 // names, the names unpacking writes), asked for once at the start.
 import { ask } from "./worker_client.js";
 
-export const facts = {};
+/** @import { Facts } from "../../types/worker_tasks" */
+
+/** @type {Facts} */
+export const facts = {
+  descriptionLimit: 0, pictureNames: [], unpacked: ["", ""], unpackingMarker: "", unfinishedMarker: "", kinds: { warnings: [], damage: [] },
+};
 
 export async function learnFacts() {
-  Object.assign(facts, await ask("facts"));
+  Object.assign(facts, await ask("facts", {}));
 }

@@ -8,65 +8,93 @@ import { chooseGenetics, retellEggMaker, setUpEggMaker } from "./egg_maker.js";
 import { openEgg, retellEggViewer, setUpEggViewer } from "./egg_viewer.js";
 import { acceptDropsAnywhere } from "./drop_zones.js";
 import { learnFacts } from "./facts.js";
+import { element, select } from "./elements.js";
+import { newVersionTakesOver } from "./versions.js";
 
 const chosenLanguage = "hatchlex-language";
+/** @param {string | null} code */
 const known = (code) => languages.some(([language]) => language === code);
 
-// A language whose words do not arrive leaves the page in the one it spoke.
+// The page only remembers its language: where the browser keeps no data for
+// the site (storage blocked, or refused), it forgets it and works on.
+function rememberedLanguage() {
+  try {
+    return localStorage.getItem(chosenLanguage);
+  } catch {
+    return null;
+  }
+}
+
+/** @param {string} code */
+function rememberLanguage(code) {
+  try {
+    localStorage.setItem(chosenLanguage, code);
+  } catch {
+    // Forgotten at the next visit, as above.
+  }
+}
+
+/**
+ * A language whose words do not arrive leaves the page in the one it spoke.
+ * @param {string} code
+ */
 async function speak(code) {
   try {
     await useLanguage(code);
     return true;
   } catch {
-    document.getElementById("language").value = spokenLanguage();
+    select("language").value = spokenLanguage();
     tell(qsTranslate("WebPage", "The words of that language did not arrive; the page speaks as before. Reload the page to try again."), "error");
     return false;
   }
 }
 
-function retell() {
+async function retell() {
   applyPageTexts();
   showChosenNames();
-  nameThePictures(document.getElementById("pictures"));
-  retellEggMaker();
+  nameThePictures(element("pictures"));
   retellEggViewer();
+  await retellEggMaker();
 }
 
 function setUpLanguageMenu() {
-  const menu = document.getElementById("language");
+  const menu = select("language");
   menu.replaceChildren(...languages.map(([code, name]) => {
     const option = new Option(name, code);
     option.lang = code;
     return option;
   }));
   // One saved by another version of the page may be none of these.
-  const saved = localStorage.getItem(chosenLanguage);
-  menu.value = known(saved) ? saved : preferredLanguage();
+  const saved = rememberedLanguage();
+  menu.value = saved !== null && known(saved) ? saved : preferredLanguage();
   menu.addEventListener("change", () => {
-    localStorage.setItem(chosenLanguage, menu.value);
-    speak(menu.value).then((spoken) => spoken && retell());
+    rememberLanguage(menu.value);
+    void speak(menu.value).then((spoken) => (spoken ? retell() : undefined)).catch(cannotRun);
   });
   return menu.value;
+}
+
+function cannotRun() {
+  try {
+    applyPageTexts();
+  } finally {
+    tell(qsTranslate("WebPage", "This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page's files did not all arrive. Reload the page, or try a newer browser."), "error");
+  }
 }
 
 async function start() {
   // The egg logic loads while the page sets itself up and its words arrive.
   const learning = learnFacts();
+  const takingOver = newVersionTakesOver().catch(() => false);
   const language = setUpLanguageMenu();
   setUpFileFields();
   setUpEggMaker();
   setUpEggViewer();
   acceptDropsAnywhere({ openEgg, chooseGenetics });
-  const [, learnt] = await Promise.allSettled([speak(language), learning]);
-  try {
-    if (learnt.status === "rejected") throw learnt.reason;
-    await buildPictureChoice(document.getElementById("pictures"));
-  } catch {
-    applyPageTexts();
-    tell(qsTranslate("WebPage", "This browser cannot run Hatchlex: it lacks WebAssembly or workers, or the page's files did not all arrive. Reload the page, or try a newer browser."), "error");
-    return;
-  }
-  retell();
+  await Promise.all([speak(language), learning]);
+  await buildPictureChoice(element("pictures"));
+  await retell();
+  if (await takingOver) return;
   document.body.dataset.ready = "true";
   performance.mark("hatchlex-ready");
   if ("serviceWorker" in navigator) {
@@ -75,4 +103,5 @@ async function start() {
   }
 }
 
-start();
+// Whatever fails on the way, the page ends in words.
+start().catch(cannotRun);

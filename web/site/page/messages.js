@@ -1,13 +1,17 @@
 // Every message the page gives, in one live region that screen readers read.
-const region = () => document.getElementById("messages");
+import { element } from "./elements.js";
 
+/**
+ * @param {string} text
+ * @param {"info" | "error"} kind
+ */
 export function tell(text, kind = "info") {
   const message = document.createElement("p");
   message.className = kind;
   message.textContent = text;
-  region().replaceChildren(message);
+  element("messages").replaceChildren(message);
 }
 
 export function clearMessages() {
-  region().replaceChildren();
+  element("messages").replaceChildren();
 }

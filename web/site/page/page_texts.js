@@ -1,5 +1,6 @@
 // The words of the page's own elements, by element id.
 import { qsTranslate } from "./texts.js";
+import { element } from "./elements.js";
 
 export function pageTexts() {
   return {
@@ -34,6 +35,6 @@ export function pageTexts() {
 }
 
 export function applyPageTexts() {
-  for (const [id, text] of Object.entries(pageTexts())) document.getElementById(id).textContent = text;
+  for (const [id, text] of Object.entries(pageTexts())) element(id).textContent = text;
   document.title = qsTranslate("WebPage", "Hatchlex: make and look into Vivlings 2 eggs");
 }

@@ -4,30 +4,42 @@ import { ask } from "./worker_client.js";
 import { arg, qsTranslate } from "./texts.js";
 import { facts } from "./facts.js";
 
+/** @import { DrawnPicture } from "../../wasm/egg_logic" */
+
 const cssSize = 48;
 
+/** @param {number} index */
 export function pictureName(index) {
   const names = facts.pictureNames;
   return arg(qsTranslate("EggPictures", "%1 of %2, %3"), index + 1, names.length,
     qsTranslate("EggPictures", names[index]));
 }
 
-// Draws the picture at most cssSize CSS pixels high into canvas.
+/**
+ * Draws the picture at most cssSize CSS pixels high into canvas.
+ * @param {HTMLCanvasElement} canvas
+ * @param {DrawnPicture} drawn
+ */
 export function paint(canvas, drawn) {
   const ratio = window.devicePixelRatio || 1;
   canvas.width = drawn.width;
   canvas.height = drawn.height;
   canvas.style.width = `${drawn.width / ratio}px`;
   canvas.style.height = `${drawn.height / ratio}px`;
-  canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(drawn.rgba.buffer), drawn.width,
+  canvas.getContext("2d")?.putImageData(new ImageData(new Uint8ClampedArray(drawn.rgba.buffer), drawn.width,
     drawn.height), 0, 0);
 }
 
-// Every picture, or the one numbered only.
+/**
+ * Every picture, or the one numbered only.
+ * @param {number} size
+ * @param {number} [only]
+ */
 export async function drawnPictures(size, only) {
   return ask("pictures", { size: Math.round(size * (window.devicePixelRatio || 1)), only });
 }
 
+/** @param {HTMLElement} container */
 export async function buildPictureChoice(container) {
   container.replaceChildren(...facts.pictureNames.map((_, index) => {
     const choice = document.createElement("label");
@@ -39,15 +51,20 @@ export async function buildPictureChoice(container) {
   await redrawPictures(container);
   // Moved to a screen of another pixel ratio, or zoomed: drawn anew.
   const watchRatio = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
-    .addEventListener("change", () => { redrawPictures(container); watchRatio(); }, { once: true });
+    .addEventListener("change", () => { void redrawPictures(container).catch(() => {}).finally(watchRatio); }, { once: true });
   watchRatio();
 }
 
+/** @param {HTMLElement} container */
 export async function redrawPictures(container) {
   const drawn = await drawnPictures(cssSize);
-  container.querySelectorAll("canvas").forEach((canvas, index) => paint(canvas, drawn[index]));
+  container.querySelectorAll("canvas").forEach((canvas, index) => {
+    const picture = drawn[index];
+    if (picture) paint(canvas, picture);
+  });
 }
 
+/** @param {HTMLElement} container */
 export function nameThePictures(container) {
   container.querySelectorAll(".picture span").forEach((span, index) => { span.textContent = pictureName(index); });
 }

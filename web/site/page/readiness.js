@@ -18,8 +18,14 @@ const lacks = {
   },
 };
 
-// mother and father are "genetics", "none", "checking", "too-large", "other"
-// or "unreadable"; father is null while no father is wanted.
+/** @import { GeneticsKind } from "../../types/worker_tasks" */
+/** @typedef {GeneticsKind | "none" | "checking"} FileState */
+
+/**
+ * Nothing where Make Egg need not wait.
+ * @param {FileState} mother
+ * @param {FileState | null} father null while no father is wanted
+ */
 export function whyMakeEggWaits(mother, father) {
   if (mother !== "genetics") return lacks.mother[mother]();
   if (father !== null && father !== "genetics") return lacks.father[father]();

@@ -6,25 +6,55 @@ import { qsTranslate } from "./texts.js";
 export const hasSavePicker = typeof window.showSaveFilePicker === "function";
 export const hasFolderPicker = typeof window.showDirectoryPicker === "function";
 
-// False where the player closed the picker.
+/**
+ * Null where the player closed the picker.
+ * @param {Blob} blob
+ * @param {string} suggestedName
+ * @param {{ description: string, accept: Record<string, string[]> }} type
+ */
 export async function saveWithPicker(blob, suggestedName, type) {
+  if (!window.showSaveFilePicker) throw new Error("no save picker");
   let handle;
   try {
     handle = await window.showSaveFilePicker({ suggestedName, types: [type] });
   } catch (error) {
-    if (error.name === "AbortError") return null;
+    if (error instanceof DOMException && error.name === "AbortError") return null;
     throw error;
   }
-  await writeInto(handle, blob);
+  await writeWhole(handle, blob);
   return handle.name;
 }
 
-export async function writeInto(handle, blob) {
+/**
+ * Writes blob into the browser's file beside handle's, which takes its place
+ * only once every byte arrived: a file that changed under the blob may end
+ * its stream early without an error, so the bytes are counted.
+ * @param {FileSystemFileHandle} handle
+ * @param {Blob} blob
+ */
+export async function writeWhole(handle, blob) {
   const writable = await handle.createWritable();
-  // pipeTo closes the file once all is written, and discards it on a failure.
-  await blob.stream().pipeTo(writable);
+  let arrived = 0;
+  const counted = new TransformStream({
+    transform(chunk, controller) {
+      arrived += chunk.byteLength;
+      controller.enqueue(chunk);
+    },
+  });
+  try {
+    await blob.stream().pipeThrough(counted).pipeTo(writable, { preventClose: true });
+    if (arrived !== blob.size) throw new DOMException("a file changed while it was read", "NotReadableError");
+  } catch (error) {
+    await writable.abort().catch(() => {});
+    throw error;
+  }
+  await writable.close();
 }
 
+/**
+ * @param {Blob} blob
+ * @param {string} name
+ */
 export function download(blob, name) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
@@ -35,9 +65,12 @@ export function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
 }
 
-// The browser's own words are English: the page says it in the player's.
+/**
+ * The browser's own words are English: the page says it in the player's.
+ * @param {unknown} error
+ */
 export function savingFailure(error) {
-  switch (error.name) {
+  switch (error instanceof DOMException ? error.name : "") {
     case "NotReadableError":
     case "NotFoundError":
       return qsTranslate("WebPage", "%1 was not saved: a file it is made from was moved, changed or removed after it was chosen. Nothing was written.");

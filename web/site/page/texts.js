@@ -1,7 +1,9 @@
 // The page's words in the player's language, from the same translations as
 // the desktop's (converted from translations/*.ts when the site is built,
 // which also lists the languages, each by its own name).
+/** @type {[code: string, ownName: string][]} */
 export const languages = /* @LANGUAGES@ */ [["en", "English"]];
+/** @type {Record<string, Record<string, string>>} */
 let table = {};
 let spoken = "en";
 
@@ -15,13 +17,17 @@ export function preferredLanguage(wanted = navigator.languages) {
   return "en";
 }
 
-// Fails, changing nothing, where the language's words do not arrive.
+/**
+ * Fails, changing nothing, where the language's words do not arrive.
+ * @param {string} code
+ */
 export async function useLanguage(code) {
+  /** @type {typeof table} */
   let words = {};
   if (code !== "en") {
-    const response = await fetch(new URL(`../texts/${code}.json`, import.meta.url));
+    const response = await fetch(new URL(`../${HATCHLEX_ADDRESSES.texts[code]}`, import.meta.url));
     if (!response.ok) throw new Error(`${code}: ${response.status}`);
-    words = await response.json();
+    words = /** @type {typeof table} */ (await response.json());
   }
   table = words;
   spoken = code;
@@ -30,23 +36,39 @@ export async function useLanguage(code) {
 
 export const spokenLanguage = () => spoken;
 
-// The desktop's texts mark their access keys with "&"; the page has none.
+/**
+ * The desktop's texts mark their access keys with "&"; the page has none.
+ * @param {string} text
+ */
 function withoutAccessKeys(text) {
-  return text.replace(/&(&?)/g, (_, doubled) => doubled).replace(/\r\n/g, "\n");
+  return text.replace(/&(&?)/g, (_, /** @type {string} */ doubled) => doubled).replace(/\r\n/g, "\n");
 }
 
 // Named as Qt names it, so the translations' tools find every text; a text
 // said two ways tells which by its disambiguation.
+/**
+ * @param {string} context
+ * @param {string} source
+ * @param {string} disambiguation
+ */
 export function qsTranslate(context, source, disambiguation = "") {
   const key = disambiguation ? `${source}\u0004${disambiguation}` : source;
   return withoutAccessKeys(table[context]?.[key] || source);
 }
 
+/**
+ * @param {string} text
+ * @param {...(string | number)} values
+ */
 export function arg(text, ...values) {
-  return text.replace(/%([1-9])/g, (whole, n) => (values[n - 1] === undefined ? whole : String(values[n - 1])));
+  return text.replace(/%([1-9])/g, (whole, /** @type {string} */ n) => String(values[Number(n) - 1] ?? whole));
 }
 
-// A size as the desktop shows it, in the player's decimal sign.
+/**
+ * A size as the desktop shows it, in the player's decimal sign.
+ * @param {import("../../wasm/egg_logic").RoundedSize} rounded
+ * @param {number} bytes
+ */
 export function sizeText({ unit, tenths }, bytes) {
   const amount = (tenths / 10).toLocaleString(document.documentElement.lang, { minimumFractionDigits: 1,
     maximumFractionDigits: 1, useGrouping: false });

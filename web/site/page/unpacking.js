@@ -1,107 +1,154 @@
 // "Unpack": the egg's genetics into a folder the player picks, by the
-// desktop's rule: the folder never keeps this egg's mother beside an earlier
-// egg's father, and a failure half way leaves a marker that the next unpack
-// there asks about. Where the browser has no folder picker, as downloads.
+// desktop's rule: each written whole under an unfinished name first, then
+// placed, father first; the folder never keeps this egg's mother beside an
+// earlier egg's father, and a failure half way leaves a marker that the next
+// unpack there asks about. Where the browser has no folder picker, as downloads.
 import { arg, qsTranslate } from "./texts.js";
 import { tell } from "./messages.js";
 import { facts } from "./facts.js";
-import { download, hasFolderPicker, savingFailure } from "./saving.js";
+import { download, hasFolderPicker, savingFailure, writeWhole } from "./saving.js";
 
-async function holds(folder, name) {
+/** @import { ReadContents } from "../../types/worker_tasks" */
+
+/**
+ * @param {FileSystemDirectoryHandle} folder
+ * @param {string} name
+ * @returns {Promise<boolean>} whether a file of that name is there; a folder of that name is in the way
+ */
+async function holdsFile(folder, name) {
   try {
     await folder.getFileHandle(name);
     return true;
-  } catch {
-    return false;
-  }
-}
-
-async function removeIfThere(folder, name) {
-  try {
-    await folder.removeEntry(name);
   } catch (error) {
-    if (error.name !== "NotFoundError") throw error;
+    if (error instanceof DOMException && error.name === "NotFoundError") return false;
+    throw error;
   }
 }
 
+/**
+ * @param {FileSystemDirectoryHandle} folder
+ * @param {string} name
+ */
+async function removeFile(folder, name) {
+  if (await holdsFile(folder, name)) await folder.removeEntry(name);
+}
+
+/**
+ * @param {boolean} cutShort
+ * @param {FileSystemDirectoryHandle} folder
+ */
 function question(cutShort, folder) {
   const text = cutShort ? qsTranslate("Messages", "The folder \"%1\" holds the genetics of an unpack that was cut short, which may not belong together.\r\nReplace them with this egg's genetics?")
     : qsTranslate("Messages", "The folder \"%1\" already holds a mother.gen or father.gen.\r\nReplace them with this egg's genetics?");
   return arg(text, folder.name);
 }
 
-// Each file written whole into the browser's file beside its name, none of
-// them in place yet; a failure takes back what it made.
-async function writeAll(folder, genetics) {
-  const written = [];
-  let name;
-  try {
-    for (const [fileName, blob] of genetics) {
-      name = fileName;
-      const existed = await holds(folder, name);
-      const writable = await (await folder.getFileHandle(name, { create: true })).createWritable();
-      written.push({ name, writable, existed });
-      await blob.stream().pipeTo(writable, { preventClose: true });
-    }
-    return written;
-  } catch (error) {
-    for (const file of written) {
-      await file.writable.abort().catch(() => {});
-      if (!file.existed) await removeIfThere(folder, file.name).catch(() => {});
-    }
-    throw Object.assign(error, { fileName: name });
+// As the desktop names a file it has not finished: NAME, the marker, eight
+// letters or digits.
+function unfinishedName(/** @type {string} */ name) {
+  const letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  const random = [...crypto.getRandomValues(new Uint8Array(8))].map((byte) => letters[byte % letters.length]);
+  return `${name}${facts.unfinishedMarker}${random.join("")}`;
+}
+
+/** A failure, with the name of the file it kept from its place and whether the folder may now hold two eggs' genetics. */
+class UnpackFailure extends Error {
+  /**
+   * @param {unknown} cause
+   * @param {string} fileName
+   * @param {boolean} mixed
+   */
+  constructor(cause, fileName, mixed) {
+    super(fileName, { cause });
+    this.fileName = fileName;
+    this.mixed = mixed;
   }
 }
 
+/**
+ * @param {FileSystemDirectoryHandle} folder
+ * @param {[string, Blob][]} genetics
+ */
 async function intoFolder(folder, genetics) {
   const [, fatherName] = facts.unpacked;
-  const written = await writeAll(folder, genetics);
-  // From here a failure may leave files of two eggs: the marker says so.
-  const marker = await (await folder.getFileHandle(facts.unpackingMarker, { create: true })).createWritable();
-  await marker.close();
-  let placing = fatherName;
+  /** @type {{ name: string, handle: FileSystemFileHandle, unfinished: string }[]} */
+  const written = [];
+  const removeUnfinished = () => Promise.all(written.map(({ unfinished }) => folder.removeEntry(unfinished)
+    .catch(() => {})));
+  let name = genetics[0][0];
   try {
-    if (genetics.length === 1) await removeIfThere(folder, fatherName);
+    // A folder where a file goes is in the way: said before anything is written.
+    if (genetics.length === 1) await holdsFile(folder, fatherName);
+    for (const [fileName, blob] of genetics) {
+      name = fileName;
+      const unfinished = unfinishedName(name);
+      const handle = await folder.getFileHandle(unfinished, { create: true });
+      written.push({ name, handle, unfinished });
+      await writeWhole(handle, blob);
+    }
+    // From here a failure may leave files of two eggs: the marker says so.
+    await (await (await folder.getFileHandle(facts.unpackingMarker, { create: true })).createWritable()).close();
+  } catch (error) {
+    await removeUnfinished();
+    throw new UnpackFailure(error, name, false);
+  }
+  try {
+    name = fatherName;
+    if (genetics.length === 1) await removeFile(folder, fatherName);
     for (const file of written.reverse()) {
-      placing = file.name;
-      await file.writable.close();
+      name = file.name;
+      await removeFile(folder, file.name);
+      await file.handle.move(file.name);
     }
   } catch (error) {
-    for (const file of written) await file.writable.abort().catch(() => {});
-    throw Object.assign(error, { fileName: placing, mixed: true });
+    await removeUnfinished();
+    throw new UnpackFailure(error, name, true);
   }
-  await removeIfThere(folder, facts.unpackingMarker).catch(() => {});
+  await folder.removeEntry(facts.unpackingMarker).catch(() => {});
 }
 
 async function pickFolder() {
+  if (!window.showDirectoryPicker) throw new Error("no folder picker");
   try {
     return await window.showDirectoryPicker({ mode: "readwrite" });
   } catch (error) {
-    if (error.name === "AbortError") return null;
+    if (error instanceof DOMException && error.name === "AbortError") return null;
     throw error;
   }
 }
 
+/**
+ * @param {FileSystemDirectoryHandle} folder
+ * @returns {Promise<boolean>} whether to go on
+ */
+async function mayReplace(folder) {
+  const cutShort = await holdsFile(folder, facts.unpackingMarker);
+  const held = cutShort || (await Promise.all(facts.unpacked.map((name) => holdsFile(folder, name)))).includes(true);
+  return !held || window.confirm(question(cutShort, folder).replace(/\r\n/g, "\n"));
+}
+
+/** @param {{ file: File, contents: ReadContents }} egg */
 export async function unpack({ file, contents: { mother, father } }) {
+  /** @param {{ offset: number, size: number }} block */
   const part = ({ offset, size }) => file.slice(offset, offset + size, "application/octet-stream");
-  const genetics = [[facts.unpacked[0], part(mother)], ...(father ? [[facts.unpacked[1], part(father)]] : [])];
-  const names = genetics.map(([name]) => name).join(", ");
+  /** @type {[string, Blob][]} */
+  const genetics = [[facts.unpacked[0], part(mother)]];
+  if (father) genetics.push([facts.unpacked[1], part(father)]);
   if (!hasFolderPicker) {
     genetics.forEach(([name, blob]) => download(blob, name));
-    return tell(arg(qsTranslate("WebPage", "Your browser is saving %1 in its downloads."), names));
+    return tell(arg(qsTranslate("WebPage", "Your browser is saving %1 in its downloads."),
+      genetics.map(([name]) => name).join(", ")));
   }
-  let folder;
+  /** @type {FileSystemDirectoryHandle | null} */
+  let folder = null;
   try {
     folder = await pickFolder();
-    if (!folder) return;
-    const cutShort = await holds(folder, facts.unpackingMarker);
-    const held = cutShort || (await Promise.all(facts.unpacked.map((name) => holds(folder, name)))).includes(true);
-    if (held && !window.confirm(question(cutShort, folder).replace(/\r\n/g, "\n"))) return;
+    if (!folder || !(await mayReplace(folder))) return;
     await intoFolder(folder, genetics);
   } catch (error) {
-    const name = error.fileName ?? facts.unpacked[0];
-    return tell(error.mixed ? arg(qsTranslate("WebPage", "%1 was not saved, so the genetics in \"%2\" may not belong together: unpack the egg again."), name, folder.name)
-      : arg(savingFailure(error), name), "error");
+    const failed = error instanceof UnpackFailure ? error : new UnpackFailure(error, facts.unpacked[0], false);
+    return tell(failed.mixed && folder ? arg(qsTranslate("WebPage", "%1 was not saved, so the genetics in \"%2\" may not belong together: unpack the egg again."), failed.fileName, folder.name)
+      : arg(savingFailure(failed.cause), failed.fileName), "error");
   }
   tell(arg(father ? qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen and father.gen.")
     : qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen."), folder.name));

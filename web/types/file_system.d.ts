@@ -1,0 +1,15 @@
+// What Chromium's file system handles do beyond TypeScript's own list.
+export {};
+
+declare global {
+  interface FileSystemHandle {
+    move(name: string): Promise<void>;
+  }
+  interface Window {
+    showSaveFilePicker?(options: {
+      suggestedName: string;
+      types: { description: string; accept: Record<string, string[]> }[];
+    }): Promise<FileSystemFileHandle>;
+    showDirectoryPicker?(options: { mode: "read" | "readwrite" }): Promise<FileSystemDirectoryHandle>;
+  }
+}

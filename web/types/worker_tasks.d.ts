@@ -1,0 +1,75 @@
+// The worker's tasks, each with what it is given and what it answers: the
+// page asks by these names and the worker answers by them, both checked.
+import type { EggContents, Finding, GeneticsBlock, RoundedSize, DrawnPicture } from "../wasm/egg_logic";
+
+// What a file chosen as genetics is.
+export type GeneticsKind = "genetics" | "other" | "too-large" | "unreadable";
+
+export interface Counted {
+  length: number;
+  lost: string[];
+}
+
+export interface Refusal {
+  role: "mother" | "father";
+  kind: Exclude<GeneticsKind, "genetics">;
+  name: string;
+}
+
+export type Sized<T> = T & { rounded: RoundedSize };
+
+export interface ReadContents extends Omit<EggContents, "mother" | "father" | "warnings" | "description"> {
+  // Its start, with line ends as the page writes them, and how many
+  // characters more it holds: the rest of a hostile one stays in the worker.
+  description: { shown: string; more: number };
+  mother: Sized<GeneticsBlock>;
+  father?: Sized<GeneticsBlock>;
+  warnings: Sized<Finding>[];
+}
+
+export type ReadEgg = { contents: ReadContents; damage?: undefined } | { damage: Sized<Finding>; contents?: undefined };
+
+export interface Facts {
+  descriptionLimit: number;
+  pictureNames: string[];
+  unpacked: [string, string];
+  unpackingMarker: string;
+  unfinishedMarker: string;
+  kinds: { warnings: string[]; damage: string[] };
+}
+
+export interface EggChoices {
+  mother: File;
+  father: File | null;
+  gender: number;
+  eggPicture: number;
+  description: string;
+}
+
+export interface Tasks {
+  check: { input: { file: File }; output: GeneticsKind };
+  describe: { input: { text: string }; output: Counted };
+  // The longest part of text that fits beside before (which fits), and
+  // where the caret goes after what was kept of what was put in.
+  fit: { input: { before: string; text: string }; output: Counted & { text: string; caret: number } };
+  make: {
+    input: EggChoices;
+    output: { blob: Blob; whole: boolean; refused?: undefined } | { refused: Refusal; blob?: undefined };
+  };
+  read: { input: { file: File }; output: ReadEgg };
+  pictures: { input: { size: number; only?: number }; output: (DrawnPicture | null)[] };
+  facts: { input: Record<string, never>; output: Facts };
+  kindOf: { input: { file: File }; output: "genetics" | "egg" | "other" };
+}
+
+export type TaskName = keyof Tasks;
+
+export interface Request<T extends TaskName = TaskName> {
+  id: number;
+  task: T;
+  input: Tasks[T]["input"];
+}
+
+export type Answer =
+  | { id: number; output: Tasks[TaskName]["output"]; failure?: undefined }
+  | { id: number; failure: string; output?: undefined };

@@ -1,0 +1,70 @@
+// What egg_bindings.cpp hands the page's worker: emscripten writes the
+// module, not this declaration, so a test compares the two.
+
+export interface EggFields {
+  gender: number;
+  eggPicture: number;
+  motherName: string;
+  fatherName: string | null;
+  description: string;
+}
+
+// Where a genetics block lies in the egg, and the four letters it is named by.
+export interface GeneticsBlock {
+  offset: number;
+  size: number;
+  name: string;
+}
+
+export interface Finding {
+  kind: string;
+  value: number;
+}
+
+export interface EggContents {
+  gender: number;
+  eggPicture: number;
+  description: string;
+  mother: GeneticsBlock;
+  father?: GeneticsBlock;
+  warnings: Finding[];
+}
+
+export type EggRead = { contents: EggContents; damage?: undefined } | { damage: Finding; contents?: undefined };
+
+export interface DrawnPicture {
+  width: number;
+  height: number;
+  rgba: Uint8Array<ArrayBuffer>;
+}
+
+export interface RoundedSize {
+  unit: "Bytes" | "KiB" | "MiB" | "GiB";
+  tenths: number;
+}
+
+export interface EggLogic {
+  eggHead(fields: EggFields): Uint8Array<ArrayBuffer>;
+  geneticsSizeField(size: number): Uint8Array<ArrayBuffer>;
+  startsAsGenetics(first: Uint8Array): boolean;
+  startsAsEgg(first: Uint8Array): boolean;
+  descriptionLength(text: string): number;
+  charactersEggCannotHold(text: string): string[];
+  // readAt answers null where the file cannot be read.
+  readEgg(first: Uint8Array, size: number, readAt: (offset: number, length: number) => Uint8Array | null): EggRead;
+  eggPicture(eggPicture: number, size: number): DrawnPicture | null;
+  roundSize(bytes: number): RoundedSize;
+  pictureNames(): string[];
+  warningKinds(): string[];
+  damageKinds(): string[];
+  readonly largestGenetics: number;
+  readonly descriptionLimit: number;
+  readonly pictureCount: number;
+  readonly unpackedMotherName: string;
+  readonly unpackedFatherName: string;
+  readonly unpackingMarkerName: string;
+  // Between a file's name and the letters that make a name no other file has.
+  readonly unfinishedMarker: string;
+}
+
+export default function loadEggLogic(options?: { locateFile?(name: string): string }): Promise<EggLogic>;
