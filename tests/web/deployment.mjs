@@ -1,6 +1,6 @@
 // A site deployed a day ago, and version B of it deployed over it, as the
 // site's build would make B: a changed page and style, and so a new version
-// written into both.
+// in the service worker and a new address for the style.
 import { cpSync, readdirSync, readFileSync, utimesSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { files } from "./fixtures.mjs";
@@ -22,7 +22,8 @@ export function deployVersionB(deployed) {
     const later = new Date(Date.now() + 60_000);
     utimesSync(path, later, later);
   };
-  change("index.html", (page) => page.replace('<html lang="en">', '<html lang="en" data-version="B">'));
+  change("index.html", (page) => page.replace('<html lang="en">', '<html lang="en" data-version="B">')
+    .replace("style.css?v=", "style.css?v=B"));
   change("style.css", (style) => `${style}\n:root { --version: B; }\n`);
   change("sw.js", (worker) => worker);
 }

@@ -164,14 +164,10 @@ test("unpacking over an earlier pair removes its father, and a failure half way 
   await pairInFolder("dna2old mother", "dna2old father");
   commandLineEgg({ mother: alpha, father: beta }, join(files, "pair.egg"));
   await it.page.evaluate(() => {
-    const getFileHandle = FileSystemDirectoryHandle.prototype.getFileHandle;
-    FileSystemDirectoryHandle.prototype.getFileHandle = async function failing(name, options) {
-      const handle = await getFileHandle.call(this, name, options);
-      if (name !== "mother.gen" || !options?.create) return handle;
-      const createWritable = handle.createWritable.bind(handle);
-      handle.createWritable = async () => Object.assign(await createWritable(),
-        { close: () => Promise.reject(new DOMException("full", "QuotaExceededError")) });
-      return handle;
+    const move = FileSystemHandle.prototype.move;
+    FileSystemHandle.prototype.move = async function failing(name) {
+      if (name === "mother.gen") throw new DOMException("full", "QuotaExceededError");
+      return move.call(this, name);
     };
   });
   await openEgg(join(files, "pair.egg"));

@@ -12,17 +12,18 @@ const types = {
 
 export async function serveSite(folder) {
   const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://here").pathname));
-    const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
     try {
+      const path = normalize(decodeURIComponent(new URL(request.url, "http://here").pathname));
+      const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
       const modified = new Date(Math.floor((await stat(file)).mtimeMs / 1000) * 1000);
       const since = Date.parse(request.headers["if-modified-since"] ?? "");
       if (since >= modified.getTime()) return response.writeHead(304).end();
       const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": types[extname(path) || ".html"] ?? "application/octet-stream",
+      response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream",
         "Last-Modified": modified.toUTCString() });
       response.end(body);
     } catch {
+      // Not there, or an address no file can have ("/%").
       response.writeHead(404).end();
     }
   });

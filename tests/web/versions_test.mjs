@@ -34,3 +34,28 @@ test("a new version reaches a returning player by the second visit, never mixed 
   it.stopServing();
   assert.deepEqual(await visit(), ["B", "B"]);
 });
+
+test("a new version waits while another page of the site is open, and takes over once that one is alone", async () => {
+  const site = deploy(process.env.HATCHLEX_SITE, "two tabs site");
+  const tabs = await openSite(site);
+  try {
+    await tabs.load();
+    await tabs.page.evaluate(() => navigator.serviceWorker.ready);
+    deployVersionB(site);
+    await tabs.page.reload();
+    await tabs.page.waitForFunction(versionBKept);
+    const second = await tabs.page.browser().newPage();
+    await second.goto(tabs.address);
+    await second.waitForSelector("body[data-ready=true]");
+    assert.deepEqual(await second.evaluate(versionsShown), ["A", "A"]);
+    const waitingAndKept = () => tabs.page.evaluate(async () => [
+      Boolean((await navigator.serviceWorker.getRegistration()).waiting), (await caches.keys()).length]);
+    assert.deepEqual(await waitingAndKept(), [true, 2], "the first page's files were let go while it is open");
+    await second.close();
+    await tabs.page.reload();
+    await tabs.page.waitForSelector("body[data-ready=true]");
+    assert.deepEqual(await tabs.page.evaluate(versionsShown), ["B", "B"]);
+  } finally {
+    await tabs.close();
+  }
+});

@@ -23,18 +23,19 @@ worker.addEventListener("activate", (event) => {
     .then(() => worker.clients.claim()));
 });
 
-// Asked by a page that found this version waiting: it takes over where that
-// page is the only one of the site, counted once that page is there (a page
-// being replaced by a reload is gone by then), and answers whether it did.
+// Asked by a page that found this version waiting: whether that page is the
+// only one of the site, counted once it is there (a page being replaced by
+// a reload is gone by then). Told by that page, it takes over.
 worker.addEventListener("message", (event) => {
   const [answer] = event.ports;
-  if (event.data !== "take-over-if-alone" || !answer || !(event.source instanceof WindowClient)) return;
-  const asker = event.source.id;
-  event.waitUntil(worker.clients.matchAll({ type: "window", includeUncontrolled: true }).then(async (open) => {
-    const alone = open.every((client) => client.id === asker);
-    if (alone) await worker.skipWaiting();
-    answer.postMessage(alone);
-  }));
+  if (event.data === "take-over") {
+    // Not waited for: its activation would wait for this very event.
+    void worker.skipWaiting();
+  } else if (event.data === "alone?" && answer && event.source instanceof WindowClient) {
+    const asker = event.source.id;
+    event.waitUntil(worker.clients.matchAll({ type: "window", includeUncontrolled: true })
+      .then((open) => answer.postMessage(open.every((client) => client.id === asker))));
+  }
 });
 
 /** @param {Request} request */

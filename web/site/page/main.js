@@ -85,7 +85,6 @@ function cannotRun() {
 async function start() {
   // The egg logic loads while the page sets itself up and its words arrive.
   const learning = learnFacts();
-  const takingOver = newVersionTakesOver().catch(() => false);
   const language = setUpLanguageMenu();
   setUpFileFields();
   setUpEggMaker();
@@ -94,7 +93,9 @@ async function start() {
   await Promise.all([speak(language), learning]);
   await buildPictureChoice(element("pictures"));
   await retell();
-  if (await takingOver) return;
+  // Asked once the page's own files have all arrived: a version that takes
+  // over waits for them.
+  if (await newVersionTakesOver().catch(() => false)) return;
   document.body.dataset.ready = "true";
   performance.mark("hatchlex-ready");
   if ("serviceWorker" in navigator) {

@@ -95,9 +95,9 @@ async function intoFolder(folder, genetics) {
   try {
     name = fatherName;
     if (genetics.length === 1) await removeFile(folder, fatherName);
+    // Each in place of the file of its name, as a rename is on the desktop.
     for (const file of written.reverse()) {
       name = file.name;
-      await removeFile(folder, file.name);
       await file.handle.move(file.name);
     }
   } catch (error) {

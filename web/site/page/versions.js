@@ -3,24 +3,46 @@
 // Where another page is open the version waits, so that no page is left on
 // files that are gone.
 
-// Whether the page is loading again on a new version; false where there is
-// none waiting, or it did not take over (within a second, or at all).
-export async function newVersionTakesOver() {
-  const registration = await navigator.serviceWorker?.getRegistration();
-  const waiting = registration?.waiting;
-  if (!waiting || !navigator.serviceWorker.controller) return false;
-  const reply = new MessageChannel();
+const patience = 5000;
+
+/** @param {number} time */
+const timeOut = (time) => new Promise((resolve) => { setTimeout(resolve, time, false); });
+
+/**
+ * Whether the waiting version says this page is the only one, within a few
+ * seconds; the page goes on without it past that. Asked again every half
+ * second: Chromium can lose a question to a version it is just starting.
+ * @param {ServiceWorker} waiting
+ */
+async function alone(waiting) {
+  let asking = 0;
   /** @type {Promise<boolean>} */
   const answered = new Promise((resolve) => {
-    reply.port1.onmessage = (/** @type {MessageEvent<boolean>} */ { data }) => resolve(data);
-    setTimeout(() => resolve(false), 1000);
+    const ask = () => {
+      const reply = new MessageChannel();
+      reply.port1.onmessage = (/** @type {MessageEvent<boolean>} */ { data }) => resolve(data);
+      waiting.postMessage("alone?", [reply.port2]);
+    };
+    ask();
+    asking = setInterval(ask, 500);
   });
+  const answer = await Promise.race([answered, timeOut(patience)]);
+  clearInterval(asking);
+  return answer;
+}
+
+// Whether the page is loading again on a new version; false where none is
+// waiting, or it does not take over.
+export async function newVersionTakesOver() {
+  // Chromium counts and activates no version while a page of the site loads.
+  if (document.readyState !== "complete") await new Promise((resolve) => { addEventListener("load", resolve, { once: true }); });
+  const waiting = (await navigator.serviceWorker?.getRegistration())?.waiting;
+  if (!waiting || !navigator.serviceWorker.controller || !(await alone(waiting))) return false;
   const changed = new Promise((resolve) => {
-    navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true });
+    navigator.serviceWorker.addEventListener("controllerchange", () => resolve(true), { once: true });
   });
-  waiting.postMessage("take-over-if-alone", [reply.port2]);
-  if (!(await answered)) return false;
-  await changed;
+  waiting.postMessage("take-over");
+  if (!(await Promise.race([changed, timeOut(patience)]))) return false;
   location.reload();
   return true;
 }
