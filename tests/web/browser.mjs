@@ -2,16 +2,26 @@
 // recorded and every download kept in a folder of the test's: Chromium, or
 // Firefox where HATCHLEX_BROWSER=firefox.
 import puppeteer from "puppeteer-core";
-import { mkdtemp, readdir, readFile, rm } from "node:fs/promises";
+import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serveSite } from "./site_server.mjs";
 
-export async function openSite(site) {
+// With storage: false, the browser keeps no data for any site, as a player
+// who blocks it has it: Chromium blocks cookies and storage, Firefox has
+// DOM storage off.
+export async function openSite(site, { storage = true } = {}) {
   const { server, address } = await serveSite(site);
   const downloads = await mkdtemp(join(tmpdir(), "hatchlex-downloads-"));
   const firefox = process.env.HATCHLEX_BROWSER === "firefox";
+  const profile = await mkdtemp(join(tmpdir(), "hatchlex-profile-"));
+  if (!storage && !firefox) {
+    await mkdir(join(profile, "Default"));
+    await writeFile(join(profile, "Default", "Preferences"),
+      JSON.stringify({ profile: { default_content_setting_values: { cookies: 2 } } }));
+  }
   const browser = await puppeteer.launch({
+    userDataDir: firefox ? undefined : profile,
     browser: firefox ? "firefox" : "chrome",
     executablePath: firefox ? "/usr/bin/firefox-esr" : "/usr/bin/chromium",
     headless: true,
@@ -24,6 +34,7 @@ export async function openSite(site) {
       "browser.download.always_ask_before_handling_new_types": false,
       // The downloads panel would take the keyboard from the page after each download.
       "browser.download.alwaysOpenPanel": false,
+      ...(storage ? {} : { "dom.storage.enabled": false }),
     },
     downloadBehavior: { policy: "allow", downloadPath: downloads },
   });
@@ -42,7 +53,11 @@ export async function openSite(site) {
     async load(language = "en", { pickers = false } = {}) {
       for (const script of scripts.splice(0)) await page.removeScriptToEvaluateOnNewDocument(script.identifier);
       scripts.push(await page.evaluateOnNewDocument((code, withPickers) => {
-        localStorage.setItem("hatchlex-language", code);
+        try {
+          localStorage.setItem("hatchlex-language", code);
+        } catch {
+          // Blocked: the page speaks the browser's language.
+        }
         if (!withPickers) {
           for (const holder of [window, Window.prototype]) {
             delete holder.showSaveFilePicker;
@@ -103,6 +118,7 @@ export async function openSite(site) {
       await browser.close();
       server.close();
       await rm(downloads, { recursive: true, force: true });
+      await rm(profile, { recursive: true, force: true });
     },
   };
 }

@@ -177,6 +177,32 @@ test("the keyboard alone goes from the first field to the saved egg",
   const made = await it.downloaded("keys.egg");
   assert.deepEqual(made, commandLineEgg({ withFather: false, gender: 1, picture: 2, description: "Keys" },
     join(files, "keys.egg")));
+  // The player's place is kept while the egg is made, and after.
+  await page.waitForSelector("#make-egg:not([aria-disabled])");
+  assert.equal(await focused(), "make-egg");
+});
+
+test("with the site's data blocked, the page works and speaks the language chosen", async () => {
+  const blocked = await openSite(site, { storage: false });
+  try {
+    await blocked.load();
+    assert.equal(await blocked.page.evaluate(() => {
+      try {
+        return localStorage === null;
+      } catch {
+        return true;
+      }
+    }), true, "the browser keeps the site's data");
+    await blocked.page.select("#language", "de");
+    await blocked.page.waitForFunction(() => document.getElementById("make-egg").textContent === "Ei erstellen");
+    await chooseFiles(blocked.page, { withFather: false });
+    await blocked.page.click("#make-egg");
+    assert.deepEqual(await blocked.downloaded("Mömmy.egg"), commandLineEgg({ withFather: false, gender: 0,
+      picture: 0, description: "" }, join(files, "blocked.egg")));
+    assert.deepEqual(blocked.failures, []);
+  } finally {
+    await blocked.close();
+  }
 });
 
 // Every line the page shows in English with an egg open, a message given and

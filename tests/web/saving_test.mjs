@@ -122,10 +122,16 @@ async function pairInFolder(mother, father) {
   }, [["mother.gen", mother], ["father.gen", father]]);
 }
 
+// Everything in the folder the picker hands over, unfinished files too.
 const folderHolds = () => it.page.evaluate(async () => {
   const names = [];
   for await (const name of (await navigator.storage.getDirectory()).keys()) names.push(name);
-  return names.filter((name) => name.endsWith(".gen") || name.startsWith(".hatchlex")).sort();
+  return names.sort();
+});
+
+const emptyFolder = () => it.page.evaluate(async () => {
+  const folder = await navigator.storage.getDirectory();
+  for await (const name of folder.keys()) await folder.removeEntry(name, { recursive: true });
 });
 
 async function unpackAnswering(answer) {
@@ -153,6 +159,7 @@ async function openEgg(path) {
 
 test("unpacking over an earlier pair removes its father, and a failure half way is told and asked about", async () => {
   await it.load("en", { pickers: true });
+  await emptyFolder();
   const motherOnly = commandLineEgg({ mother: alpha }, join(files, "mother-only.egg"));
   await pairInFolder("dna2old mother", "dna2old father");
   await openEgg(join(files, "mother-only.egg"));
@@ -164,8 +171,8 @@ test("unpacking over an earlier pair removes its father, and a failure half way 
   await pairInFolder("dna2old mother", "dna2old father");
   commandLineEgg({ mother: alpha, father: beta }, join(files, "pair.egg"));
   await it.page.evaluate(() => {
-    const move = FileSystemHandle.prototype.move;
-    FileSystemHandle.prototype.move = async function failing(name) {
+    const move = FileSystemFileHandle.prototype.move;
+    FileSystemFileHandle.prototype.move = async function failing(name) {
       if (name === "mother.gen") throw new DOMException("full", "QuotaExceededError");
       return move.call(this, name);
     };
@@ -176,4 +183,60 @@ test("unpacking over an earlier pair removes its father, and a failure half way 
   assert.deepEqual(await folderHolds(), [".hatchlex-unpacking", "father.gen", "mother.gen"]);
   assert.deepEqual(await it.stored("father.gen"), geneticsBytes(3000));
   assert.match((await unpackAnswering(false))[0], /an unpack that was cut short/);
+});
+
+test("Make Egg writes the description the field shows, pressed in the same task as the typing", async () => {
+  await it.load();
+  await chooseMother(alpha);
+  await typeEggName("described.egg");
+  await it.page.evaluate(() => {
+    const field = document.getElementById("description");
+    field.value = "what the field shows";
+    field.dispatchEvent(new Event("input"));
+    document.getElementById("make-egg").click();
+  });
+  assert.deepEqual(await it.downloaded("described.egg"),
+    commandLineEgg({ mother: alpha, description: "what the field shows" }, join(files, "described.egg")));
+});
+
+test("an unpack whose marker cannot be made leaves no file, and says so", async () => {
+  await it.load("en", { pickers: true });
+  await emptyFolder();
+  await it.page.evaluate(async () => (await navigator.storage.getDirectory())
+    .getDirectoryHandle(".hatchlex-unpacking", { create: true }));
+  commandLineEgg({ mother: alpha, father: beta }, join(files, "unmarked.egg"));
+  await openEgg(join(files, "unmarked.egg"));
+  await it.page.click("#unpack");
+  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  assert.match(await message(), /^mother\.gen was not saved: .* Nothing was written\.$/);
+  assert.deepEqual(await folderHolds(), [".hatchlex-unpacking"]);
+});
+
+test("Unpack waits for the unpack under way, and then takes the egg shown", async () => {
+  await it.load("en", { pickers: true });
+  await emptyFolder();
+  commandLineEgg({ mother: alpha }, join(files, "first.egg"));
+  commandLineEgg({ mother: beta }, join(files, "second.egg"));
+  await it.page.evaluate(() => {
+    window.picked = 0;
+    const pick = window.showDirectoryPicker;
+    window.showDirectoryPicker = (options) => { window.picked++; return pick(options); };
+    // The first file to take its place waits until the test lets it.
+    const move = FileSystemFileHandle.prototype.move;
+    FileSystemFileHandle.prototype.move = function held(name) {
+      FileSystemFileHandle.prototype.move = move;
+      return new Promise((resolve, reject) => { window.release = () => move.call(this, name).then(resolve, reject); });
+    };
+  });
+  await openEgg(join(files, "first.egg"));
+  await it.page.click("#unpack");
+  await it.page.waitForFunction(() => typeof window.release === "function");
+  await openEgg(join(files, "second.egg"));
+  await it.page.click("#unpack");
+  await it.page.evaluate(() => window.release());
+  await it.page.waitForFunction(() => /mother\.gen\./.test(document.getElementById("messages").textContent));
+  assert.equal(await it.page.evaluate(() => window.picked), 1);
+  assert.deepEqual(await it.stored("mother.gen"), geneticsBytes(5000));
+  assert.match((await unpackAnswering(true))[0], /already holds/);
+  assert.deepEqual(await it.stored("mother.gen"), geneticsBytes(3000));
 });
