@@ -137,3 +137,35 @@ test("a paste past the limit keeps what fits, and says the rest did not", async 
   assert.equal(await it.page.$eval("#description", (field) => field.value), `Hello ${"p".repeat(94)}`);
   assert.equal(await text("description-count"), "100 of 100 characters");
 });
+
+// A paste's cost to the page, apart from the browser's own work of putting
+// the text in: how long until the field holds what it keeps, and the longest
+// the page's thread was busy meanwhile (the longest gap between timer ticks).
+const pasteInto = (field, length) => it.page.evaluate(async (id, size) => {
+  const element = document.getElementById(id);
+  element.focus();
+  let pasted = 0;
+  addEventListener("input", () => { pasted = performance.now(); }, { capture: true, once: true });
+  document.execCommand("insertText", false, "é".repeat(size));
+  let last = performance.now();
+  let longest = 0;
+  const ticking = setInterval(() => {
+    longest = Math.max(longest, performance.now() - last);
+    last = performance.now();
+  }, 0);
+  element.blur();  // the name is made safe as the player leaves it
+  while (element.value.length > 300) await new Promise((resolve) => setTimeout(resolve, 1));
+  const kept = performance.now() - pasted;
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  clearInterval(ticking);
+  return { kept, longest, length: element.value.length };
+}, field, length);
+
+test("a paste of a megabyte into the description or the egg's name costs the page what the field keeps", async () => {
+  await it.load();
+  for (const [field, length, kept] of [["egg-name", 30_000, 122], ["description", 1 << 20, 100]]) {
+    const cost = await pasteInto(field, length);
+    assert.equal(cost.length, kept, field);
+    assert.ok(cost.kept < 100 && cost.longest < 100, `${field}: ${JSON.stringify(cost)}`);
+  }
+});

@@ -29,25 +29,31 @@ function firstCharacters(text, count) {
 }
 
 /**
- * text counted where it fits; otherwise the longest part of what was put
- * into it that fits, and where the caret goes. Every character takes at
- * least one of the egg's bytes, so no more than the limit of them can fit:
- * a paste of megabytes costs what the limit costs.
+ * Where text is longer than any description can be, what could fit of it
+ * beside what fitted before, and where the caret goes after it: every
+ * character takes at least one of the egg's bytes, so no more than the
+ * limit of what was put in can fit. Cut at once, so that a paste of
+ * megabytes costs what the limit costs and the browser never lays it out.
  * @param {string} text
- * @returns {Promise<Counted & { text: string, caret?: number }>}
  */
-async function fitted(text) {
+function roughlyCut(text) {
   const limit = facts.descriptionLimit;
-  if (text.length <= 2 * limit) {
-    const counted = await ask("describe", { text });
-    if (counted.length <= limit) return { ...counted, text };
-  }
+  if (text.length <= 2 * limit) return null;
   let start = 0;
   while (start < fitting.length && fitting[start] === text[start]) start++;
   let end = 0;
   while (end < fitting.length - start && fitting.at(-1 - end) === text.at(-1 - end)) end++;
   const added = firstCharacters(text.slice(start, text.length - end), limit);
-  return ask("fit", { before: fitting, text: text.slice(0, start) + added + text.slice(text.length - end) });
+  return { text: text.slice(0, start) + added + text.slice(text.length - end), caret: start + added.length };
+}
+
+/**
+ * @param {string} text
+ * @param {number} caret
+ */
+function put(text, caret) {
+  field().value = text;
+  field().setSelectionRange(caret, caret);
 }
 
 /**
@@ -56,18 +62,26 @@ async function fitted(text) {
  * @returns {Promise<string | null>}
  */
 async function settled() {
+  const typed = field().value;
+  if (typed === fitting) return fitting;
+  const rough = roughlyCut(typed);
+  if (rough) put(rough.text, rough.caret);
   const text = field().value;
-  if (text === fitting) return fitting;
-  const counted = await fitted(text);
+  /** @type {Counted & { text: string }} */
+  let kept = { ...(await ask("describe", { text })), text };
   if (field().value !== text) return null;
-  if (counted.caret !== undefined) {
-    field().value = counted.text;
-    field().setSelectionRange(counted.caret, counted.caret);
+  if (kept.length > facts.descriptionLimit) {
+    const { caret, ...fit } = await ask("fit", { before: fitting, text });
+    if (field().value !== text) return null;
+    put(fit.text, caret);
+    kept = fit;
+  }
+  if (kept.text !== typed) {
     tell(arg(qsTranslate("WebPage", "The rest of the text did not fit: an egg's description holds %1 characters."),
       facts.descriptionLimit));
   }
-  fitting = counted.text;
-  show(counted);
+  fitting = kept.text;
+  show(kept);
   return fitting;
 }
 
