@@ -1,7 +1,10 @@
 // The web page, timed in headless Chromium on localhost:
 //   node bench/web_page_bench.mjs [build-web/site]
 // - the page ready (WebAssembly loaded, pictures drawn) after navigation, at
-//   the first visit and at later ones;
+//   the first visit and at later ones, and the first visit against the
+//   floor: a page whose module script starts a worker that instantiates a
+//   tiny WebAssembly module, served the same way, visited in turn with the
+//   page, each in a fresh browser;
 // - its own files' size, each compressed as a host compresses it (gzip -9);
 // - eggs of two 25 MB genetics files (copied at Make Egg) and of two 50 MB
 //   ones (read from the files as they are saved), made and read through, against the
@@ -34,20 +37,39 @@ const readyAt = async (opened) => {
   await opened.load();
   return opened.page.evaluate(() => performance.getEntriesByName("hatchlex-ready")[0].startTime);
 };
-const first = [];
-const later = [];
-for (let browser = 0; browser < 7; browser++) {
-  const fresh = await openSite(site);
+const floorSite = mkdtempSync(join(tmpdir(), "hatchlex-floor-"));
+writeFileSync(join(floorSite, "index.html"), '<!doctype html><meta charset="utf-8"><title>Floor</title>'
+  + '<script type="module" src="floor.js"></script><body></body>');
+writeFileSync(join(floorSite, "floor.js"), 'new Worker("worker.js", { type: "module" }).onmessage = () => {\n'
+  + '  document.body.dataset.ready = "true";\n  performance.mark("hatchlex-ready");\n};\n');
+writeFileSync(join(floorSite, "worker.js"),
+  'await WebAssembly.instantiateStreaming(fetch("tiny.wasm"));\npostMessage("ready");\n');
+writeFileSync(join(floorSite, "tiny.wasm"), Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+const firstVisit = async (folder, later = []) => {
+  const fresh = await openSite(folder);
   await new Promise((resolve) => setTimeout(resolve, 2000));
-  first.push(await readyAt(fresh));
-  for (let visit = 0; visit < 2; visit++) later.push(await readyAt(fresh));
+  const time = await readyAt(fresh);
+  for (let visit = 0; visit < later.length; visit++) later[visit] = await readyAt(fresh);
   await fresh.close();
+  return time;
+};
+const first = [];
+const floor = [];
+const later = [];
+for (let round = 0; round < 7; round++) {
+  floor.push(await firstVisit(floorSite));
+  const twoLater = [0, 0];
+  first.push(await firstVisit(site, twoLater));
+  later.push(...twoLater);
 }
+rmSync(floorSite, { recursive: true });
+const median = (times) => times.toSorted((a, b) => a - b)[times.length >> 1];
 const spread = (times) => {
   const sorted = times.toSorted((a, b) => a - b);
-  return `median ${sorted[sorted.length >> 1].toFixed(0)} ms (${sorted[0].toFixed(0)}–${sorted.at(-1).toFixed(0)})`;
+  return `median ${median(times).toFixed(0)} ms (${sorted[0].toFixed(0)}–${sorted.at(-1).toFixed(0)})`;
 };
 console.log(`ready after navigation: first visit ${spread(first)}, later visits ${spread(later)}`);
+console.log(`floor's first visit ${spread(floor)}; the page's first visit ${(median(first) / median(floor)).toFixed(2)} × the floor`);
 
 const it = await openSite(site);
 const scratch = mkdtempSync(join(tmpdir(), "hatchlex-bench-"));

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <iostream>
 
 namespace hatchlex {
 namespace {
@@ -44,6 +45,28 @@ bool WasInterrupted()
 int InterruptedExitStatus()
 {
     return 128 + interruption;
+}
+
+void EndAsInterrupted(int status)
+{
+#ifndef _WIN32
+    const int signal = interruption;
+    if (signal == 0 || status != InterruptedExitStatus())
+        return;
+    std::cout.flush();
+    std::cerr.flush();
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    sigaddset(&unblocked, signal);
+    sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);
+    std::raise(signal);
+#else
+    (void)status;
+#endif
 }
 
 }  // namespace hatchlex

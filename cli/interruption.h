@@ -10,5 +10,10 @@ void CatchInterruption();
 bool WasInterrupted();
 // The exit status after an interruption, as shells give it: 128 + the signal.
 int InterruptedExitStatus();
+// Where status says the work was interrupted (and cleaned up after itself),
+// ends the program by the signal itself, as the shell expects of whatever it
+// waits for: a loop then stops at Ctrl+C. Returns otherwise, and on Windows,
+// where the console expects the status.
+void EndAsInterrupted(int status);
 
 }  // namespace hatchlex

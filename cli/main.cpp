@@ -4,6 +4,7 @@
 #include "cli/console_text.h"
 #endif
 #include "cli/egg_tool.h"
+#include "cli/interruption.h"
 #include "cli/program_arguments.h"
 
 int main(int argc, char** argv)
@@ -13,5 +14,7 @@ int main(int argc, char** argv)
 #ifdef _WIN32
     hatchlex::WriteConsolesAsText();
 #endif
-    return hatchlex::RunEggTool(hatchlex::ProgramArguments(argc, argv), std::cout, std::cerr);
+    const int status = hatchlex::RunEggTool(hatchlex::ProgramArguments(argc, argv), std::cout, std::cerr);
+    hatchlex::EndAsInterrupted(status);
+    return status;
 }

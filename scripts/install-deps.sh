@@ -44,6 +44,7 @@ case "${1:-test}" in
       shared-mime-info libglib2.0-bin  # the file types, as file managers see them
       lintian groff-base  # the Debian package and its manual pages, checked as Debian checks them
       fusefat dosfstools  # writes on FAT, as phones and cameras have it
+      procps  # pgrep: the program a shell loop runs, found to interrupt it
       chromium firefox-esr webkit2gtk-driver fonts-dejavu-core  # the web page, tested in real browsers
     ) ;;
   *) echo "install-deps.sh: unknown group \"$1\"; use run, qt-windows, windows, web, release or test" >&2; exit 2 ;;

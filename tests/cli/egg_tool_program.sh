@@ -96,6 +96,17 @@ if [ ${#program[@]} -eq 1 ]; then
   interrupt HUP 129 unpack immense.egg -o 'dépliés' --force
   cmp 'père.gen' 'dépliés/mother.gen' || fail "unpack interrupted changed the folder"
 
+  # Ctrl+C in a shell's loop: the program ends by the signal, as a shell
+  # expects of what it waits for, so the loop stops; nothing unfinished.
+  env --default-signal=INT setsid bash -c 'for n in 1 2; do "$@" make --mother immense.gen -o "loop$n.egg" 2>/dev/null
+    echo "$n" >>looped.txt; done' loop "${program[@]}" & loop=$!
+  until maker=$(pgrep -P "$loop"); do sleep 0.01; done
+  wait_for_writing "$maker" "a make in a loop"
+  kill -INT -- "-$loop"
+  wait "$loop" || true
+  [ ! -e looped.txt ] && [ ! -e loop1.egg ] && [ ! -e loop2.egg ] || fail "the loop went on after Ctrl+C: $(ls)"
+  no_unfinished "INT in a loop"
+
   # A crash between the placing of mother.gen and of father.gen: the next
   # unpack says the pair may not belong together; --force makes it whole.
   expect_status 0 make --mother 'mère.gen' --father 'père.gen' -o parents.egg
