@@ -51,7 +51,9 @@ private:
     // The fixed fields; answers the description's size.
     std::uint32_t ReadHead(EggContents& egg) const
     {
-        const std::string_view head = ReadAt(0, kHeadSize);
+        const std::string_view head = ReadAt(0, std::min<std::uint64_t>(kHeadSize, egg.fileSize));
+        if (egg.fileSize >= kHeadSize)
+            Whole(head, kHeadSize);
         if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
             throw EggReadError("The file " + Name() + " is not an egg file: it does not start with \"eggf\"",
                                {Kind::NotEgg});
@@ -75,7 +77,7 @@ private:
         if (descriptionSize > kLongestDescription)
             Fail({Kind::DescriptionTooLong, descriptionSize},
                  "its description of " + Bytes(descriptionSize) + " is longer than any egg's (1 MiB at most)");
-        egg.description = std::string(ReadAt(kHeadSize, descriptionSize));
+        egg.description = std::string(Whole(ReadAt(kHeadSize, descriptionSize), descriptionSize));
         return kHeadSize + descriptionSize;
     }
 
@@ -141,7 +143,17 @@ private:
         }
     }
 
-    std::uint32_t SizeAt(std::uint64_t offset) const { return FromLittleEndian32(ReadAt(offset, 4)); }
+    std::uint32_t SizeAt(std::uint64_t offset) const { return FromLittleEndian32(Whole(ReadAt(offset, 4), 4)); }
+
+    // bytes, which the file's size says are all there: fewer mean that the
+    // file changed while it was read, and nothing read from it can be trusted.
+    std::string_view Whole(std::string_view bytes, std::size_t count) const
+    {
+        if (bytes.size() < count)
+            throw EggReadError("Unable to read the egg file " + Name() + ": it changed while it was read",
+                               {Kind::Unreadable});
+        return bytes;
+    }
 
     void EndsWithin(const GeneticsBlock& block, Kind damage, const std::string& whose, std::uint64_t fileSize) const
     {

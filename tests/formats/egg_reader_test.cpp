@@ -120,6 +120,23 @@ TEST_F(EggReaderTest, AStreamReadsAsTheFileDoes)
     }
 }
 
+TEST_F(EggReaderTest, AnEggCutWhileItIsReadIsUnreadableNotDamaged)
+{
+    const std::string egg = "eggf\x02\x07" + Zeros(8) + "mom.dad." + Le32(3) + "Hi!" + Le32(6) + "dna2xy" + Le32(4);
+    const std::string father = "DNA2";
+    // Every read reaches past where the file was cut, the genetics (never read) aside.
+    for (std::size_t cut = 7; cut < egg.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        const std::string left = egg.substr(0, cut);
+        try {
+            ReadEggBytes(std::string_view(egg).substr(0, 7), egg.size() + father.size(), BytesOf(left));
+            ADD_FAILURE() << "read whole";
+        } catch (const EggReadError& error) {
+            EXPECT_EQ(error.damage().kind, EggDamage::Kind::Unreadable) << error.what();
+        }
+    }
+}
+
 TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
 {
     const std::string head = "eggf" + Zeros(10) + "mom." + Zeros(4);
