@@ -240,3 +240,19 @@ test("Unpack waits for the unpack under way, and then takes the egg shown", asyn
   assert.match((await unpackAnswering(true))[0], /already holds/);
   assert.deepEqual(await it.stored("mother.gen"), geneticsBytes(3000));
 });
+
+test("a mother chosen while an egg is made changes neither that egg nor its name", async () => {
+  const large = genetics("large.gen", 40_000_000);
+  await it.load("en", { pickers: true });
+  await chooseMother(large);
+  await it.page.evaluate(() => {
+    document.getElementById("make-egg").click();
+    const list = new DataTransfer();
+    list.items.add(new File(["dna2 another mother"], "other.gen"));
+    document.getElementById("mother").files = list.files;
+    document.getElementById("mother").dispatchEvent(new Event("change"));
+  });
+  await it.page.waitForFunction(() => /saved as/.test(document.getElementById("messages").textContent));
+  assert.equal(await message(), "The egg is saved as large.egg.");
+  assert.deepEqual(await it.stored("large.egg"), commandLineEgg({ mother: large }, join(files, "large.egg")));
+});
