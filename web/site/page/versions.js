@@ -34,10 +34,13 @@ async function alone(waiting) {
 // Whether the page is loading again on a new version; false where none is
 // waiting, or it does not take over.
 export async function newVersionTakesOver() {
+  // A page no version serves (a first visit) came from the network whole.
+  if (!navigator.serviceWorker?.controller) return false;
+  const waiting = (await navigator.serviceWorker.getRegistration())?.waiting;
+  if (!waiting) return false;
   // Chromium counts and activates no version while a page of the site loads.
   if (document.readyState !== "complete") await new Promise((resolve) => { addEventListener("load", resolve, { once: true }); });
-  const waiting = (await navigator.serviceWorker?.getRegistration())?.waiting;
-  if (!waiting || !navigator.serviceWorker.controller || !(await alone(waiting))) return false;
+  if (!(await alone(waiting))) return false;
   const changed = new Promise((resolve) => {
     navigator.serviceWorker.addEventListener("controllerchange", () => resolve(true), { once: true });
   });
