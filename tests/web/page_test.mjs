@@ -93,6 +93,8 @@ test("Make Egg waits, saying why, until both files are genetics", async () => {
 
 test("through the browser's pickers, the egg and its unpacked genetics are written whole, asking before replacing", async () => {
   await it.load("en", { pickers: true });
+  // The picker names the egg: the page's own name field is not shown.
+  assert.equal(await it.page.$eval("#egg-name-row", (row) => getComputedStyle(row).display), "none");
   await chooseFiles(it.page, { withFather: true });
   await it.page.click("#make-egg");
   await it.page.waitForFunction(() => /saved as Mömmy\.egg/.test(document.getElementById("messages").textContent));
