@@ -392,6 +392,10 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <comment>this language&apos;s own name</comment>
         <translation>Deutsch</translation>
     </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.</source>
+        <translation>Dein Browser speichert %1 bei seinen Downloads. Drücke noch einmal auf Entpacken für %2: Ein Browser nimmt eine Datei pro Klick.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

@@ -392,6 +392,10 @@ Replace them with this egg&apos;s genetics?</source>
         <comment>this language&apos;s own name</comment>
         <translation>Español</translation>
     </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.</source>
+        <translation>Tu navegador está guardando %1 en sus descargas. Pulsa Extraer otra vez para %2: un navegador acepta un archivo por clic.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

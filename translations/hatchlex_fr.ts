@@ -392,6 +392,10 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <comment>this language&apos;s own name</comment>
         <translation>Français</translation>
     </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.</source>
+        <translation>Votre navigateur enregistre %1 dans ses téléchargements. Appuyez de nouveau sur Extraire pour %2 : un navigateur prend un fichier par clic.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

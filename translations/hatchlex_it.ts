@@ -392,6 +392,10 @@ Sostituirla con la genetica di questo uovo?</translation>
         <comment>this language&apos;s own name</comment>
         <translation>Italiano</translation>
     </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.</source>
+        <translation>Il browser sta salvando %1 tra i suoi download. Premi di nuovo Estrai per %2: un browser accetta un file per clic.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

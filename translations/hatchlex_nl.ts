@@ -392,6 +392,10 @@ Vervangen door de genetica van dit ei?</translation>
         <comment>this language&apos;s own name</comment>
         <translation>Nederlands</translation>
     </message>
+    <message>
+        <source>Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.</source>
+        <translation>Je browser slaat %1 op bij zijn downloads. Klik nog eens op Uitpakken voor %2: een browser neemt één bestand per klik.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

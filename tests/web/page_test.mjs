@@ -141,9 +141,14 @@ test("any egg of the fuzz corpus opens without breaking the page, and a whole on
   assert.match(shown, /6 of 17, orange and yellow egg/);
   assert.match(shown, /The egg is whole/);
   assert.match(shown, /68\.4 KiB \(70000 bytes\); its file's name begins "Mömm"/);
+  // One file a click: a browser holds a second download no click started.
   await it.page.click("#unpack");
   assert.deepEqual(await it.downloaded("mother.gen"), readFileSync(mother));
+  assert.match(await it.page.$eval("#messages", (region) => region.textContent),
+    /mother\.gen in its downloads\. Press Unpack again for father\.gen/);
+  await it.page.click("#unpack");
   assert.deepEqual(await it.downloaded("father.gen"), readFileSync(father));
+  assert.deepEqual(await it.downloadedNames(), []);
 });
 
 test("the keyboard alone goes from the first field to the saved egg",

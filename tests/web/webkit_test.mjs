@@ -111,6 +111,9 @@ test("any egg of the fuzz corpus opens in WebKit without breaking it, and a whol
   const whole = join(files, "whole.egg");
   commandLineEgg({ mother, father, gender: 1, picture: 5, description: "Hi" }, whole);
   await open(whole);
+  // One file a click: a browser holds a second download no click started.
+  await it.run(() => document.getElementById("unpack").click());
+  await it.waitFor(() => /Press Unpack again for father\.gen/.test(document.getElementById("messages").textContent));
   await it.run(() => document.getElementById("unpack").click());
   assert.deepEqual(await downloads(2), [["mother.gen", readFileSync(mother)], ["father.gen", readFileSync(father)]]);
   assert.deepEqual(await failures(), []);

@@ -127,18 +127,37 @@ async function mayReplace(folder) {
   return !held || window.confirm(question(cutShort, folder).replace(/\r\n/g, "\n"));
 }
 
-/** @param {{ file: File, contents: ReadContents }} egg */
-export async function unpack({ file, contents: { mother, father } }) {
+/** @typedef {{ file: File, contents: ReadContents }} ShownEgg */
+
+/** @type {{ egg: ShownEgg, name: string, blob: Blob } | null} */
+let toCome = null;  // the father of the egg whose mother was downloaded last
+
+/**
+ * Without a folder picker, the genetics are downloads. A browser holds a
+ * second download that no click of the player's started behind a question
+ * of its own, or drops it: each click of Unpack downloads one file, and says
+ * what is to come.
+ * @param {ShownEgg} egg
+ * @param {[string, Blob][]} genetics
+ */
+function downloadOneAClick(egg, genetics) {
+  const [name, blob] = toCome?.egg === egg ? [toCome.name, toCome.blob] : genetics[0];
+  const [next] = toCome?.egg === egg ? [] : genetics.slice(1);
+  toCome = next ? { egg, name: next[0], blob: next[1] } : null;
+  download(blob, name);
+  tell(next ? arg(qsTranslate("WebPage", "Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click."), name, next[0])
+    : arg(qsTranslate("WebPage", "Your browser is saving %1 in its downloads."), name));
+}
+
+/** @param {ShownEgg} egg */
+export async function unpack(egg) {
+  const { file, contents: { mother, father } } = egg;
   /** @param {{ offset: number, size: number }} block */
   const part = ({ offset, size }) => file.slice(offset, offset + size, "application/octet-stream");
   /** @type {[string, Blob][]} */
   const genetics = [[facts.unpacked[0], part(mother)]];
   if (father) genetics.push([facts.unpacked[1], part(father)]);
-  if (!hasFolderPicker) {
-    genetics.forEach(([name, blob]) => download(blob, name));
-    return tell(arg(qsTranslate("WebPage", "Your browser is saving %1 in its downloads."),
-      genetics.map(([name]) => name).join(", ")));
-  }
+  if (!hasFolderPicker) return downloadOneAClick(egg, genetics);
   /** @type {FileSystemDirectoryHandle | null} */
   let folder = null;
   try {
