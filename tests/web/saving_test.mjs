@@ -256,3 +256,17 @@ test("a mother chosen while an egg is made changes neither that egg nor its name
   assert.equal(await message(), "The egg is saved as large.egg.");
   assert.deepEqual(await it.stored("large.egg"), commandLineEgg({ mother: large }, join(files, "large.egg")));
 });
+
+test("an egg read from its files as it is saved, whose mother is cut meanwhile, is never called saved", async () => {
+  const cut = genetics("cut-while-saved.gen", 70 * 1024 * 1024);
+  await it.load("en", { pickers: true });
+  await it.page.evaluate(holdingTheSave.picker);
+  await chooseMother(cut);
+  await it.page.click("#make-egg");
+  await it.page.waitForFunction(() => typeof window.release === "function");
+  truncateSync(cut, 1000);
+  await it.page.evaluate(() => window.release());
+  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  assert.match(await message(), /^cut-while-saved\.egg was not saved: a file it is made from was moved, changed or removed/);
+  assert.equal((await it.stored("cut-while-saved.egg")).length, 0);
+});

@@ -28,22 +28,35 @@ export async function saveWithPicker(blob, suggestedName, type) {
 /**
  * Writes blob into the browser's file beside handle's, which takes its place
  * only once every byte arrived: a file that changed under the blob may end
- * its stream early without an error, so the bytes are counted.
+ * its stream early without an error, so the bytes are counted, and a read
+ * that fails is told as the file's, not the browser's.
  * @param {FileSystemFileHandle} handle
  * @param {Blob} blob
  */
 export async function writeWhole(handle, blob) {
-  const writable = await handle.createWritable();
+  const changed = () => new DOMException("a file changed while it was read", "NotReadableError");
+  const source = blob.stream().getReader();
   let arrived = 0;
-  const counted = new TransformStream({
-    transform(chunk, controller) {
-      arrived += chunk.byteLength;
-      controller.enqueue(chunk);
+  /** @type {ReadableStream<Uint8Array>} */
+  const counted = new ReadableStream({
+    async pull(controller) {
+      /** @type {ReadableStreamReadResult<Uint8Array>} */
+      let read;
+      try {
+        read = await source.read();
+      } catch {
+        throw changed();
+      }
+      if (read.done) return controller.close();
+      arrived += read.value.byteLength;
+      controller.enqueue(read.value);
     },
+    cancel: (reason) => source.cancel(reason),
   });
+  const writable = await handle.createWritable();
   try {
-    await blob.stream().pipeThrough(counted).pipeTo(writable, { preventClose: true });
-    if (arrived !== blob.size) throw new DOMException("a file changed while it was read", "NotReadableError");
+    await counted.pipeTo(writable, { preventClose: true });
+    if (arrived !== blob.size) throw changed();
   } catch (error) {
     await writable.abort().catch(() => {});
     throw error;
