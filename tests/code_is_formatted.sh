@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$1"
 mapfile -t files < <(find app cli explorer formats fuzz pictures thumbnailer tools ui web bench tests \
-  -path tests/web/node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort)
+  \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort)
 clang-format --dry-run -Werror "${files[@]}"
 echo "${#files[@]} files as clang-format writes them"
