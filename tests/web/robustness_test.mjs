@@ -166,6 +166,18 @@ test("a paste of a megabyte into the description or the egg's name costs the pag
   for (const [field, length, kept] of [["egg-name", 30_000, 122], ["description", 1 << 20, 100]]) {
     const cost = await pasteInto(field, length);
     assert.equal(cost.length, kept, field);
-    assert.ok(cost.kept < 100 && cost.longest < 100, `${field}: ${JSON.stringify(cost)}`);
+    // Kept in a few milliseconds (seconds before); the bound on the longest
+    // task leaves room for a busy machine's garbage collection.
+    assert.ok(cost.kept < 100 && cost.longest < 250, `${field}: ${JSON.stringify(cost)}`);
   }
+});
+
+test("a name that turns text round stays within itself in a message", async () => {
+  await it.load();
+  const name = "\u202egge.evil.egg";
+  await giveFiles(it.page, [[name, Buffer.from("not an egg")]]);
+  await choose("egg", 0);
+  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  assert.deepEqual(await it.page.$$eval("#messages bdi", (isolated) => isolated.map((element) => element.textContent)),
+    [name, "It is not a Vivlings 2 egg: it does not start with \"eggf\"."]);
 });

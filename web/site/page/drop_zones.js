@@ -3,7 +3,7 @@
 // viewer, two genetics files become mother and father, and the browser never
 // leaves the page for a dropped file.
 import { ask, failureText } from "./worker_client.js";
-import { arg, qsTranslate } from "./texts.js";
+import { qsTranslate } from "./texts.js";
 import { tell } from "./messages.js";
 
 /** @param {DragEvent} event */
@@ -44,7 +44,7 @@ async function sortOut(files, { openEgg, chooseGenetics }) {
   if (egg) openEgg(egg);
   else if (genetics.length >= 2) chooseGenetics(genetics[0], genetics[1]);
   else if (genetics.length === 1) tell(qsTranslate("Messages", "Please drop your genetics file in the vicinity of one or other of the file boxes."), "error");
-  else if (other) tell(arg(qsTranslate("Messages", "%1: it is neither a Vivlings 2 egg nor a genetics file"), other.name), "error");
+  else if (other) tell(qsTranslate("Messages", "%1: it is neither a Vivlings 2 egg nor a genetics file"), "error", other.name);
 }
 
 /** @param {Takers} takers */

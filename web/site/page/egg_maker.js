@@ -1,7 +1,7 @@
 // "Make Egg": the form's state, its rules, and the egg saved where the
 // player says.
 import { ask, failureText } from "./worker_client.js";
-import { arg, qsTranslate } from "./texts.js";
+import { qsTranslate } from "./texts.js";
 import { tell } from "./messages.js";
 import { whyMakeEggWaits } from "./readiness.js";
 import { acceptDrops } from "./drop_zones.js";
@@ -48,7 +48,7 @@ async function check(role) {
       kind = await ask("check", { file });
     } catch (failure) {
       kind = "unreadable";
-      tell(arg(qsTranslate("Messages", "%1: %2"), file.name, failureText(failure)), "error");
+      tell(qsTranslate("Messages", "%1: %2"), "error", file.name, failureText(failure));
     }
     if (wanted(role) !== file) return;
     state[role] = kind;
@@ -89,8 +89,8 @@ async function chosen() {
 }
 
 /** @param {Refusal} refused */
-function refusalText({ role, kind, name }) {
-  return arg(qsTranslate("Messages", "%1: %2"), name, whyMakeEggWaits(role === "mother" ? kind : "genetics",
+function tellRefusal({ role, kind, name }) {
+  tell(qsTranslate("Messages", "%1: %2"), "error", name, whyMakeEggWaits(role === "mother" ? kind : "genetics",
     role === "father" ? kind : null));
 }
 
@@ -102,13 +102,13 @@ function refusalText({ role, kind, name }) {
 async function save(blob, whole, name) {
   if (hasSavePicker) {
     const saved = await saveWithPicker(blob, name, eggType);
-    if (saved) tell(arg(qsTranslate("WebPage", "The egg is saved as %1."), saved));
+    if (saved) tell(qsTranslate("WebPage", "The egg is saved as %1."), "info", saved);
     return;
   }
   input("egg-name").value = name;
   download(blob, name);
-  tell(arg(whole ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads.")
-    : qsTranslate("WebPage", "Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done."), name));
+  tell(whole ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads.")
+    : qsTranslate("WebPage", "Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done."), "info", name);
 }
 
 async function makeEgg() {
@@ -118,14 +118,14 @@ async function makeEgg() {
   if (made.refused) {
     state[made.refused.role] = made.refused.kind;
     refresh();
-    return tell(refusalText(made.refused), "error");
+    return tellRefusal(made.refused);
   }
   const suggested = eggNameFor(choices.mother.name);
   const name = hasSavePicker ? suggested : landingEggName(input("egg-name").value, suggested);
   try {
     await save(made.blob, made.whole, name);
   } catch (error) {
-    tell(arg(savingFailure(error), name), "error");
+    tell(savingFailure(error), "error", name);
   }
 }
 
@@ -133,7 +133,7 @@ async function onMakeEgg() {
   try {
     await makeEgg();
   } catch (failure) {
-    tell(arg(qsTranslate("WebPage", "The egg was not made: %1"), failureText(failure)), "error");
+    tell(qsTranslate("WebPage", "The egg was not made: %1"), "error", failureText(failure));
   }
 }
 

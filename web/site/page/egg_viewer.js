@@ -1,6 +1,6 @@
 // "Look into an egg": what the desktop's viewer shows, and "Unpack".
 import { ask, failureText } from "./worker_client.js";
-import { arg, qsTranslate } from "./texts.js";
+import { qsTranslate } from "./texts.js";
 import { tell, clearMessages } from "./messages.js";
 import { acceptDrops } from "./drop_zones.js";
 import { drawnPictures, paint } from "./picture_choice.js";
@@ -47,7 +47,7 @@ async function open(file) {
   try {
     const { contents, damage } = await ask("read", { file });
     if (asked !== opening) return;
-    if (damage) return tell(arg(qsTranslate("Messages", "%1: %2"), file.name, damageText(damage)), "error");
+    if (damage) return tell(qsTranslate("Messages", "%1: %2"), "error", file.name, damageText(damage));
     const painted = await drawPicture(contents);
     if (asked !== opening) return;
     clearMessages();
@@ -57,7 +57,7 @@ async function open(file) {
     element("egg-view").hidden = false;
     button("unpack").disabled = false;
   } catch (failure) {
-    if (asked === opening) tell(arg(qsTranslate("Messages", "%1: %2"), file.name, failureText(failure)), "error");
+    if (asked === opening) tell(qsTranslate("Messages", "%1: %2"), "error", file.name, failureText(failure));
   }
 }
 

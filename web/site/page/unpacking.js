@@ -40,7 +40,9 @@ async function removeFile(folder, name) {
 function question(cutShort, folder) {
   const text = cutShort ? qsTranslate("Messages", "The folder \"%1\" holds the genetics of an unpack that was cut short, which may not belong together.\r\nReplace them with this egg's genetics?")
     : qsTranslate("Messages", "The folder \"%1\" already holds a mother.gen or father.gen.\r\nReplace them with this egg's genetics?");
-  return arg(text, folder.name);
+  // The browser's dialog takes plain text: the name is isolated by the marks
+  // that do what the page's <bdi> does.
+  return arg(text, `\u2068${folder.name}\u2069`);
 }
 
 // As the desktop names a file it has not finished: NAME, the marker, eight
@@ -145,8 +147,8 @@ function downloadOneAClick(egg, genetics) {
   const [next] = toCome?.egg === egg ? [] : genetics.slice(1);
   toCome = next ? { egg, name: next[0], blob: next[1] } : null;
   download(blob, name);
-  tell(next ? arg(qsTranslate("WebPage", "Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click."), name, next[0])
-    : arg(qsTranslate("WebPage", "Your browser is saving %1 in its downloads."), name));
+  tell(next ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.")
+    : qsTranslate("WebPage", "Your browser is saving %1 in its downloads."), "info", name, next?.[0] ?? "");
 }
 
 /** @param {ShownEgg} egg */
@@ -166,9 +168,9 @@ export async function unpack(egg) {
     await intoFolder(folder, genetics);
   } catch (error) {
     const failed = error instanceof UnpackFailure ? error : new UnpackFailure(error, facts.unpacked[0], false);
-    return tell(failed.mixed && folder ? arg(qsTranslate("WebPage", "%1 was not saved, so the genetics in \"%2\" may not belong together: unpack the egg again."), failed.fileName, folder.name)
-      : arg(savingFailure(failed.cause), failed.fileName), "error");
+    return failed.mixed && folder ? tell(qsTranslate("WebPage", "%1 was not saved, so the genetics in \"%2\" may not belong together: unpack the egg again."), "error", failed.fileName, folder.name)
+      : tell(savingFailure(failed.cause), "error", failed.fileName);
   }
-  tell(arg(father ? qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen and father.gen.")
-    : qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen."), folder.name));
+  tell(father ? qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen and father.gen.")
+    : qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen."), "info", folder.name);
 }
