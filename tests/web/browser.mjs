@@ -9,8 +9,8 @@ import { serveSite } from "./site_server.mjs";
 
 // With storage: false, the browser keeps no data for any site, as a player
 // who blocks it has it: Chromium blocks cookies and storage, Firefox has
-// DOM storage off.
-export async function openSite(site, { storage = true } = {}) {
+// DOM storage off. With serviceWorkers: false, Firefox has them off.
+export async function openSite(site, { storage = true, serviceWorkers = true } = {}) {
   const { server, address } = await serveSite(site);
   const downloads = await mkdtemp(join(tmpdir(), "hatchlex-downloads-"));
   const firefox = process.env.HATCHLEX_BROWSER === "firefox";
@@ -35,6 +35,7 @@ export async function openSite(site, { storage = true } = {}) {
       // The downloads panel would take the keyboard from the page after each download.
       "browser.download.alwaysOpenPanel": false,
       ...(storage ? {} : { "dom.storage.enabled": false }),
+      ...(serviceWorkers ? {} : { "dom.serviceWorkers.enabled": false }),
     },
     downloadBehavior: { policy: "allow", downloadPath: downloads },
   });

@@ -189,6 +189,17 @@ test("the keyboard alone goes from the first field to the saved egg",
   assert.equal(await focused(), "make-egg");
 });
 
+test("with service workers off, the page says it will not work offline", { skip: !firefox }, async () => {
+  const without = await openSite(site, { serviceWorkers: false });
+  try {
+    await without.load();
+    assert.equal(await without.page.$eval("#messages", (region) => region.textContent),
+      "This browser does not let the page keep its files, so it will not work offline.");
+  } finally {
+    await without.close();
+  }
+});
+
 test("with the site's data blocked, the page works and speaks the language chosen", async () => {
   const blocked = await openSite(site, { storage: false });
   try {

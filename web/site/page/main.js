@@ -98,10 +98,11 @@ async function start() {
   if (await newVersionTakesOver().catch(() => false)) return;
   document.body.dataset.ready = "true";
   performance.mark("hatchlex-ready");
-  if ("serviceWorker" in navigator) {
-    const offline = () => qsTranslate("WebPage", "This browser does not let the page keep its files, so it will not work offline.");
-    navigator.serviceWorker.register("sw.js").catch(() => tell(offline()));
-  }
+  // Service workers off (a private window, or a setting) say so, as a
+  // refused registration does.
+  const offline = () => tell(qsTranslate("WebPage", "This browser does not let the page keep its files, so it will not work offline."));
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(offline);
+  else offline();
 }
 
 // Whatever fails on the way, the page ends in words.
