@@ -1,7 +1,6 @@
 #include "formats/egg_reader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -29,7 +28,7 @@ EggBytesAt BytesOf(const std::string& egg)
     return [&egg](std::uint64_t offset, std::span<std::byte> into) {
         const std::string_view rest = offset < egg.size() ? std::string_view(egg).substr(offset) : std::string_view();
         const std::size_t count = std::min(rest.size(), into.size());
-        std::memcpy(into.data(), rest.data(), count);
+        std::copy_n(reinterpret_cast<const std::byte*>(rest.data()), count, into.data());
         return count;
     };
 }
