@@ -1,6 +1,7 @@
 // The page's work, off its thread: the egg logic (WebAssembly, the same code
 // as the desktop's) and every read of the player's files.
 import loadEggLogic from "./egg_logic.js";
+import { characterCount, firstCharacters } from "./page/characters.js";
 
 /** @import { EggLogic, EggRead, RoundedSize } from "./egg_logic.js" */
 /** @import { Answer, Counted, EggChoices, GeneticsKind, ReadEgg, Request, TaskName, Tasks } from "../types/worker_tasks" */
@@ -107,16 +108,8 @@ const shownCharacters = 2000;
 
 /** @param {string} description */
 function shownPart(description) {
-  let shown = 0;
-  let at = 0;
-  for (const character of description) {
-    if (shown === shownCharacters) break;
-    at += character.length;
-    shown++;
-  }
-  let more = 0;
-  for (const _ of description.slice(at)) more++;
-  return { shown: description.slice(0, at).replace(/\r\n/g, "\n"), more };
+  const shown = firstCharacters(description, shownCharacters);
+  return { shown: shown.replace(/\r\n/g, "\n"), more: characterCount(description.slice(shown.length)) };
 }
 
 /**
@@ -154,20 +147,16 @@ function drawPictures(egg, { size, only }) {
 }
 
 /**
- * The longest part of what was put into a description that fits, beside
- * what was there before it (before, which fits). The page hands over at
- * most what could fit, so this takes time in proportion to the limit.
+ * The longest part of what was put into a description that fits between
+ * what was kept before and after it. The page hands over at most what could
+ * fit, so this takes time in proportion to the limit.
  * @param {EggLogic} egg
- * @param {{ before: string, text: string }} texts
+ * @param {Tasks["fit"]["input"]} parts
  */
-function fit(egg, { before, text }) {
-  let start = 0;
-  while (start < before.length && before[start] === text[start]) start++;
-  let end = 0;
-  while (end < before.length - start && before.at(-1 - end) === text.at(-1 - end)) end++;
-  const added = [...text.slice(start, text.length - end)];
+function fit(egg, { before, added: put, after }) {
+  const added = [...put];
   /** @param {number} count */
-  const joined = (count) => text.slice(0, start) + added.slice(0, count).join("") + text.slice(text.length - end);
+  const joined = (count) => before + added.slice(0, count).join("") + after;
   let [low, high] = [0, added.length];
   while (low < high) {
     const middle = Math.ceil((low + high) / 2);
@@ -175,7 +164,7 @@ function fit(egg, { before, text }) {
     else high = middle - 1;
   }
   const kept = joined(low);
-  return { ...describe(egg, { text: kept }), text: kept, caret: start + added.slice(0, low).join("").length };
+  return { ...describe(egg, { text: kept }), text: kept, caret: before.length + added.slice(0, low).join("").length };
 }
 
 /** @param {EggLogic} egg */

@@ -49,9 +49,9 @@ export interface EggChoices {
 export interface Tasks {
   check: { input: { file: File }; output: GeneticsKind };
   describe: { input: { text: string }; output: Counted };
-  // The longest part of text that fits beside before (which fits), and
-  // where the caret goes after what was kept of what was put in.
-  fit: { input: { before: string; text: string }; output: Counted & { text: string; caret: number } };
+  // The longest part of what was added that fits between before and after,
+  // and where the caret goes after what was kept of it.
+  fit: { input: { before: string; added: string; after: string }; output: Counted & { text: string; caret: number } };
   make: {
     input: EggChoices;
     output: { blob: Blob; whole: boolean; refused?: undefined } | { refused: Refusal; blob?: undefined };

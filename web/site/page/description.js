@@ -6,6 +6,7 @@ import { arg, qsTranslate } from "./texts.js";
 import { tell } from "./messages.js";
 import { facts } from "./facts.js";
 import { element, textArea } from "./elements.js";
+import { firstCharacters } from "./characters.js";
 
 /** @import { Counted } from "../../types/worker_tasks" */
 
@@ -13,20 +14,6 @@ const field = () => textArea("description");
 let fitting = "";  // the text as it last fitted, counted
 /** @type {Counted} */
 let shown = { length: 0, lost: [] };
-
-/**
- * The first count characters of text, found from its start.
- * @param {string} text
- * @param {number} count
- */
-function firstCharacters(text, count) {
-  let end = 0;
-  for (const character of text) {
-    if (count-- === 0) break;
-    end += character.length;
-  }
-  return text.slice(0, end);
-}
 
 /**
  * Where text is longer than any description can be, what could fit of it
@@ -39,12 +26,22 @@ function firstCharacters(text, count) {
 function roughlyCut(text) {
   const limit = facts.descriptionLimit;
   if (text.length <= 2 * limit) return null;
+  const { before, added, after } = changed(text);
+  const kept = firstCharacters(added, limit);
+  return { text: before + kept + after, caret: before.length + kept.length };
+}
+
+/**
+ * text as what fitted before (fitting) with something put in: what is
+ * kept of it before and after, and what was put in between.
+ * @param {string} text
+ */
+function changed(text) {
   let start = 0;
   while (start < fitting.length && fitting[start] === text[start]) start++;
   let end = 0;
   while (end < fitting.length - start && fitting.at(-1 - end) === text.at(-1 - end)) end++;
-  const added = firstCharacters(text.slice(start, text.length - end), limit);
-  return { text: text.slice(0, start) + added + text.slice(text.length - end), caret: start + added.length };
+  return { before: text.slice(0, start), added: text.slice(start, text.length - end), after: text.slice(text.length - end) };
 }
 
 /**
@@ -71,7 +68,7 @@ async function settled() {
   let kept = { ...(await ask("describe", { text })), text };
   if (field().value !== text) return null;
   if (kept.length > facts.descriptionLimit) {
-    const { caret, ...fit } = await ask("fit", { before: fitting, text });
+    const { caret, ...fit } = await ask("fit", changed(text));
     if (field().value !== text) return null;
     put(fit.text, caret);
     kept = fit;

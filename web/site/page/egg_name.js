@@ -1,6 +1,8 @@
 // The name a download lands under, made safe by the page itself so that it
 // can say that name: left to them, the browsers change a name each their own
 // way, or save nothing at all.
+import { firstCharacters } from "./characters.js";
+
 // eslint-disable-next-line no-control-regex -- control characters are what it refuses
 const refused = /[\u0000-\u001f\u007f"*/:<>?\\|\u200b-\u200f\u202a-\u202e\u2066-\u2069\ufeff]/gu;
 // Names Windows keeps for its devices, whatever follows the first dot.
@@ -24,10 +26,7 @@ export function landingEggName(typed, fallback = "") {
   if (stem === "") return fallback === "" ? `egg${extension}` : landingEggName(fallback);
   if (reserved.test(stem)) stem = `_${stem}`;
   // A character takes a byte at least: what is past that many cannot be kept.
-  const characters = [];
-  for (const character of stem) {
-    if (characters.push(character) === longest) break;
-  }
+  const characters = [...firstCharacters(stem, longest)];
   while (bytes(characters.join("") + extension) > longest) characters.pop();
   return characters.join("").replace(/[\s.]+$/u, "") + extension;
 }
