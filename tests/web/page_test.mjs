@@ -113,6 +113,8 @@ test("through the browser's pickers, the egg and its unpacked genetics are writt
   assert.deepEqual(await it.stored("father.gen"), readFileSync(father));
   await it.page.$eval("#messages", (region) => region.replaceChildren());
   await it.page.click("#unpack");  // declined: nothing is written, nothing said
+  // One unpack at a time: a click while the declined one ends is not another.
+  await it.page.waitForSelector("#unpack:not([aria-disabled])");
   await it.page.click("#unpack");
   await it.page.waitForFunction(() => /mother\.gen and father\.gen/.test(document.getElementById("messages").textContent));
   it.page.off("dialog", answer);

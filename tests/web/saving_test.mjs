@@ -143,6 +143,8 @@ async function unpackAnswering(answer) {
   };
   it.page.on("dialog", reply);
   await it.page.$eval("#messages", (region) => region.replaceChildren());
+  // One unpack at a time: a click while the one before ends is not another.
+  await it.page.waitForSelector("#unpack:not([aria-disabled])");
   await it.page.click("#unpack");
   // Declined, nothing is said.
   if (answer) await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
