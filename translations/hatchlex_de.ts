@@ -396,6 +396,22 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <source>Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.</source>
         <translation>Dein Browser speichert %1 bei seinen Downloads. Drücke noch einmal auf Entpacken für %2: Ein Browser nimmt eine Datei pro Klick.</translation>
     </message>
+    <message>
+        <source>The page&apos;s files did not all arrive: reload the page.</source>
+        <translation>Die Dateien der Seite sind nicht alle angekommen: Lade die Seite neu.</translation>
+    </message>
+    <message>
+        <source>%1: it is a folder, not a file</source>
+        <translation>%1: Das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: a folder named %1 is in the way. Nothing was written.</source>
+        <translation>Das Ei wurde nicht entpackt: Ein Ordner namens %1 ist im Weg. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
+        <translation>Das Ei wurde nicht entpackt: %1 ist im Weg und kann nicht entfernt werden. Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

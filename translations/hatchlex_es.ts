@@ -396,6 +396,22 @@ Replace them with this egg&apos;s genetics?</source>
         <source>Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.</source>
         <translation>Tu navegador está guardando %1 en sus descargas. Pulsa Extraer otra vez para %2: un navegador acepta un archivo por clic.</translation>
     </message>
+    <message>
+        <source>The page&apos;s files did not all arrive: reload the page.</source>
+        <translation>No han llegado todos los archivos de la página: vuelve a cargar la página.</translation>
+    </message>
+    <message>
+        <source>%1: it is a folder, not a file</source>
+        <translation>%1: es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: a folder named %1 is in the way. Nothing was written.</source>
+        <translation>No se ha extraído el huevo: una carpeta llamada %1 está en medio. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
+        <translation>No se ha extraído el huevo: %1 está en medio y no se puede quitar. No se ha escrito nada.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

@@ -396,6 +396,22 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <source>Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.</source>
         <translation>Votre navigateur enregistre %1 dans ses téléchargements. Appuyez de nouveau sur Extraire pour %2 : un navigateur prend un fichier par clic.</translation>
     </message>
+    <message>
+        <source>The page&apos;s files did not all arrive: reload the page.</source>
+        <translation>Les fichiers de la page ne sont pas tous arrivés&#xa0;: rechargez la page.</translation>
+    </message>
+    <message>
+        <source>%1: it is a folder, not a file</source>
+        <translation>%1&#xa0;: c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: a folder named %1 is in the way. Nothing was written.</source>
+        <translation>L’œuf n’a pas été extrait&#xa0;: un dossier nommé %1 est en travers du chemin. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
+        <translation>L’œuf n’a pas été extrait&#xa0;: %1 est en travers du chemin et ne peut pas être supprimé. Rien n’a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

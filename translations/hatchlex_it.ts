@@ -396,6 +396,22 @@ Sostituirla con la genetica di questo uovo?</translation>
         <source>Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.</source>
         <translation>Il browser sta salvando %1 tra i suoi download. Premi di nuovo Estrai per %2: un browser accetta un file per clic.</translation>
     </message>
+    <message>
+        <source>The page&apos;s files did not all arrive: reload the page.</source>
+        <translation>Non tutti i file della pagina sono arrivati: ricarica la pagina.</translation>
+    </message>
+    <message>
+        <source>%1: it is a folder, not a file</source>
+        <translation>%1: è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: a folder named %1 is in the way. Nothing was written.</source>
+        <translation>L’uovo non è stato estratto: una cartella chiamata %1 è d’intralcio. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
+        <translation>L’uovo non è stato estratto: %1 è d’intralcio e non si può rimuovere. Non è stato scritto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

@@ -396,6 +396,22 @@ Vervangen door de genetica van dit ei?</translation>
         <source>Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.</source>
         <translation>Je browser slaat %1 op bij zijn downloads. Klik nog eens op Uitpakken voor %2: een browser neemt één bestand per klik.</translation>
     </message>
+    <message>
+        <source>The page&apos;s files did not all arrive: reload the page.</source>
+        <translation>Niet alle bestanden van de pagina zijn aangekomen: laad de pagina opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1: it is a folder, not a file</source>
+        <translation>%1: het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: a folder named %1 is in the way. Nothing was written.</source>
+        <translation>Het ei is niet uitgepakt: een map met de naam %1 staat in de weg. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
+        <translation>Het ei is niet uitgepakt: %1 staat in de weg en kan niet worden verwijderd. Er is niets geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>

@@ -2,14 +2,16 @@
 """Puts the web page together: its own files, the egg logic built as
 WebAssembly, the program's icons, and its words converted from
 translations/*.ts (the texts the page shows, each translated in full, or the
-build fails), with the page told its languages, the page and its worker
+build fails), with the page told its languages and given, in every one, the
+words it says where its own files did not arrive, the page and its worker
 each bundled into one file by esbuild, every file a script loads given an
 address that names its content, and the service worker told every file and
-their fingerprint. The same inputs give the same bytes.
+each one's SHA-256, and their fingerprint. The same inputs give the same bytes.
 
     assemble_site.py TOP EGG_LOGIC_FOLDER SITE
 """
 import hashlib
+import html
 import json
 import shutil
 import subprocess
@@ -17,7 +19,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-from page_texts import OWN_NAME, page_texts
+from page_texts import NOT_ARRIVED, OWN_NAME, page_texts
 
 ICON_SIZES = [32, 64, 128, 256]
 
@@ -94,12 +96,17 @@ def main(top, logic, site):
     (site / "texts").mkdir()
     wanted = page_texts(top)
     own_names = [["en", OWN_NAME[1]]]
+    not_arrived = [("en", NOT_ARRIVED[1])]
     for code in languages_of(top)[1:]:
         texts = texts_of(top / "translations" / f"hatchlex_{code}.ts", wanted)
         own_names.append([code, texts[OWN_NAME[0]][OWN_NAME[1] + "\u0004" + OWN_NAME[2]]])
+        not_arrived.append((code, texts[NOT_ARRIVED[0]][NOT_ARRIVED[1]]))
         (site / "texts" / f"{code}.json").write_text(
             json.dumps(texts, ensure_ascii=False, sort_keys=True, separators=(",", ":")), encoding="utf-8")
     filled(site / "page" / "texts.js", '/* @LANGUAGES@ */ [["en", "English"]]', json.dumps(own_names, ensure_ascii=False))
+    # Read without the page's script or style, so in every language at once.
+    filled(site / "index.html", "<!-- @NOT_ARRIVED@ -->", "".join(
+        f'<p lang="{code}">{html.escape(text)}</p>' for code, text in not_arrived))
 
     # Every file a script loads by an address that names its content; the
     # scripts in the folders of their sources, so that the addresses they make
@@ -125,7 +132,10 @@ def main(top, logic, site):
     for name in files:
         fingerprint.update(name.encode() + b"\0" + (site / name).read_bytes())
     filled(service_worker, "@FINGERPRINT@", fingerprint.hexdigest()[:16])
-    filled(service_worker, "/* @FILES@ */ []", json.dumps(["./"] + files))
+    # "./" is the index as a host serves the folder.
+    digests = [[name, hashlib.sha256((site / name).read_bytes()).hexdigest()] for name in files]
+    index_digest = next(digest for name, digest in digests if name == "index.html")
+    filled(service_worker, "/* @FILES@ */ []", json.dumps([["./", index_digest]] + digests))
 
 
 if __name__ == "__main__":

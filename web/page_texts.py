@@ -19,6 +19,8 @@ CALL = re.compile(r'qsTranslate\(\s*"([^"]*)",\s*("(?:[^"\\]|\\.)*")(?:,\s*("(?:
 
 # The name each language gives itself, for the page's language menu.
 OWN_NAME = ("WebPage", "English", "this language's own name")
+# Said by the page itself, in every language, where its script or style did not arrive.
+NOT_ARRIVED = ("WebPage", "The page's files did not all arrive: reload the page.", "")
 PICTURE_NAME = re.compile(r'^    ("[^"]*"),$', re.MULTILINE)
 
 
@@ -31,7 +33,7 @@ def picture_names(top):
 
 def page_texts(top):
     """[(context, source, disambiguation)], in the order written, once each."""
-    found = picture_names(top) + [OWN_NAME]
+    found = picture_names(top) + [OWN_NAME, NOT_ARRIVED]
     for module in sorted((Path(top) / "web" / "site" / "page").glob("*.js")):
         for context, source, disambiguation in CALL.findall(module.read_text(encoding="utf-8")):
             text = (context, json.loads(source), json.loads(disambiguation) if disambiguation else "")

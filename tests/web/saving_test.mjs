@@ -201,17 +201,35 @@ test("Make Egg writes the description the field shows, pressed in the same task 
     commandLineEgg({ mother: alpha, description: "what the field shows" }, join(files, "described.egg")));
 });
 
-test("an unpack whose marker cannot be made leaves no file, and says so", async () => {
+test("whatever stands in an unpack's way, the folder is left as it was, and the message says what is in the way", async () => {
   await it.load("en", { pickers: true });
-  await emptyFolder();
-  await it.page.evaluate(async () => (await navigator.storage.getDirectory())
-    .getDirectoryHandle(".hatchlex-unpacking", { create: true }));
-  commandLineEgg({ mother: alpha, father: beta }, join(files, "unmarked.egg"));
-  await openEgg(join(files, "unmarked.egg"));
-  await it.page.click("#unpack");
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-  assert.match(await message(), /^mother\.gen was not saved: .* Nothing was written\.$/);
-  assert.deepEqual(await folderHolds(), [".hatchlex-unpacking"]);
+  commandLineEgg({ mother: alpha, father: beta }, join(files, "pair in the way.egg"));
+  commandLineEgg({ mother: alpha }, join(files, "mother in the way.egg"));
+  // A folder where the marker or a file goes; a father the browser holds
+  // open, which an egg without a father would remove.
+  const cases = [
+    ["pair in the way.egg", "folder", ".hatchlex-unpacking", /a folder named \.hatchlex-unpacking is in the way/],
+    ["mother in the way.egg", "folder", "father.gen", /a folder named father\.gen is in the way/],
+    ["mother in the way.egg", "held", "father.gen", /father\.gen is in the way and cannot be removed/],
+  ];
+  for (const [egg, kind, name, said] of cases) {
+    await emptyFolder();
+    await it.page.evaluate(async (what, called) => {
+      const folder = await navigator.storage.getDirectory();
+      if (what === "folder") return void await folder.getDirectoryHandle(called, { create: true });
+      const writable = await (await folder.getFileHandle(called, { create: true })).createWritable();
+      await writable.write("dna2old father");
+      await writable.close();
+      // Held open, as another program of the player's may hold it.
+      window.held = await (await folder.getFileHandle(called)).createWritable({ keepExistingData: true });
+    }, kind, name);
+    const held = await folderHolds();
+    await openEgg(join(files, egg));
+    await unpackAnswering(true);
+    assert.match(await message(), new RegExp(`^The egg was not unpacked: ${said.source}\\. Nothing was written\\.$`));
+    assert.deepEqual(await folderHolds(), held, `${egg}, ${kind} ${name}`);
+    await it.page.evaluate(() => window.held?.abort());
+  }
 });
 
 test("Unpack waits for the unpack under way, and then takes the egg shown", async () => {

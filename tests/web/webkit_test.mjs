@@ -130,14 +130,14 @@ test("in WebKit a new version reaches a returning player by the second visit, un
   try {
     await site.load();
     await site.run(() => navigator.serviceWorker.ready.then(() => true));
-    assert.deepEqual(await visit(), ["A", "A"]);
+    assert.deepEqual(await visit(), ["A", "A", "A"]);
     deployVersionB(deployed);
     const first = await visit();
-    assert.equal(first[0], first[1], "the first visit after the new version mixes the two");
+    assert.ok(first.every((version) => version === first[0]), `the first visit after the new version mixes them: ${first}`);
     await site.waitFor(versionBKept);
-    assert.deepEqual(await visit(), ["B", "B"]);
+    assert.deepEqual(await visit(), ["B", "B", "B"]);
     site.stopServing();
-    assert.deepEqual(await visit(), ["B", "B"]);
+    assert.deepEqual(await visit(), ["B", "B", "B"]);
   } finally {
     await site.close();
   }

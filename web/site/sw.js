@@ -1,20 +1,34 @@
 // Keeps the page's own files, so that after the first visit it works with
-// the network off. The site's build fills in the list and its fingerprint.
+// the network off. The site's build fills in the list, each file's SHA-256
+// and their fingerprint.
 // A page always runs on one version's files: a new version waits until the
 // page that finds it waiting is the only one of the site open.
 const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 const cacheName = "hatchlex-@FINGERPRINT@";
-/** @type {string[]} */
+/** @type {[string, string][]} */
 const files = /* @FILES@ */ [];
+
+/** @param {ArrayBuffer} bytes */
+async function sha256(bytes) {
+  return [...new Uint8Array(await crypto.subtle.digest("SHA-256", bytes))]
+    .map((byte) => byte.toString(16).padStart(2, "0")).join("");
+}
 
 // From the network itself: the browser's HTTP cache may still hold the
 // version before, and a cache filled from it would keep that one for good.
+// A host still taking the upload may serve another version's file under
+// this one's name: the version is then not installed, and the browser
+// tries again at the next visit.
 worker.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(files.map(async (name) => {
+  event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(files.map(async ([name, digest]) => {
     const response = await fetch(new Request(name, { cache: "reload" }));
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    if (await sha256(await response.clone().arrayBuffer()) !== digest) throw new Error(`${name}: not this version's`);
     await cache.put(name, response);
-  }))));
+  }))).catch(async (error) => {
+    await caches.delete(cacheName);
+    throw error;
+  }));
 });
 
 worker.addEventListener("activate", (event) => {

@@ -83,6 +83,8 @@ function cannotRun() {
 }
 
 async function start() {
+  // Here, the page's script arrived: the words for a page without it go.
+  document.getElementById("not-arrived")?.remove();
   // The egg logic loads while the page sets itself up and its words arrive.
   const learning = learnFacts();
   const language = setUpLanguageMenu();

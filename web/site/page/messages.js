@@ -11,7 +11,8 @@ import { element } from "./elements.js";
 export function tell(text, kind = "info", ...values) {
   const message = document.createElement("p");
   message.className = kind;
-  for (const part of text.split(/(%[1-9])/)) {
+  // A line break as the desktop's texts write it, which the message shows.
+  for (const part of text.replace(/\r\n/g, "\n").split(/(%[1-9])/)) {
     const value = /^%[1-9]$/.test(part) ? values[Number(part[1]) - 1] : undefined;
     if (value === undefined) {
       message.append(part);

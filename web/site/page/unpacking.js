@@ -10,6 +10,19 @@ import { download, hasFolderPicker, savingFailure, writeWhole } from "./saving.j
 
 /** @import { ReadContents } from "../../types/worker_tasks" */
 
+/** What stands where a file of the egg goes, so that nothing is written. */
+class InTheWay extends Error {
+  /**
+   * @param {string} fileName
+   * @param {"folder" | "kept"} why a folder of that name, or a file the browser may not remove
+   */
+  constructor(fileName, why) {
+    super(fileName);
+    this.fileName = fileName;
+    this.why = why;
+  }
+}
+
 /**
  * @param {FileSystemDirectoryHandle} folder
  * @param {string} name
@@ -21,6 +34,7 @@ async function holdsFile(folder, name) {
     return true;
   } catch (error) {
     if (error instanceof DOMException && error.name === "NotFoundError") return false;
+    if (error instanceof DOMException && error.name === "TypeMismatchError") throw new InTheWay(name, "folder");
     throw error;
   }
 }
@@ -28,9 +42,16 @@ async function holdsFile(folder, name) {
 /**
  * @param {FileSystemDirectoryHandle} folder
  * @param {string} name
+ * @returns {Promise<boolean>} whether there was one
  */
 async function removeFile(folder, name) {
-  if (await holdsFile(folder, name)) await folder.removeEntry(name);
+  if (!(await holdsFile(folder, name))) return false;
+  try {
+    await folder.removeEntry(name);
+  } catch {
+    throw new InTheWay(name, "kept");
+  }
+  return true;
 }
 
 /**
@@ -75,9 +96,10 @@ async function intoFolder(folder, genetics) {
   const [, fatherName] = facts.unpacked;
   /** @type {{ name: string, handle: FileSystemFileHandle, unfinished: string }[]} */
   const written = [];
-  const removeUnfinished = () => Promise.all(written.map(({ unfinished }) => folder.removeEntry(unfinished)
-    .catch(() => {})));
+  let marked = false;
   let name = genetics[0][0];
+  // Until a file is in place, or an earlier egg's father gone, the folder is as it was.
+  let changed = false;
   try {
     // A folder where a file goes is in the way: said before anything is written.
     if (genetics.length === 1) await holdsFile(folder, fatherName);
@@ -90,21 +112,19 @@ async function intoFolder(folder, genetics) {
     }
     // From here a failure may leave files of two eggs: the marker says so.
     await (await (await folder.getFileHandle(facts.unpackingMarker, { create: true })).createWritable()).close();
-  } catch (error) {
-    await removeUnfinished();
-    throw new UnpackFailure(error, name, false);
-  }
-  try {
-    name = fatherName;
-    if (genetics.length === 1) await removeFile(folder, fatherName);
+    marked = true;
+    changed = genetics.length === 1 && (await removeFile(folder, fatherName));
     // Each in place of the file of its name, as a rename is on the desktop.
     for (const file of written.reverse()) {
       name = file.name;
       await file.handle.move(file.name);
+      changed = true;
     }
   } catch (error) {
-    await removeUnfinished();
-    throw new UnpackFailure(error, name, true);
+    // The marker stays only where the folder may now hold two eggs' genetics.
+    const left = [...written.map(({ unfinished }) => unfinished), ...(marked && !changed ? [facts.unpackingMarker] : [])];
+    await Promise.all(left.map((unfinished) => folder.removeEntry(unfinished).catch(() => {})));
+    throw error instanceof InTheWay ? error : new UnpackFailure(error, name, changed);
   }
   await folder.removeEntry(facts.unpackingMarker).catch(() => {});
 }
@@ -151,6 +171,12 @@ function downloadOneAClick(egg, genetics) {
     : qsTranslate("WebPage", "Your browser is saving %1 in its downloads."), "info", name, next?.[0] ?? "");
 }
 
+/** @param {InTheWay} inTheWay */
+function tellInTheWay({ fileName, why }) {
+  tell(why === "folder" ? qsTranslate("WebPage", "The egg was not unpacked: a folder named %1 is in the way. Nothing was written.")
+    : qsTranslate("WebPage", "The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written."), "error", fileName);
+}
+
 /** @param {ShownEgg} egg */
 export async function unpack(egg) {
   const { file, contents: { mother, father } } = egg;
@@ -167,6 +193,7 @@ export async function unpack(egg) {
     if (!folder || !(await mayReplace(folder))) return;
     await intoFolder(folder, genetics);
   } catch (error) {
+    if (error instanceof InTheWay) return tellInTheWay(error);
     const failed = error instanceof UnpackFailure ? error : new UnpackFailure(error, facts.unpacked[0], false);
     return failed.mixed && folder ? tell(qsTranslate("WebPage", "%1 was not saved, so the genetics in \"%2\" may not belong together: unpack the egg again."), "error", failed.fileName, folder.name)
       : tell(savingFailure(failed.cause), "error", failed.fileName);
