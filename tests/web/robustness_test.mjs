@@ -5,8 +5,12 @@
 //   node --test robustness_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
 import { openSite } from "./browser.mjs";
-import { eggBytes, geneticsBytes, giveFiles } from "./fixtures.mjs";
+import { eggBytes, files, geneticsBytes, giveFiles } from "./fixtures.mjs";
+
+const firefox = process.env.HATCHLEX_BROWSER === "firefox";
 
 let it;
 
@@ -111,7 +115,7 @@ async function drop(...indexes) {
 test("files dropped outside the fields go where the desktop puts them, and the page stays", async () => {
   await it.load();
   await giveFiles(it.page, [["a.gen", geneticsBytes(10)], ["b.gen", geneticsBytes(20)], ["look.egg", eggBytes({})],
-    ["notes.txt", Buffer.from("plain")]]);
+    ["notes.txt", Buffer.from("plain")], ["c.gen", geneticsBytes(30)]]);
   const address = it.page.url();
   await drop(2);
   await it.page.waitForFunction(() => !document.getElementById("egg-view").hidden);
@@ -120,12 +124,33 @@ test("files dropped outside the fields go where the desktop puts them, and the p
   assert.equal(await text("mother-name"), "a.gen");
   assert.equal(await text("father-name"), "b.gen");
   assert.ok(await it.page.$eval("#father-wanted", (box) => box.checked));
-  for (const [index, said] of [[0, /in the vicinity/], [3, /notes\.txt: it is neither/]]) {
-    await drop(index);
+  for (const [indexes, said] of [[[0], /in the vicinity/], [[3], /notes\.txt: it is neither/],
+    [[4, 1, 0], /Only the following files will be used: ?\nMother: c\.gen\nFather: b\.gen$/]]) {
+    await drop(...indexes);
     await it.page.waitForFunction((wanted) => new RegExp(wanted).test(document.getElementById("messages")
-      .textContent), {}, said.source);
+      .innerText), {}, said.source);
   }
+  assert.deepEqual([await text("mother-name"), await text("father-name")], ["c.gen", "b.gen"]);
   assert.equal(it.page.url(), address);
+});
+
+// A real folder, as the system drags one: only Chromium's driver can.
+test("a folder dropped, anywhere or on a field, is said to be a folder", { skip: firefox }, async () => {
+  await it.load();
+  const folder = join(files, "Folder.egg");
+  mkdirSync(folder, { recursive: true });
+  for (const target of ["h1", "#egg-zone", "#mother-zone"]) {
+    await it.page.$eval("#messages", (region) => region.replaceChildren());
+    const box = await (await it.page.$(target)).boundingBox();
+    const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    const data = { items: [], files: [folder], dragOperationsMask: 1 };
+    await it.page.mouse.dragEnter(at, data);
+    await it.page.mouse.dragOver(at, data);
+    await it.page.mouse.drop(at, data);
+    await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+    assert.equal(await text("messages"), "Folder.egg: it is a folder, not a file", target);
+  }
+  assert.equal(await text("mother-name"), "[None]");
 });
 
 test("a paste past the limit keeps what fits, and says the rest did not", async () => {
