@@ -212,6 +212,14 @@ const work = {
   check: (egg, { file }) => geneticsKind(egg, file),
   describe,
   make: makeEgg,
+  makeDownload: (egg, choices) => {
+    const made = makeEgg(egg, choices);
+    return made.refused ? made : { address: URL.createObjectURL(made.blob), whole: made.whole };
+  },
+  letGo: (_, { address }) => {
+    URL.revokeObjectURL(address);
+    return null;
+  },
   read: (egg, { file }) => forThePage(egg, readEgg(egg, file)),
   pictures: drawPictures,
   fit,

@@ -46,16 +46,20 @@ export interface EggChoices {
   description: string;
 }
 
+// Made, with whether its genetics were copied at Make Egg; or refused.
+export type Made<T> = (T & { whole: boolean; refused?: undefined }) | { refused: Refusal; whole?: undefined };
+
 export interface Tasks {
   check: { input: { file: File }; output: GeneticsKind };
   describe: { input: { text: string }; output: Counted };
   // The longest part of what was added that fits between before and after,
   // and where the caret goes after what was kept of it.
   fit: { input: { before: string; added: string; after: string }; output: Counted & { text: string; caret: number } };
-  make: {
-    input: EggChoices;
-    output: { blob: Blob; whole: boolean; refused?: undefined } | { refused: Refusal; blob?: undefined };
-  };
+  make: { input: EggChoices; output: Made<{ blob: Blob }> };
+  // The egg at an address of the worker's, for a download: the page holds
+  // none of its bytes, and letGo frees them all once the browser has them.
+  makeDownload: { input: EggChoices; output: Made<{ address: string }> };
+  letGo: { input: { address: string }; output: null };
   read: { input: { file: File }; output: ReadEgg };
   pictures: { input: { size: number; only?: number }; output: (DrawnPicture | null)[] };
   facts: { input: Record<string, never>; output: Facts };

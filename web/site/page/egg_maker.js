@@ -5,7 +5,7 @@ import { qsTranslate } from "./texts.js";
 import { tell } from "./messages.js";
 import { whyMakeEggWaits } from "./readiness.js";
 import { acceptDrops } from "./drop_zones.js";
-import { download, hasSavePicker, savingFailure, saveWithPicker } from "./saving.js";
+import { downloadFrom, hasSavePicker, savingFailure, saveWithPicker } from "./saving.js";
 import { landingEggName } from "./egg_name.js";
 import { describedText, retellDescription, setUpDescription } from "./description.js";
 import { giveFile } from "./file_fields.js";
@@ -88,50 +88,46 @@ async function chosen() {
   };
 }
 
-/** @param {Refusal} refused */
-function tellRefusal({ role, kind, name }) {
+/** @param {Refusal} refusal */
+function refused({ role, kind, name }) {
+  state[role] = kind;
+  refresh();
   tell(qsTranslate("Messages", "%1: %2"), "error", name, whyMakeEggWaits(role === "mother" ? kind : "genetics",
     role === "father" ? kind : null));
 }
 
 /**
- * @param {Blob} blob
- * @param {boolean} whole
- * @param {string} name the picker's suggestion, or the name the download lands under
+ * Saved through the picker, or as a download from the worker's address, so
+ * that the page never holds the bytes of eggs the browser already has.
+ * @param {EggChoices} choices
  */
-async function save(blob, whole, name) {
+async function makeEgg(choices) {
+  const suggested = eggNameFor(choices.mother.name);
   if (hasSavePicker) {
-    const saved = await saveWithPicker(blob, name, eggType);
+    const made = await ask("make", choices);
+    if (made.refused) return refused(made.refused);
+    let saved;
+    try {
+      saved = await saveWithPicker(made.blob, suggested, eggType);
+    } catch (error) {
+      return tell(savingFailure(error), "error", suggested);
+    }
     if (saved) tell(qsTranslate("WebPage", "The egg is saved as %1."), "info", saved);
     return;
   }
+  const name = landingEggName(input("egg-name").value, suggested);
+  const made = await ask("makeDownload", choices);
+  if (made.refused) return refused(made.refused);
   input("egg-name").value = name;
-  download(blob, name);
-  tell(whole ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads.")
+  downloadFrom(made.address, name, () => void ask("letGo", { address: made.address }).catch(() => {}));
+  tell(made.whole ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads.")
     : qsTranslate("WebPage", "Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done."), "info", name);
-}
-
-async function makeEgg() {
-  const choices = await chosen();
-  if (!choices) return;
-  const made = await ask("make", choices);
-  if (made.refused) {
-    state[made.refused.role] = made.refused.kind;
-    refresh();
-    return tellRefusal(made.refused);
-  }
-  const suggested = eggNameFor(choices.mother.name);
-  const name = hasSavePicker ? suggested : landingEggName(input("egg-name").value, suggested);
-  try {
-    await save(made.blob, made.whole, name);
-  } catch (error) {
-    tell(savingFailure(error), "error", name);
-  }
 }
 
 async function onMakeEgg() {
   try {
-    await makeEgg();
+    const choices = await chosen();
+    if (choices) await makeEgg(choices);
   } catch (failure) {
     tell(qsTranslate("WebPage", "The egg was not made: %1"), "error", failureText(failure));
   }

@@ -64,18 +64,33 @@ export async function writeWhole(handle, blob) {
   await writable.close();
 }
 
+// A download's bytes are the browser's once the click has started it: its
+// address goes soon after, so that a player making egg after egg does not
+// keep them all. A second is past when any of the three engines asks for it.
+const downloadTaken = 1000;
+
+/**
+ * @param {string} address
+ * @param {string} name
+ * @param {() => void} letGo frees the address and what it holds
+ */
+export function downloadFrom(address, name, letGo) {
+  const link = document.createElement("a");
+  link.href = address;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(letGo, downloadTaken);
+}
+
 /**
  * @param {Blob} blob
  * @param {string} name
  */
 export function download(blob, name) {
-  const link = document.createElement("a");
-  link.href = URL.createObjectURL(blob);
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+  const address = URL.createObjectURL(blob);
+  downloadFrom(address, name, () => URL.revokeObjectURL(address));
 }
 
 /**
