@@ -1,8 +1,12 @@
 #include "cli/egg_tool.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <map>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -33,45 +37,56 @@ std::string PictureList()
     return list;
 }
 
-CLI::Validator DescriptionFitsTheEgg()
+// The words of make's checked values, as they were given.
+struct MakeWords {
+    std::string gender = "random";
+    std::string picture = "0";
+};
+
+// make's values from its words, or what is wrong with one.
+std::optional<std::string> TakeMakeWords(const MakeWords& words, MakeOptions& make)
 {
-    return CLI::Validator(
-        [](const std::string& text) {
-            const std::size_t length = EggDescriptionLength(text);
-            return length <= kDescriptionLimit
-                       ? std::string()
-                       : "the description takes " + std::to_string(length) + " characters in the egg, "
-                             + std::to_string(kDescriptionLimit) + " at most";
-        },
-        "");
+    const std::vector<std::string> genders = {"random", "male", "female"};
+    const auto gender = std::find_if(genders.begin(), genders.end(), [&words](const std::string& name) {
+        return std::equal(name.begin(), name.end(), words.gender.begin(), words.gender.end(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    });
+    if (gender == genders.end())
+        return ChoiceMistake("--gender", "random, male or female", words.gender);
+    make.gender = static_cast<int>(gender - genders.begin());
+    const bool digits =
+        !words.picture.empty() && words.picture.size() <= 2
+        && std::all_of(words.picture.begin(), words.picture.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::stoi(words.picture) >= kEggPictureCount)
+        return NumberRangeMistake("--picture", 0, kEggPictureCount - 1, words.picture);
+    make.eggPicture = std::stoi(words.picture);
+    if (make.description) {
+        if (const std::size_t length = EggDescriptionLength(*make.description); length > kDescriptionLimit)
+            return "--description: the description takes " + std::to_string(length) + " characters in the egg, "
+                   + std::to_string(kDescriptionLimit) + " at most";
+    }
+    return std::nullopt;
 }
 
-CLI::App* AddMake(CLI::App& app, MakeOptions& make)
+// Needed arguments are not marked required, nor values checked, by the
+// parser: the checks after it say what is wrong in words of ours.
+CLI::App* AddMake(CLI::App& app, MakeOptions& make, MakeWords& words)
 {
     auto* command = app.add_subcommand("make", "Make an egg from genetics files");
-    command->add_option("--mother", make.mother, "The mother's genetics file (.gen)")
-        ->required()
-        ->option_text("FILE (required)");
+    command->add_option("--mother", make.mother, "The mother's genetics file (.gen)")->option_text("FILE (required)");
     command->add_option("--father", make.father, "The father's genetics file (.gen); none by default")
         ->option_text("FILE");
-    const std::map<std::string, int> genders = {{"random", 0}, {"male", 1}, {"female", 2}};
-    command->add_option("--gender", make.gender, "random (the default), male or female")
-        ->transform(CLI::CheckedTransformer(genders, CLI::ignore_case))
-        ->option_text("GENDER");
+    command->add_option("--gender", words.gender, "random (the default), male or female")->option_text("GENDER");
     command
-        ->add_option("--picture", make.eggPicture,
+        ->add_option("--picture", words.picture,
                      "The egg picture as the egg stores it, 0 to " + std::to_string(kEggPictureCount - 1)
                          + ": 0, the default, is picture 1 of " + std::to_string(kEggPictureCount))
-        ->check(CLI::Range(0, kEggPictureCount - 1))
         ->option_text("0-" + std::to_string(kEggPictureCount - 1));
     command
         ->add_option("--description", make.description,
                      "What the egg says of itself, " + std::to_string(kDescriptionLimit) + " characters at most")
-        ->check(DescriptionFitsTheEgg())
         ->option_text("TEXT");
-    command->add_option("-o,--output", make.output, "The egg file to make (.egg)")
-        ->required()
-        ->option_text("EGG (required)");
+    command->add_option("-o,--output", make.output, "The egg file to make (.egg)")->option_text("EGG (required)");
     command->add_flag("--force", make.force, "Replace the egg file if it is already there");
     command->add_flag("-q,--quiet", make.quiet, "Show no progress, even for a long write on a terminal");
     command->footer(PictureList() + "\n" + kExitStatusText);
@@ -88,11 +103,7 @@ const std::vector<std::string>& Eggs(const CLI::App& command)
 void AddEggs(CLI::App& command)
 {
     // One or more, as a vector of names is taken.
-    command.add_option("eggs", "Egg files")
-        ->expected(1, -1)
-        ->allow_extra_args()
-        ->required()
-        ->option_text("EGG... (required)");
+    command.add_option("eggs", "Egg files")->expected(1, -1)->allow_extra_args()->option_text("EGG... (required)");
 }
 
 CLI::App* AddInfo(CLI::App& app, bool& json)
@@ -108,10 +119,8 @@ CLI::App* AddUnpack(CLI::App& app, UnpackOptions& unpack)
 {
     auto* command = app.add_subcommand("unpack", std::string("Write an egg's genetics into a folder as ")
                                                      + kUnpackedMotherName + " and " + kUnpackedFatherName);
-    command->add_option("egg", unpack.egg, "The egg file")->required()->option_text("EGG (required)");
-    command->add_option("-o,--output", unpack.folder, "The folder, made if need be")
-        ->required()
-        ->option_text("FOLDER (required)");
+    command->add_option("egg", unpack.egg, "The egg file")->option_text("EGG (required)");
+    command->add_option("-o,--output", unpack.folder, "The folder, made if need be")->option_text("FOLDER (required)");
     command->add_flag("--force", unpack.force, "Replace genetics files already in the folder");
     command->add_flag("-q,--quiet", unpack.quiet, "Show no progress, even for a long unpack on a terminal");
     command->footer(kExitStatusText);
@@ -151,10 +160,15 @@ int RunEggTool(const std::vector<std::string>& arguments, std::ostream& out, std
     CLI::App app("Makes, inspects and unpacks Vivlings 2 egg files.", kProgramName);
     app.set_version_flag("--version", std::string(kProgramName) + " (Hatchlex) " HATCHLEX_VERSION);
     app.require_subcommand(1);
+    // A word a command does not take, or an option given twice, is said by
+    // MistakeInCommand; the commands, added after, take this from the program.
+    app.allow_extras();
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.footer(std::string("Each command has its own --help.\n") + kExitStatusText);
 
     MakeOptions make;
-    const CLI::App* makeCommand = AddMake(app, make);
+    MakeWords makeWords;
+    const CLI::App* makeCommand = AddMake(app, make, makeWords);
 
     bool json = false;
     const CLI::App* info = AddInfo(app, json);
@@ -172,9 +186,16 @@ int RunEggTool(const std::vector<std::string>& arguments, std::ostream& out, std
     } catch (const CLI::Success& done) {
         app.exit(done, out, err);  // --help or --version
         return kSucceeded;
-    } catch (const CLI::ParseError& error) {
-        return BadUsage(err, PlainUsageError(arguments[1], error.what()), arguments[1]);
+    } catch (const CLI::ParseError&) {
+        // Only what the checks below cannot see: a value missing after its option.
+        return BadUsage(err, ParserStop(*app.get_subcommand(arguments[1]), arguments), arguments[1]);
     }
+    const CLI::App& command = *app.get_subcommands().front();
+    std::optional<std::string> mistake = MistakeInCommand(command);
+    if (!mistake && *makeCommand)
+        mistake = TakeMakeWords(makeWords, make);
+    if (mistake)
+        return BadUsage(err, *mistake, arguments[1]);
 
     // Standard output is no place for an egg: one takes its name only once it is whole.
     if ((*makeCommand && make.output == "-") || (*unpackCommand && unpack.folder == "-"))

@@ -2,6 +2,7 @@
 
 #include "cli/utf8_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <utility>
@@ -20,8 +21,8 @@ ProgressLine::ProgressLine(std::ostream& err, bool wanted, std::string doing)
 
 ProgressLine::~ProgressLine()
 {
-    if (shownPercent_ >= 0)
-        err_ << '\r' << std::string(doing_.size() + 24, ' ') << '\r' << std::flush;
+    if (shownColumns_ > 0)
+        err_ << '\r' << std::string(shownColumns_, ' ') << '\r' << std::flush;
 }
 
 void ProgressLine::Show(std::uint64_t done, std::uint64_t total)
@@ -32,7 +33,9 @@ void ProgressLine::Show(std::uint64_t done, std::uint64_t total)
     if (percent == shownPercent_)
         return;
     shownPercent_ = percent;
-    err_ << "\rhatchlex-egg: " << TerminalText(doing_) << ": " << percent << " %" << std::flush;
+    const std::string line = "hatchlex-egg: " + TerminalText(doing_) + ": " + std::to_string(percent) + " %";
+    shownColumns_ = std::max(shownColumns_, TerminalColumns(line));
+    err_ << '\r' << line << std::flush;
 }
 
 bool ProgressLine::IsTerminal(const std::ostream& err)

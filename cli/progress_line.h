@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -29,6 +30,7 @@ private:
     std::string doing_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     int shownPercent_ = -1;
+    std::size_t shownColumns_ = 0;  // of the longest line shown, which the end clears
 };
 
 }  // namespace hatchlex

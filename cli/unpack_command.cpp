@@ -17,7 +17,6 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
     CatchInterruption();
     const std::filesystem::path folder = PathFromArgument(options.folder);
     try {
-        const EggContents egg = ReadEggFile(PathFromArgument(options.egg));
         std::error_code error;
         MadeFolders made(folder, error);
         if (error) {
@@ -25,13 +24,15 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
             return kFailed;
         }
         ProgressLine progress(err, !options.quiet && ProgressLine::IsTerminal(err), "unpacking " + options.egg);
-        const UnpackOutcome outcome = UnpackEggFile(
+        // What is said comes from the one read the files were written from.
+        const UnpackResult unpacked = UnpackEggFile(
             PathFromArgument(options.egg), folder, options.force,
             [&progress](std::uint64_t done, std::uint64_t total) {
                 progress.Show(done, total);
                 return !WasInterrupted();
             },
             [&err](const std::string& notice) { PrintError(err, "warning: " + notice); });
+        const UnpackOutcome outcome = unpacked.outcome;
         if (outcome == UnpackOutcome::AlreadyThere) {
             PrintError(err, "The folder " + Quoted(options.folder) + " already holds a " + kUnpackedMotherName + " or "
                                 + kUnpackedFatherName + "; --force replaces them");
@@ -48,7 +49,7 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
         }
         made.Keep();
         out << TerminalText(ArgumentFromPath(folder / kUnpackedMotherName)) << '\n';
-        if (egg.father)
+        if (unpacked.egg.father)
             out << TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) << '\n';
         return kSucceeded;
     } catch (const EggReadError& error) {

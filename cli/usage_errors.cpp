@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <utility>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/commands.h"
 
@@ -16,7 +17,7 @@ std::string CommandList()
 }
 
 // What each command cannot do without, by the name the parser gives it.
-std::string MissingText(const std::string& command, const std::string& name)
+const std::map<std::pair<std::string, std::string>, std::string>& Needs()
 {
     static const std::map<std::pair<std::string, std::string>, std::string> kNeeds = {
         {{"make", "--mother"}, "the mother's genetics file: --mother FILE"},
@@ -26,8 +27,7 @@ std::string MissingText(const std::string& command, const std::string& name)
         {{"info", "eggs"}, "at least one egg file: EGG..."},
         {{"check", "eggs"}, "at least one egg file: EGG..."},
     };
-    const auto need = kNeeds.find({command, name});
-    return command + " needs " + (need != kNeeds.end() ? need->second : name);
+    return kNeeds;
 }
 
 }  // namespace
@@ -45,24 +45,41 @@ std::optional<std::string> MistakeBeforeTheCommand(const std::vector<std::string
     return "unknown command " + Quoted(first) + "; use one of " + CommandList();
 }
 
-std::string PlainUsageError(const std::string& command, const std::string& parserText)
+std::optional<std::string> MistakeInCommand(const CLI::App& command)
 {
-    std::smatch match;
-    if (std::regex_match(parserText, match, std::regex("(.+) is required")))
-        return MissingText(command, match[1]);
-    if (std::regex_match(parserText, match, std::regex("(--[a-z]+): Value (.*) not in range (\\d+) to (\\d+)")))
-        return std::string(match[1]) + " takes a number from " + std::string(match[3]) + " to " + std::string(match[4])
-               + ", not " + Quoted(match[2]);
-    if (std::regex_match(parserText, match, std::regex("--gender: Check (.*) value in .*")))
-        return "--gender takes random, male or female, not " + Quoted(match[1]);
-    if (std::regex_match(parserText, match, std::regex("(--?[a-z]+): At Most 1 required but received (\\d+)")))
-        return std::string(match[1]) + " was given " + std::string(match[2]) + " times; give it once";
-    if (std::regex_match(parserText, match, std::regex("The following arguments? (?:was|were) not expected: (.*)"))) {
-        const std::string extra = std::string(match[1]).substr(0, std::string(match[1]).find(' '));
-        return extra.starts_with("-") ? command + " has no option " + Quoted(extra)
-                                      : command + " takes no argument " + Quoted(extra);
+    const std::string name = command.get_name();
+    if (const std::vector<std::string> extra = command.remaining(); !extra.empty())
+        return extra[0].starts_with("-") ? name + " has no option " + Quoted(extra[0])
+                                         : name + " takes no argument " + Quoted(extra[0]);
+    for (const CLI::Option* option : command.get_options()) {
+        const auto need = Needs().find({name, option->get_name()});
+        if (need != Needs().end() && option->count() == 0)
+            return name + " needs " + need->second;
+        // An option of one value, given more than once.
+        if (option->get_type_size_max() == 1 && option->get_expected_max() == 1 && option->count() > 1)
+            return option->get_name() + " was given " + std::to_string(option->count()) + " times; give it once";
     }
-    return parserText;
+    return std::nullopt;
+}
+
+std::string ParserStop(const CLI::App& command, const std::vector<std::string>& arguments)
+{
+    // An option takes the word after it, whatever it is: only the last can lack one.
+    const CLI::Option* last = arguments.size() > 2 ? command.get_option_no_throw(arguments.back()) : nullptr;
+    if (last && last->get_type_size_max() > 0)
+        return arguments.back() + " needs a value";
+    return command.get_name() + " cannot take these arguments";
+}
+
+std::string NumberRangeMistake(const std::string& option, int lowest, int highest, const std::string& given)
+{
+    return option + " takes a number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ", not "
+           + Quoted(given);
+}
+
+std::string ChoiceMistake(const std::string& option, const std::string& choices, const std::string& given)
+{
+    return option + " takes " + choices + ", not " + Quoted(given);
 }
 
 }  // namespace hatchlex

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace hatchlex {
 
 // The commands, in the order help lists them.
@@ -14,8 +18,18 @@ inline const std::vector<std::string> kCommandNames = {"make", "info", "unpack",
 // start with a command, --help or --version.
 std::optional<std::string> MistakeBeforeTheCommand(const std::vector<std::string>& arguments);
 
-// A mistake the command line parser found in command's arguments, said in
-// plain words that name what was wrong; parserText is what the parser said.
-std::string PlainUsageError(const std::string& command, const std::string& parserText);
+// What is wrong in the command the parser took, in plain words that name
+// it: an argument it needs missing, an option given twice, or a word it does
+// not take. Found in what the parser collected, never in its own messages,
+// so that no parser's wording reaches a player.
+std::optional<std::string> MistakeInCommand(const CLI::App& command);
+
+// Why the parser stopped in command, given arguments (the program's name
+// first): an option at the end, without its value.
+std::string ParserStop(const CLI::App& command, const std::vector<std::string>& arguments);
+
+// A value out of what its option takes, as MistakeInCommand says it.
+std::string NumberRangeMistake(const std::string& option, int lowest, int highest, const std::string& given);
+std::string ChoiceMistake(const std::string& option, const std::string& choices, const std::string& given);
 
 }  // namespace hatchlex

@@ -84,4 +84,16 @@ void AppendTerminalText(std::string& shown, std::string_view text)
     }
 }
 
+std::size_t TerminalColumns(std::string_view shown)
+{
+    std::size_t columns = 0;
+    while (!shown.empty()) {
+        const std::size_t length = std::max<std::size_t>(Utf8CharacterLength(shown), 1);
+        // Characters from U+1000 on may be wide: counting them two never clears too little.
+        columns += length >= 3 && static_cast<unsigned char>(shown[0]) >= 0xE1 ? 2 : 1;
+        shown.remove_prefix(std::min(length, shown.size()));
+    }
+    return columns;
+}
+
 }  // namespace hatchlex

@@ -19,5 +19,8 @@ std::string TerminalText(std::string_view text);
 bool IsPrintableAscii(std::string_view text);
 // The same, added to the end of shown.
 void AppendTerminalText(std::string& shown, std::string_view text);
+// How many of a terminal's columns shown (as TerminalText gives it) takes
+// at most: one a character, two where East Asian wide ones may stand.
+std::size_t TerminalColumns(std::string_view shown);
 
 }  // namespace hatchlex

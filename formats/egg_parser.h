@@ -20,6 +20,7 @@ namespace hatchlex {
 struct GeneticsBlock {
     std::uint64_t offset = 0;
     std::uint32_t size = 0;
+    bool operator==(const GeneticsBlock&) const = default;
 };
 
 // Every kind of warning, listed here alone: the enum, the list of kinds and
@@ -61,6 +62,7 @@ struct EggContents {
     std::optional<GeneticsBlock> father;
     // What the window never writes but the game may still take.
     std::vector<EggWarning> warnings;
+    bool operator==(const EggContents&) const = default;
 };
 
 // Every kind of damage, listed here alone, as the warnings are. The number

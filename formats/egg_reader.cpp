@@ -195,11 +195,18 @@ EggContents ReadEggFile(const std::filesystem::path& egg)
     return ReadEggFile(egg.c_str());
 }
 
-UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
-                            const UnpackProgress& progress, const WriteNotice& notice)
+UnpackResult UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
+                           const UnpackProgress& progress, const WriteNotice& notice, const EggContents* expected)
 {
     InputFile file = OpenEgg(egg);
-    const EggContents contents = ParseOpened(file, egg);
+    UnpackResult result{UnpackOutcome::Cancelled, ParseOpened(file, egg)};
+    const EggContents& contents = result.egg;
+    const auto ended = [&result](UnpackOutcome outcome) {
+        result.outcome = outcome;
+        return std::move(result);
+    };
+    if (expected && contents != *expected)
+        return ended(UnpackOutcome::Changed);
     // The names are ours: a link planted at one is replaced, never followed.
     std::vector<Unpacked> files;
     files.push_back({contents.mother, folder / kUnpackedMotherName});
@@ -217,9 +224,9 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
     const std::filesystem::path marker = folder / kUnpackingMarkerName;
     std::error_code looked;
     if (!replace && std::filesystem::symlink_status(marker, looked).type() != std::filesystem::file_type::not_found)
-        return UnpackOutcome::CutShort;
+        return ended(UnpackOutcome::CutShort);
     if (!MayWriteAll(names, replace))
-        return UnpackOutcome::AlreadyThere;
+        return ended(UnpackOutcome::AlreadyThere);
 
     std::uint64_t total = 0;
     for (const auto& unpacked : files)
@@ -231,12 +238,12 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
     };
     // Both files whole and durable before either takes its name.
     if (!WriteAll(egg, file, files, advance) || (progress && !progress(total, total)))
-        return UnpackOutcome::Cancelled;
+        return ended(UnpackOutcome::Cancelled);
     // A crash from here on leaves the marker, until the pair is whole.
     MarkUnpacking(marker);
     if (!PlaceAll(files, replace, notice)) {
         RemoveName(marker);
-        return UnpackOutcome::AlreadyThere;
+        return ended(UnpackOutcome::AlreadyThere);
     }
     if (staleFather) {
         if (const std::error_code why = RemoveName(*staleFather); why && notice)
@@ -244,7 +251,7 @@ UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesys
     }
     if (const std::error_code why = RemoveName(marker); why && notice)
         notice("The file " + Quoted(marker) + " could not be removed: " + why.message());
-    return UnpackOutcome::Unpacked;
+    return ended(UnpackOutcome::Unpacked);
 }
 
 bool HasEggExtension(const std::filesystem::path& path)

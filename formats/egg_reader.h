@@ -31,8 +31,17 @@ inline constexpr const char* kUnpackingMarkerName = ".hatchlex-unpacking";
 using UnpackProgress = std::function<bool(std::uint64_t written, std::uint64_t total)>;
 
 // CutShort: the folder holds the genetics of an unpack that a crash cut
-// short, which may not belong together.
-enum class UnpackOutcome { Unpacked, AlreadyThere, CutShort, Cancelled };
+// short, which may not belong together. Changed: the egg is not the one
+// expected, so nothing was written.
+enum class UnpackOutcome { Unpacked, AlreadyThere, CutShort, Cancelled, Changed };
+
+// The outcome, and the egg as the unpacking read it: what it wrote, told
+// from the one read that it wrote from.
+struct UnpackResult {
+    UnpackOutcome outcome = UnpackOutcome::Cancelled;
+    EggContents egg;
+    bool operator==(UnpackOutcome other) const { return outcome == other; }
+};
 
 // Writes the egg's genetics into folder as kUnpackedMotherName and, when the
 // egg has a father, kUnpackedFatherName; each like an egg, through a new file
@@ -43,8 +52,10 @@ enum class UnpackOutcome { Unpacked, AlreadyThere, CutShort, Cancelled };
 // symbolic link at either name is replaced, never followed.
 // Raises EggReadError for a malformed egg, and EggWriteError when a genetics
 // file cannot be written; notice is told what could not be confirmed or
-// removed once the files are in place.
-UnpackOutcome UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
-                            const UnpackProgress& progress = {}, const WriteNotice& notice = {});
+// removed once the files are in place. With expected (the egg as a window
+// showed it), an egg that reads otherwise now gives Changed.
+UnpackResult UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
+                           const UnpackProgress& progress = {}, const WriteNotice& notice = {},
+                           const EggContents* expected = nullptr);
 
 }  // namespace hatchlex

@@ -685,6 +685,10 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <source>The egg cannot be read: %1</source>
         <translation>Das Ei lässt sich nicht lesen: %1</translation>
     </message>
+    <message>
+        <source>The egg changed after it was shown; it is shown again as it is now.</source>
+        <translation>Das Ei hat sich geändert, seit es angezeigt wurde; es wird nun so angezeigt, wie es jetzt ist.</translation>
+    </message>
 </context>
 <context>
     <name>hatchlex::EggWindow</name>

@@ -685,6 +685,10 @@ Replace them with this egg&apos;s genetics?</source>
         <source>The egg cannot be read: %1</source>
         <translation>No se puede leer el huevo: %1</translation>
     </message>
+    <message>
+        <source>The egg changed after it was shown; it is shown again as it is now.</source>
+        <translation>El huevo ha cambiado desde que se mostró; se muestra de nuevo tal como es ahora.</translation>
+    </message>
 </context>
 <context>
     <name>hatchlex::EggWindow</name>

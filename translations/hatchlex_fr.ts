@@ -685,6 +685,10 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <source>The egg cannot be read: %1</source>
         <translation>L’œuf ne peut pas être lu : %1</translation>
     </message>
+    <message>
+        <source>The egg changed after it was shown; it is shown again as it is now.</source>
+        <translation>L’œuf a changé depuis qu’il a été affiché&#xa0;; il est de nouveau affiché tel qu’il est maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>hatchlex::EggWindow</name>

@@ -685,6 +685,10 @@ Sostituirla con la genetica di questo uovo?</translation>
         <source>The egg cannot be read: %1</source>
         <translation>Impossibile leggere l’uovo: %1</translation>
     </message>
+    <message>
+        <source>The egg changed after it was shown; it is shown again as it is now.</source>
+        <translation>L’uovo è cambiato da quando è stato mostrato; viene mostrato di nuovo com’è adesso.</translation>
+    </message>
 </context>
 <context>
     <name>hatchlex::EggWindow</name>

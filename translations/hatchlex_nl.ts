@@ -685,6 +685,10 @@ Vervangen door de genetica van dit ei?</translation>
         <source>The egg cannot be read: %1</source>
         <translation>Het ei kan niet worden gelezen: %1</translation>
     </message>
+    <message>
+        <source>The egg changed after it was shown; it is shown again as it is now.</source>
+        <translation>Het ei is veranderd sinds het werd getoond; het wordt opnieuw getoond zoals het nu is.</translation>
+    </message>
 </context>
 <context>
     <name>hatchlex::EggWindow</name>

@@ -184,7 +184,7 @@ void EggViewer::showContents(const std::variant<EggContents, EggDamage>& content
     mother_->setValue(geneticsText(egg.motherName, egg.mother));
     father_->setValue(egg.father ? geneticsText(egg.fatherName, *egg.father) : tr("None", "no father"));
     findings_->setValue(eggFindingsText(egg.warnings));
-    hasFather_ = egg.father.has_value();
+    shown_ = egg;
     unpackButton_->setEnabled(true);
 }
 
@@ -213,6 +213,16 @@ void EggViewer::unpack()
         unpackInto(*folder, true);
 }
 
+// An egg replaced since it was shown is shown as it is now, and unpacked only then.
+void EggViewer::showAgain()
+{
+    dialogs_->show(unpackFailedMessage(tr("The egg changed after it was shown; it is shown again as it is now.")));
+    unpackButton_->setEnabled(false);
+    shown_.reset();
+    reading_ = true;
+    read();
+}
+
 // What the folder holds when, without replace, nothing was written.
 std::optional<UnpackOutcome> EggViewer::unpackInto(const QString& folder, bool replace)
 {
@@ -220,12 +230,18 @@ std::optional<UnpackOutcome> EggViewer::unpackInto(const QString& folder, bool r
     const auto notice = [this](const std::string& text) {
         dialogs_->show(eggNoticeMessage(QString::fromStdString(text)));
     };
+    if (!shown_)
+        return std::nullopt;
     try {
-        switch (const UnpackOutcome outcome =
-                    unpackEggInBackground(*this, toPath(eggPath_), toPath(folder), replace, notice)) {
+        const UnpackResult unpacked =
+            unpackEggInBackground(*this, toPath(eggPath_), toPath(folder), replace, notice, *shown_);
+        switch (unpacked.outcome) {
             case UnpackOutcome::AlreadyThere:
-            case UnpackOutcome::CutShort: return outcome;
-            case UnpackOutcome::Unpacked: dialogs_->show(unpackedMessage(shown, hasFather_)); break;
+            case UnpackOutcome::CutShort: return unpacked.outcome;
+            case UnpackOutcome::Unpacked:
+                dialogs_->show(unpackedMessage(shown, unpacked.egg.father.has_value()));
+                break;
+            case UnpackOutcome::Changed: showAgain(); break;
             case UnpackOutcome::Cancelled: break;
         }
     } catch (const EggReadError& error) {

@@ -43,6 +43,7 @@ private:
     void read();
     void showContents(const std::variant<EggContents, EggDamage>& contents);
     void unpack();
+    void showAgain();
     std::optional<UnpackOutcome> unpackInto(const QString& folder, bool replace);
     QFileDialog& folderDialog();
 
@@ -51,7 +52,7 @@ private:
     Dialogs* dialogs_;
     Courier courier_;
     bool reading_ = true;
-    bool hasFather_ = false;
+    std::optional<EggContents> shown_;  // what Unpack writes
     QFileDialog* folderDialog_ = nullptr;
 
     PictureBox* picture_;

@@ -205,18 +205,20 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
     return outcome;
 }
 
-UnpackOutcome unpackEggInBackground(QWidget& window, const std::filesystem::path& egg,
-                                    const std::filesystem::path& folder, bool replace, const WriteNotice& notice)
+UnpackResult unpackEggInBackground(QWidget& window, const std::filesystem::path& egg,
+                                   const std::filesystem::path& folder, bool replace, const WriteNotice& notice,
+                                   const EggContents& expected)
 {
-    UnpackOutcome outcome = UnpackOutcome::Cancelled;
+    UnpackResult result;
     std::vector<std::string> notices;
     workWithProgress(window, WorkWithProgress::tr("Unpacking the egg..."),
                      [&](const WorkProgress& progress, const FailureReport&) {
-                         outcome = UnpackEggFile(egg, folder, replace, progress,
-                                                 [&notices](const std::string& text) { notices.push_back(text); });
+                         result = UnpackEggFile(
+                             egg, folder, replace, progress,
+                             [&notices](const std::string& text) { notices.push_back(text); }, &expected);
                      });
     tell(notices, notice);
-    return outcome;
+    return result;
 }
 
 }  // namespace hatchlex

@@ -34,8 +34,10 @@ void workWithProgress(QWidget& window, const QString& label,
 EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, const EggReport& report,
                                 const WriteNotice& notice);
 
-// Unpacks an egg's genetics into folder so; Cancel leaves no unfinished file.
-UnpackOutcome unpackEggInBackground(QWidget& window, const std::filesystem::path& egg,
-                                    const std::filesystem::path& folder, bool replace, const WriteNotice& notice);
+// Unpacks an egg's genetics into folder so, the egg expected as shown;
+// Cancel leaves no unfinished file.
+UnpackResult unpackEggInBackground(QWidget& window, const std::filesystem::path& egg,
+                                   const std::filesystem::path& folder, bool replace, const WriteNotice& notice,
+                                   const EggContents& expected);
 
 }  // namespace hatchlex

@@ -1,8 +1,10 @@
 #include "cli/egg_tool.h"
 #include "cli/egg_summary.h"
+#include "cli/progress_line.h"
 #include "formats/readable_size.h"
 
 #include <optional>
+#include <thread>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -182,7 +184,14 @@ TEST_F(EggToolTest, BadUsageNamesTheMistakeAndExitsWithTwoHelpWithZero)
         {{"make", "--mother", mother_, "-o", "-"},
          "make writes files that take their names only once whole, so it cannot write to standard output (\"-\"); "
          "give a name"},
+        {{"make", "-o", egg_, "--mother"}, "--mother needs a value"},
+        {{"unpack", egg_, "-o"}, "-o needs a value"},
+        {{"make", "--mother", mother_, "-o", egg_, "--picture", "3x"},
+         "--picture takes a number from 0 to 16, not \"3x\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--gender", "FEMALE", "--gender", "x"},
+         "--gender was given 2 times; give it once"},
         {{"info"}, "info needs at least one egg file: EGG..."},
+        {{"info", egg_, "--json", "--bogus"}, "info has no option \"--bogus\""},
         {{"unpack", egg_}, "unpack needs the folder to write the genetics into: -o FOLDER"},
     };
     for (const auto& c : cases) {
@@ -267,6 +276,21 @@ TEST_F(EggToolTest, OutputThatCannotBeWrittenIsAFailure)
     std::ostream nowhere(nullptr);  // every write fails, as on a full disk
     EXPECT_EQ(RunEggTool({"hatchlex-egg", "info", "--json", egg_}, nowhere, err_), kFailed);
     EXPECT_NE(err_.str().find("hatchlex-egg: Unable to write the output"), std::string::npos) << err_.str();
+}
+
+// A name shown escaped or in wide letters is longer or shorter than its
+// bytes: the end of the work clears all of what was shown.
+TEST(ProgressLine, ClearsTheWholeLineItShowed)
+{
+    std::ostringstream err;
+    {
+        ProgressLine progress(err, true, "unpacking \x1B[2J\xE6\x97\xA5\xE6\x9C\xAC.egg");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+        progress.Show(1, 2);
+    }
+    const std::string shown = "hatchlex-egg: unpacking \\x1B[2J\xE6\x97\xA5\xE6\x9C\xAC.egg: 50 %";
+    // 31 columns of ASCII before the two wide letters, and 10 after.
+    EXPECT_EQ(err.str(), "\r" + shown + "\r" + std::string(31 + 2 * 2 + 10, ' ') + "\r");
 }
 
 TEST(ReadableSize, GivesTheNearestTenthOfTheLargestUnitTiesToEven)

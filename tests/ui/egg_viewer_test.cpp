@@ -36,6 +36,12 @@ struct ViewedEgg {
     ValueField& Field(const char* name) const { return *viewer->findChild<ValueField*>(QLatin1String(name)); }
     QString Text(const char* name) const { return Field(name).value(); }
     QPushButton& Unpack() const { return *viewer->findChild<QPushButton*>(QStringLiteral("unpackButton")); }
+    void Replace(const std::string& bytes) const
+    {
+        QFile file(folder.filePath(QStringLiteral("first.egg")));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
     QByteArray Read(const QString& name) const
     {
         QFile file(folder.filePath(name));
@@ -185,6 +191,33 @@ private slots:
         QCOMPARE(egg.dialogs.shown,
                  (std::vector<Message>{replaceGeneticsQuestion(folder), unpackedMessage(folder, true)}));
         QCOMPARE(egg.Read(QStringLiteral("out/mother.gen")), QByteArray("dna2mother"));
+    }
+
+    // The viewer unpacks the egg it shows: one replaced meanwhile is shown
+    // again, and nothing of it is written until it is.
+    void anEggReplacedSinceItWasShownIsShownAgainBeforeItIsUnpacked()
+    {
+        ViewedEgg egg(Egg(0, 0, Zeros(8), "", "dna2mother", "dna2dad"));
+        egg.Replace(std::string("eggf\0\0", 6) + Zeros(8) + "oth." + Zeros(4) + Le32(3) + "new" + Le32(9)
+                    + "dna2other");
+        const QString folder = QDir::toNativeSeparators(egg.folder.filePath(QStringLiteral("out")));
+        QDir().mkdir(folder);
+        egg.dialogs.NextFile(folder);
+        egg.Unpack().click();
+        QCOMPARE(egg.dialogs.shown.size(), 1u);
+        QCOMPARE(egg.dialogs.shown[0].text.split(QStringLiteral("\r\n")),
+                 (QStringList{QStringLiteral("Unable to unpack the egg; nothing was unpacked."),
+                              QStringLiteral("The egg changed after it was shown; it is shown again as it is now.")}));
+        QVERIFY(QDir(folder).isEmpty());
+        QVERIFY(QTest::qWaitFor([&egg] { return egg.Unpack().isEnabled(); }));
+        QCOMPARE(egg.Text("description"), QStringLiteral("new"));
+
+        egg.dialogs.shown.clear();
+        egg.dialogs.NextFile(folder);
+        egg.Unpack().click();
+        QCOMPARE(egg.dialogs.shown, std::vector<Message>{unpackedMessage(folder, false)});
+        QCOMPARE(egg.Read(QStringLiteral("out/mother.gen")), QByteArray("dna2other"));
+        QVERIFY(!QFile::exists(egg.folder.filePath(QStringLiteral("out/father.gen"))));
     }
 
     void anUnpackThatCannotBeWrittenSaysSoAndLeavesNothing()

@@ -1,6 +1,9 @@
 // A headless browser on the built site, with every request it makes
 // recorded and every download kept in a folder of the test's: Chromium, or
-// Firefox where HATCHLEX_BROWSER=firefox.
+// Firefox where HATCHLEX_BROWSER=firefox. Downloads are as a player's
+// browser has them, its folder set in the profile: no DevTools switch lifts
+// the browser's own rules, such as Chromium's question before a second
+// download that no click started.
 import puppeteer from "puppeteer-core";
 import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -15,10 +18,12 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
   const downloads = await mkdtemp(join(tmpdir(), "hatchlex-downloads-"));
   const firefox = process.env.HATCHLEX_BROWSER === "firefox";
   const profile = await mkdtemp(join(tmpdir(), "hatchlex-profile-"));
-  if (!storage && !firefox) {
+  if (!firefox) {
     await mkdir(join(profile, "Default"));
-    await writeFile(join(profile, "Default", "Preferences"),
-      JSON.stringify({ profile: { default_content_setting_values: { cookies: 2 } } }));
+    await writeFile(join(profile, "Default", "Preferences"), JSON.stringify({
+      download: { default_directory: downloads, prompt_for_download: false, directory_upgrade: true },
+      ...(storage ? {} : { profile: { default_content_setting_values: { cookies: 2 } } }),
+    }));
   }
   const browser = await puppeteer.launch({
     userDataDir: firefox ? undefined : profile,
@@ -37,7 +42,6 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
       ...(storage ? {} : { "dom.storage.enabled": false }),
       ...(serviceWorkers ? {} : { "dom.serviceWorkers.enabled": false }),
     },
-    downloadBehavior: { policy: "allow", downloadPath: downloads },
   });
   const requests = [];
   const scripts = [];
