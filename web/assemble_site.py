@@ -3,7 +3,8 @@
 WebAssembly, the program's icons, and its words converted from
 translations/*.ts (the texts the page shows, each translated in full, or the
 build fails), with the page told its languages and given, in every one, the
-words it says where its own files did not arrive, the page and its worker
+words it says where its own files did not arrive, the installed page told
+the desktop's file types, the page and its worker
 each bundled into one file by esbuild, every file a script loads given an
 address that names its content, and the service worker told every file and
 each one's SHA-256, and their fingerprint. The same inputs give the same bytes.
@@ -66,6 +67,15 @@ def filled(path, marker, value):
     path.write_text(text.replace(marker, value), encoding="utf-8")
 
 
+def file_types(top):
+    """{MIME type: [".ext"]} of the desktop's own file types, which the
+    installed page opens from the system as the desktop program does."""
+    spaced = "{http://www.freedesktop.org/standards/shared-mime-info}"
+    types = ElementTree.parse(top / "resources" / "io.github.hatchlex.Hatchlex.mime.xml").getroot()
+    return {kind.get("type"): [glob.get("pattern").removeprefix("*") for glob in kind.iter(f"{spaced}glob")]
+            for kind in types.iter(f"{spaced}mime-type")}
+
+
 def addressed(site, name):
     """name with its content's fingerprint: a new content is a new address."""
     return f"{name}?v={hashlib.sha256((site / name).read_bytes()).hexdigest()[:16]}"
@@ -104,6 +114,7 @@ def main(top, logic, site):
         (site / "texts" / f"{code}.json").write_text(
             json.dumps(texts, ensure_ascii=False, sort_keys=True, separators=(",", ":")), encoding="utf-8")
     filled(site / "page" / "texts.js", '/* @LANGUAGES@ */ [["en", "English"]]', json.dumps(own_names, ensure_ascii=False))
+    filled(site / "manifest.webmanifest", '"@FILE_TYPES@"', json.dumps(file_types(top)))
     # Read without the page's script or style, so in every language at once.
     filled(site / "index.html", "<!-- @NOT_ARRIVED@ -->", "".join(
         f'<p lang="{code}">{html.escape(text)}</p>' for code, text in not_arrived))

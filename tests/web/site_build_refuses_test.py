@@ -54,6 +54,8 @@ class SiteBuild(unittest.TestCase):
             ("sw.js", "/* @FILES@ */", "/* files */", "sw.js has no"),
             ("sw.js", "@FINGERPRINT@", "fingerprint", "sw.js has no @FINGERPRINT@"),
             ("index.html", '"style.css"', '"./style.css"', 'index.html has no ="style.css"'),
+            ("index.html", "<!-- @NOT_ARRIVED@ -->", "", "index.html has no <!-- @NOT_ARRIVED@ -->"),
+            ("manifest.webmanifest", '"@FILE_TYPES@"', "{}", 'manifest.webmanifest has no "@FILE_TYPES@"'),
             ("page/main.js", "import { learnFacts }", "import { learnEverything as learnFacts }", "No matching export"),
         ]
         for name, old, new, said in cases:

@@ -1,4 +1,4 @@
-// What Chromium's file system handles do beyond TypeScript's own list.
+// What Chromium's file system handles and launches do beyond TypeScript's own list.
 export {};
 
 declare global {
@@ -11,5 +11,7 @@ declare global {
       types: { description: string; accept: Record<string, string[]> }[];
     }): Promise<FileSystemFileHandle>;
     showDirectoryPicker?(options: { mode: "read" | "readwrite" }): Promise<FileSystemDirectoryHandle>;
+    // Where an installed page handles file types: the files it is opened with.
+    launchQueue?: { setConsumer(consumer: (launched: { files: readonly FileSystemHandle[] }) => void): void };
   }
 }

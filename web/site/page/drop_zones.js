@@ -1,10 +1,11 @@
 // Files dropped on the page. On a field's zone, the first goes into that
-// field. Anywhere else, as on the desktop's window: an egg opens in the
-// viewer, two genetics files become mother and father, and the browser never
-// leaves the page for a dropped file.
-import { ask, failureText } from "./worker_client.js";
-import { qsTranslate } from "./texts.js";
+// field. Anywhere else, as on the desktop's window (given_files.js), and the
+// browser never leaves the page for a dropped file.
+import { failureText } from "./worker_client.js";
 import { tell } from "./messages.js";
+import { takeGiven, tellFolder } from "./given_files.js";
+
+/** @import { Takers } from "./given_files.js" */
 
 /** @param {DragEvent} event */
 const carriesFiles = (event) => event.dataTransfer?.types.includes("Files") ?? false;
@@ -29,9 +30,6 @@ function dropped(event) {
   return { files, folders };
 }
 
-/** @param {string} name */
-const tellFolder = (name) => tell(qsTranslate("WebPage", "%1: it is a folder, not a file"), "error", name);
-
 /**
  * @param {HTMLElement} zone
  * @param {(file: File) => void} take
@@ -54,30 +52,6 @@ export function acceptDrops(zone, take) {
   });
 }
 
-/** @typedef {{ openEgg: (egg: File) => void, chooseGenetics: (mother: File, father: File) => void }} Takers */
-
-/**
- * @param {{ files: File[], folders: string[] }} given
- * @param {Takers} takers
- */
-async function sortOut({ files, folders }, { openEgg, chooseGenetics }) {
-  const kinds = await Promise.all(files.map((file) => ask("kindOf", { file })));
-  const egg = files.find((_, index) => kinds[index] === "egg");
-  const genetics = files.filter((_, index) => kinds[index] === "genetics");
-  const other = files.find((_, index) => kinds[index] === "other");
-  if (egg) return openEgg(egg);
-  if (genetics.length >= 2) {
-    chooseGenetics(genetics[0], genetics[1]);
-    if (genetics.length > 2) tell(qsTranslate("Messages", "Sorry, you may only drop upto two GEN files at any one time. Only the following files will be used: \r\nMother: %1\r\nFather: %2"), "error", genetics[0].name, genetics[1].name);
-  } else if (genetics.length === 1) {
-    tell(qsTranslate("Messages", "Please drop your genetics file in the vicinity of one or other of the file boxes."), "error");
-  } else if (other) {
-    tell(qsTranslate("Messages", "%1: it is neither a Vivlings 2 egg nor a genetics file"), "error", other.name);
-  } else if (folders.length > 0) {
-    tellFolder(folders[0]);
-  }
-}
-
 /** @param {Takers} takers */
 export function acceptDropsAnywhere(takers) {
   document.addEventListener("dragover", (event) => {
@@ -86,6 +60,6 @@ export function acceptDropsAnywhere(takers) {
   document.addEventListener("drop", (event) => {
     if (!carriesFiles(event)) return;
     event.preventDefault();
-    sortOut(dropped(event), takers).catch((failure) => tell(failureText(failure), "error"));
+    takeGiven(dropped(event), takers, "near a field").catch((failure) => tell(failureText(failure), "error"));
   });
 }

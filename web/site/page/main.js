@@ -7,6 +7,7 @@ import { buildPictureChoice, nameThePictures } from "./picture_choice.js";
 import { chooseGenetics, retellEggMaker, setUpEggMaker } from "./egg_maker.js";
 import { openEgg, retellEggViewer, setUpEggViewer } from "./egg_viewer.js";
 import { acceptDropsAnywhere } from "./drop_zones.js";
+import { openLaunchedFiles } from "./launched_files.js";
 import { learnFacts } from "./facts.js";
 import { element, select } from "./elements.js";
 import { newVersionTakesOver } from "./versions.js";
@@ -93,6 +94,8 @@ async function start() {
   setUpEggViewer();
   acceptDropsAnywhere({ openEgg, chooseGenetics });
   await Promise.all([speak(language), learning]);
+  // Files the page was opened with wait in the browser until it is set up.
+  openLaunchedFiles({ openEgg, chooseGenetics });
   await buildPictureChoice(element("pictures"));
   await retell();
   // Asked once the page's own files have all arrived: a version that takes
