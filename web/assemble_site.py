@@ -3,11 +3,11 @@
 WebAssembly, the program's icons, and its words converted from
 translations/*.ts (the texts the page shows, each translated in full, or the
 build fails), with the page told its languages and given, in every one, the
-words it says where its own files did not arrive, the installed page told
-the desktop's file types, the page and its worker
-each bundled into one file by esbuild, every file a script loads given an
-address that names its content, and the service worker told every file and
-each one's SHA-256, and their fingerprint. The same inputs give the same bytes.
+words it says where its own files did not arrive; the installed page told
+the desktop's file types; the page and its worker each bundled into one file
+by esbuild; every file a script loads given an address that names its
+content; and the service worker told every file, each one's SHA-256, and
+their fingerprint. The same inputs give the same bytes.
 
     assemble_site.py TOP EGG_LOGIC_FOLDER SITE
 """
