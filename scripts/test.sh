@@ -53,9 +53,8 @@ ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" -LE whole_run
 wait "$qt_build" || { tail -n 30 "$qt_log" >&2; echo "The static Qt for Windows did not build: $qt_log" >&2; exit 1; }
 trap - EXIT
 "$top/scripts/build-windows.sh"
-# Wine's own start fails now and then for no visible reason, so this suite
-# alone may try a failed test once more. Its tests share one wine session and
-# wait on windows with timeouts: they run with nothing beside them.
-WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure --repeat until-pass:2
+# Its tests share one wine session and wait on windows with timeouts: they
+# run with nothing beside them.
+WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure
 
 ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" -L whole_run

@@ -14,8 +14,13 @@ server=/usr/lib/wine/wineserver
 case "${1:-}" in
   --start)  # one wine session for the whole run, detached from our output
     "$server" -k >/dev/null 2>&1; "$server" -w >/dev/null 2>&1
+    # A new prefix is made whole first: wineboot returns while the processes
+    # it started still write it, and a program started meanwhile can fail at
+    # once. The server ends only once every one of them has, the prefix saved.
+    "$wine" wineboot -i >/dev/null 2>&1 </dev/null || exit 1
+    "$server" -w >/dev/null 2>&1
     "$server" -p >/dev/null 2>&1 </dev/null
-    exec "$wine" wineboot -i >/dev/null 2>&1 </dev/null ;;
+    exec "$wine" wineboot >/dev/null 2>&1 </dev/null ;;
   --stop)
     "$server" -k >/dev/null 2>&1
     exit 0 ;;
