@@ -288,5 +288,7 @@ test("an egg read from its files as it is saved, whose mother is cut meanwhile, 
   await it.page.evaluate(() => window.release());
   await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
   assert.match(await message(), /^cut-while-saved\.egg was not saved: a file it is made from was moved, changed or removed/);
-  assert.equal((await it.stored("cut-while-saved.egg")).length, 0);
+  // The empty file the picker made goes again where the browser can remove one (Chromium).
+  if (process.env.HATCHLEX_BROWSER === "firefox") assert.equal((await it.stored("cut-while-saved.egg")).length, 0);
+  else assert.ok(!(await folderHolds()).includes("cut-while-saved.egg"), "the picker's empty file is left");
 });

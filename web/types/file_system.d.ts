@@ -4,6 +4,7 @@ export {};
 declare global {
   interface FileSystemHandle {
     move(name: string): Promise<void>;
+    remove?(): Promise<void>;
   }
   interface Window {
     showSaveFilePicker?(options: {

@@ -21,7 +21,15 @@ export async function saveWithPicker(blob, suggestedName, type) {
     if (error instanceof DOMException && error.name === "AbortError") return null;
     throw error;
   }
-  await writeWhole(handle, blob);
+  // The picker makes the file it names: one it made (empty) goes again
+  // when the egg cannot be written whole, where the browser can remove it.
+  const made = (await handle.getFile()).size === 0;
+  try {
+    await writeWhole(handle, blob);
+  } catch (error) {
+    if (made) await handle.remove?.().catch(() => {});
+    throw error;
+  }
   return handle.name;
 }
 
