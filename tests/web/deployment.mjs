@@ -55,6 +55,9 @@ export const versionsShown = () => [document.documentElement.dataset.version ?? 
   getComputedStyle(document.documentElement).getPropertyValue("--version").trim() || "A",
   document.documentElement.dataset.script ?? "A"];
 
-// In the page: whether version B is kept, whatever its worker does next.
-export const versionBKept = async () => !(await navigator.serviceWorker.getRegistration()).installing
-  && (await caches.keys()).some((name) => name.endsWith("b"));
+// In the page: whether version B is installed whole and waits to take over.
+export const versionBKept = async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  return Boolean(registration?.waiting) && !registration.installing
+    && (await caches.keys()).some((name) => name.endsWith("b"));
+};

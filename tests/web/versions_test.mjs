@@ -99,10 +99,10 @@ test("a version whose files are still arriving is not taken, and is once they ar
       const registration = await navigator.serviceWorker.getRegistration();
       await registration.update().catch(() => {});
       while (registration.installing) await new Promise((resolve) => setTimeout(resolve, 50));
-      return [Boolean(registration.waiting), await caches.keys()];
+      return Boolean(registration.waiting);
     });
-    assert.equal(refused[0], false, "a version made of another's files waits to take over");
-    assert.equal(refused[1].length, 1, `caches: ${refused[1]}`);
+    assert.equal(refused, false, "a version made of another's files waits to take over");
+    assert.deepEqual(await tabs.page.evaluate(versionsShown), ["A", "A", "A"]);
     upload(site, made);
     await tabs.page.reload();
     await tabs.page.waitForFunction(versionBKept);

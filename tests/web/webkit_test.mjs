@@ -36,6 +36,22 @@ async function keepDownloads() {
       blobs.set(address, blob);
       return address;
     };
+    // An egg to download is made at the worker's own address, out of the
+    // page's reach: the worker is asked for the same egg as a Blob ("make",
+    // the same code), which the page's download then takes from here.
+    const post = Worker.prototype.postMessage;
+    const asked = new Set();
+    Worker.prototype.postMessage = function asBlob(message, ...rest) {
+      if (message?.task !== "makeDownload") return post.call(this, message, ...rest);
+      if (!this.answersAsBlobs) {
+        this.answersAsBlobs = true;
+        const answer = this.onmessage;
+        this.onmessage = ({ data }) => answer({ data: !asked.delete(data.id) || !data.output?.blob ? data
+          : { ...data, output: { address: URL.createObjectURL(data.output.blob), whole: data.output.whole } } });
+      }
+      asked.add(message.id);
+      return post.call(this, { ...message, task: "make" }, ...rest);
+    };
     HTMLAnchorElement.prototype.click = function kept() {
       const { download: name, href } = this;
       window.downloads.push(blobs.get(href).arrayBuffer().then((buffer) => {

@@ -18,17 +18,15 @@ async function sha256(bytes) {
 // version before, and a cache filled from it would keep that one for good.
 // A host still taking the upload may serve another version's file under
 // this one's name: the version is then not installed, and the browser
-// tries again at the next visit.
+// tries again at the next visit, putting every file anew; what a refused
+// install kept goes at the next version's activation.
 worker.addEventListener("install", (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(files.map(async ([name, digest]) => {
     const response = await fetch(new Request(name, { cache: "reload" }));
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
     if (await sha256(await response.clone().arrayBuffer()) !== digest) throw new Error(`${name}: not this version's`);
     await cache.put(name, response);
-  }))).catch(async (error) => {
-    await caches.delete(cacheName);
-    throw error;
-  }));
+  }))));
 });
 
 worker.addEventListener("activate", (event) => {
