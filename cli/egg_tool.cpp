@@ -68,12 +68,14 @@ std::optional<std::string> TakeMakeWords(const MakeWords& words, MakeOptions& ma
     return std::nullopt;
 }
 
-// Needed arguments are not marked required, nor values checked, by the
-// parser: the checks after it say what is wrong in words of ours.
+// Values are not checked by the parser, and what it finds missing is said
+// by the checks after it, in words of ours.
 CLI::App* AddMake(CLI::App& app, MakeOptions& make, MakeWords& words)
 {
     auto* command = app.add_subcommand("make", "Make an egg from genetics files");
-    command->add_option("--mother", make.mother, "The mother's genetics file (.gen)")->option_text("FILE (required)");
+    command->add_option("--mother", make.mother, "The mother's genetics file (.gen)")
+        ->required()
+        ->option_text("FILE (required)");
     command->add_option("--father", make.father, "The father's genetics file (.gen); none by default")
         ->option_text("FILE");
     command->add_option("--gender", words.gender, "random (the default), male or female")->option_text("GENDER");
@@ -86,7 +88,9 @@ CLI::App* AddMake(CLI::App& app, MakeOptions& make, MakeWords& words)
         ->add_option("--description", make.description,
                      "What the egg says of itself, " + std::to_string(kDescriptionLimit) + " characters at most")
         ->option_text("TEXT");
-    command->add_option("-o,--output", make.output, "The egg file to make (.egg)")->option_text("EGG (required)");
+    command->add_option("-o,--output", make.output, "The egg file to make (.egg)")
+        ->required()
+        ->option_text("EGG (required)");
     command->add_flag("--force", make.force, "Replace the egg file if it is already there");
     command->add_flag("-q,--quiet", make.quiet, "Show no progress, even for a long write on a terminal");
     command->footer(PictureList() + "\n" + kExitStatusText);
@@ -103,7 +107,11 @@ const std::vector<std::string>& Eggs(const CLI::App& command)
 void AddEggs(CLI::App& command)
 {
     // One or more, as a vector of names is taken.
-    command.add_option("eggs", "Egg files")->expected(1, -1)->allow_extra_args()->option_text("EGG... (required)");
+    command.add_option("eggs", "Egg files")
+        ->expected(1, -1)
+        ->allow_extra_args()
+        ->required()
+        ->option_text("EGG... (required)");
 }
 
 CLI::App* AddInfo(CLI::App& app, bool& json)
@@ -119,8 +127,10 @@ CLI::App* AddUnpack(CLI::App& app, UnpackOptions& unpack)
 {
     auto* command = app.add_subcommand("unpack", std::string("Write an egg's genetics into a folder as ")
                                                      + kUnpackedMotherName + " and " + kUnpackedFatherName);
-    command->add_option("egg", unpack.egg, "The egg file")->option_text("EGG (required)");
-    command->add_option("-o,--output", unpack.folder, "The folder, made if need be")->option_text("FOLDER (required)");
+    command->add_option("egg", unpack.egg, "The egg file")->required()->option_text("EGG (required)");
+    command->add_option("-o,--output", unpack.folder, "The folder, made if need be")
+        ->required()
+        ->option_text("FOLDER (required)");
     command->add_flag("--force", unpack.force, "Replace genetics files already in the folder");
     command->add_flag("-q,--quiet", unpack.quiet, "Show no progress, even for a long unpack on a terminal");
     command->footer(kExitStatusText);
@@ -187,8 +197,13 @@ int RunEggTool(const std::vector<std::string>& arguments, std::ostream& out, std
         app.exit(done, out, err);  // --help or --version
         return kSucceeded;
     } catch (const CLI::ParseError&) {
-        // Only what the checks below cannot see: a value missing after its option.
-        return BadUsage(err, ParserStop(*app.get_subcommand(arguments[1]), arguments), arguments[1]);
+        // Said from what the parser collected before it stopped, never in its words.
+        const CLI::App& command = *app.get_subcommand(arguments[1]);
+        return BadUsage(
+            err,
+            ParserStop(command, arguments)
+                .value_or(MistakeInCommand(command).value_or(command.get_name() + " cannot take these arguments")),
+            arguments[1]);
     }
     const CLI::App& command = *app.get_subcommands().front();
     std::optional<std::string> mistake = MistakeInCommand(command);

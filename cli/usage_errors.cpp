@@ -62,13 +62,13 @@ std::optional<std::string> MistakeInCommand(const CLI::App& command)
     return std::nullopt;
 }
 
-std::string ParserStop(const CLI::App& command, const std::vector<std::string>& arguments)
+std::optional<std::string> ParserStop(const CLI::App& command, const std::vector<std::string>& arguments)
 {
     // An option takes the word after it, whatever it is: only the last can lack one.
     const CLI::Option* last = arguments.size() > 2 ? command.get_option_no_throw(arguments.back()) : nullptr;
     if (last && last->get_type_size_max() > 0)
         return arguments.back() + " needs a value";
-    return command.get_name() + " cannot take these arguments";
+    return std::nullopt;
 }
 
 std::string NumberRangeMistake(const std::string& option, int lowest, int highest, const std::string& given)

@@ -24,9 +24,9 @@ std::optional<std::string> MistakeBeforeTheCommand(const std::vector<std::string
 // so that no parser's wording reaches a player.
 std::optional<std::string> MistakeInCommand(const CLI::App& command);
 
-// Why the parser stopped in command, given arguments (the program's name
-// first): an option at the end, without its value.
-std::string ParserStop(const CLI::App& command, const std::vector<std::string>& arguments);
+// Why the parser stopped in command before the end of arguments (the
+// program's name first): an option at the end, without its value.
+std::optional<std::string> ParserStop(const CLI::App& command, const std::vector<std::string>& arguments);
 
 // A value out of what its option takes, as MistakeInCommand says it.
 std::string NumberRangeMistake(const std::string& option, int lowest, int highest, const std::string& given);
