@@ -41,18 +41,25 @@ xdotool mousemove --window "$main" 140 194 click 1
 xdotool key ctrl+a
 xdotool type --delay 20 "$(windows_path "$work/mom.gen")"
 sleep 1
+# The quit question is titled as the main window: any other window of that title.
+questions() { xdotool search --onlyvisible --name '^Ovarox$' 2>/dev/null | grep -vx "$main"; }
+# What was on the display and what wine said, for a failure that shows only on some machines.
+seen() { for window in $(shown_windows); do echo "  $window \"$(xdotool getwindowname "$window" 2>/dev/null)\""; done; tail -n 20 "$work/wine.log"; }
 # Wine's own save dialog, which has no title; its name field has the focus.
 save_egg() {  # save_egg NAME ANSWER: Make Egg, NAME typed, then ANSWER to the question
   before=$(shown_windows)
   xdotool mousemove --window "$main" 205 268 click 1
-  new_window '' >/dev/null || fail "Make Egg did not bring up the save dialog"
+  new_window '' >/dev/null || fail "Make Egg did not bring up the save dialog; shown: $(seen)"
   sleep 1
   xdotool type --delay 20 "$1"
-  before=$(shown_windows)
   xdotool key Return
-  new_window '^Ovarox$' >/dev/null || fail "no quit question after the egg $1 was written"
+  for _ in $(seq 600); do questions | grep -q . && break; sleep 0.2; done
+  questions | grep -q . || fail "no quit question after the egg $1 was written; shown: $(seen); written: $(ls "$work/out")"
   sleep 0.5
   xdotool key "$2"
+  # Gone before the next Make Egg, so that it is not taken for the next question.
+  for _ in $(seq 100); do questions | grep -q . || return 0; sleep 0.1; done
+  fail "the quit question stayed after $2"
 }
 mkdir "$work/out"
 save_egg "$(windows_path "$work/out/first")" Escape  # No
