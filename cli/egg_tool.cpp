@@ -57,9 +57,9 @@ std::optional<std::string> TakeMakeWords(const MakeWords& words, MakeOptions& ma
     const bool digits =
         !words.picture.empty() && words.picture.size() <= 2
         && std::all_of(words.picture.begin(), words.picture.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits || std::stoi(words.picture) >= kEggPictureCount)
+    make.eggPicture = digits ? std::stoi(words.picture) : kEggPictureCount;
+    if (make.eggPicture >= kEggPictureCount)
         return NumberRangeMistake("--picture", 0, kEggPictureCount - 1, words.picture);
-    make.eggPicture = std::stoi(words.picture);
     if (make.description) {
         if (const std::size_t length = EggDescriptionLength(*make.description); length > kDescriptionLimit)
             return "--description: the description takes " + std::to_string(length) + " characters in the egg, "

@@ -15,12 +15,12 @@ async function filesOf(handles) {
   /** @type {string[]} */
   const folders = [];
   for (const handle of handles) {
-    if (handle instanceof FileSystemDirectoryHandle) {
+    if (!(handle instanceof FileSystemFileHandle)) {
       folders.push(handle.name);
       continue;
     }
     try {
-      files.push(await /** @type {FileSystemFileHandle} */ (handle).getFile());
+      files.push(await handle.getFile());
     } catch {
       tell(qsTranslate("Messages", "%1: %2"), "error", handle.name, qsTranslate("Messages", "Unable to open the file"));
     }
