@@ -15,7 +15,7 @@
 #include "cli/utf8_text.h"
 #include "formats/egg_layout.h"
 #include "formats/egg_pictures.h"
-#include "formats/egg_reader.h"
+#include "formats/egg_unpacking.h"
 #include "formats/egg_text.h"
 
 namespace hatchlex {

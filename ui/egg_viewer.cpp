@@ -15,6 +15,7 @@
 
 #include "formats/ansi_text.h"
 #include "formats/egg_pictures.h"
+#include "formats/egg_reader.h"
 #include "formats/egg_text.h"
 #include "ui/controls/classic_look.h"
 #include "ui/controls/path_text.h"

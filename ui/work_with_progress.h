@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "formats/egg_file.h"
-#include "formats/egg_reader.h"
+#include "formats/egg_unpacking.h"
 
 class QWidget;
 

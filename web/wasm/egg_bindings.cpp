@@ -12,7 +12,7 @@
 #include "formats/egg_layout.h"
 #include "formats/egg_parser.h"
 #include "formats/egg_pictures.h"
-#include "formats/egg_reader.h"
+#include "formats/egg_unpacking.h"
 #include "formats/egg_text.h"
 #include "formats/genetics_file.h"
 #include "formats/readable_size.h"
