@@ -11,6 +11,7 @@
 #include "formats/egg_layout.h"
 #include "formats/file_access.h"
 #include "formats/genetics_file.h"
+#include "formats/new_file.h"
 #include "formats/quoted_path.h"
 #include "formats/unconfirmed_text.h"
 
@@ -126,17 +127,6 @@ bool CopyEgg(EggCopier& copier, const std::string& head, const Genetics& mother,
     return copier.AppendGenetics(*father);
 }
 
-// Made durable, still without its name.
-void FinishEgg(OutputFile& egg, const std::filesystem::path& target)
-{
-    try {
-        egg.Finish(target);
-    } catch (const std::system_error& error) {
-        throw EggWriteError("Unable to finish the egg file " + Quoted(target) + ": " + error.code().message(),
-                            {WriteFailure::Kind::CannotFinish, target, error.code()});
-    }
-}
-
 }  // namespace
 
 EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, const EggProgress& progress,
@@ -159,44 +149,55 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
     std::error_code why;
     if (!MayReplace(target, why))
         return fail(EggOutcome::CannotCreate, why);
-    auto egg = OutputFile::CreateBeside(target, why);
-    if (!egg)
-        return fail(EggOutcome::CannotCreate, why);
 
-    // Nothing of the new egg stays on disk while a failure is reported.
-    const auto discardAndFail = [&egg, &fail](EggOutcome outcome, const std::error_code& reason) {
-        egg.reset();
-        return fail(outcome, reason);
+    // The genetics stay held until the egg is in place; a failure found
+    // while filling is reported once the new egg is gone.
+    std::optional<InputFile> motherFile;
+    std::optional<InputFile> fatherFile;
+    std::optional<EggOutcome> failed;  // its reason in why
+    std::uint64_t total = 0;
+    const auto hold = [&why](std::optional<InputFile>& held, const std::filesystem::path& path) {
+        if (auto opened = InputFile::Open(path, why))
+            held.emplace(std::move(*opened));
+        return held.has_value();
     };
-    auto motherFile = InputFile::Open(settings.mother, why);
-    if (!motherFile)
-        return discardAndFail(EggOutcome::CannotOpenMother, why);
-    const Genetics mother{&*motherFile, settings.mother, SizeForEgg(*motherFile, settings.mother)};
-    auto fatherFile = settings.father && !fatherIsMother ? InputFile::Open(*settings.father, why) : std::nullopt;
-    std::optional<Genetics> father;
-    if (fatherIsMother) {
-        father = mother;
-    } else if (settings.father) {
-        if (!fatherFile)
-            return discardAndFail(EggOutcome::CannotOpenFather, why);
-        father = Genetics{&*fatherFile, *settings.father, SizeForEgg(*fatherFile, *settings.father)};
-    }
-
-    const std::uint64_t total = head.size() + 4 + mother.size + (father ? 4 + father->size : 0);
-    EggCopier copier(*egg, target, total, progress);
-    if (!CopyEgg(copier, head, mother, father, fatherIsMother))
-        return EggOutcome::Cancelled;
-    FinishEgg(*egg, target);
+    const auto fill = [&](OutputFile& egg) {
+        if (!hold(motherFile, settings.mother)) {
+            failed = EggOutcome::CannotOpenMother;
+            return false;
+        }
+        const Genetics mother{&*motherFile, settings.mother, SizeForEgg(*motherFile, settings.mother)};
+        std::optional<Genetics> father;
+        if (fatherIsMother) {
+            father = mother;
+        } else if (settings.father) {
+            if (!hold(fatherFile, *settings.father)) {
+                failed = EggOutcome::CannotOpenFather;
+                return false;
+            }
+            father = Genetics{&*fatherFile, *settings.father, SizeForEgg(*fatherFile, *settings.father)};
+        }
+        total = head.size() + 4 + mother.size + (father ? 4 + father->size : 0);
+        EggCopier copier(egg, target, total, progress);
+        return CopyEgg(copier, head, mother, father, fatherIsMother);
+    };
     // A cancel that came while the egg was synced still keeps the old egg.
-    if (progress && !progress(total, total))
-        return EggOutcome::Cancelled;
-    const Placement placement = settings.replace ? egg->RenameOver(target) : egg->RenameNew(target);
-    if (!placement.placed) {
-        const bool alreadyThere = !settings.replace && placement.refused == std::errc::file_exists;
-        return discardAndFail(alreadyThere ? EggOutcome::AlreadyThere : EggOutcome::CannotCreate, placement.refused);
+    const auto mayPlace = [&] { return !progress || progress(total, total); };
+    const NewFileResult written = WriteNewFile(target, settings.replace, fill, mayPlace);
+    switch (written.outcome) {
+        case NewFileOutcome::Placed: break;
+        case NewFileOutcome::Stopped: return failed ? fail(*failed, why) : EggOutcome::Cancelled;
+        case NewFileOutcome::CannotCreate: return fail(EggOutcome::CannotCreate, written.reason);
+        case NewFileOutcome::CannotFinish:
+            throw EggWriteError("Unable to finish the egg file " + Quoted(target) + ": " + written.reason.message(),
+                                {WriteFailure::Kind::CannotFinish, target, written.reason});
+        case NewFileOutcome::CannotPlace: {
+            const bool alreadyThere = !settings.replace && written.reason == std::errc::file_exists;
+            return fail(alreadyThere ? EggOutcome::AlreadyThere : EggOutcome::CannotCreate, written.reason);
+        }
     }
-    if (placement.unconfirmed && notice)
-        notice(UnconfirmedText(target, placement.unconfirmed));
+    if (written.reason && notice)
+        notice(UnconfirmedText(target, written.reason));
     return EggOutcome::Created;
 }
 

@@ -7,6 +7,7 @@
 #include "formats/byte_copy.h"
 #include "formats/egg_reader.h"
 #include "formats/file_access.h"
+#include "formats/new_file.h"
 #include "formats/quoted_path.h"
 #include "formats/unconfirmed_text.h"
 
@@ -68,19 +69,10 @@ bool WriteAll(const std::filesystem::path& egg, InputFile& file, std::vector<Unp
 // the first file takes its name.
 void MarkUnpacking(const std::filesystem::path& marker)
 {
-    std::error_code why;
-    auto file = OutputFile::CreateBeside(marker, why);
-    try {
-        if (!file)
-            throw std::system_error(why);
-        file->Finish(marker);
-    } catch (const std::system_error& error) {
-        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + error.code().message(),
-                            {WriteFailure::Kind::CannotCreate, marker, error.code()});
-    }
-    if (const Placement placement = file->RenameOver(marker); !placement.placed)
-        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + placement.refused.message(),
-                            {WriteFailure::Kind::CannotCreate, marker, placement.refused});
+    const NewFileResult written = WriteNewFile(marker, true, [](OutputFile&) { return true; });
+    if (written.outcome != NewFileOutcome::Placed)
+        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + written.reason.message(),
+                            {WriteFailure::Kind::CannotCreate, marker, written.reason});
 }
 
 // Gives each written file its name; false when, without replace, a name was

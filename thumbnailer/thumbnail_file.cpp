@@ -7,6 +7,7 @@
 
 #include "formats/egg_reader.h"
 #include "formats/file_access.h"
+#include "formats/new_file.h"
 #include "formats/quoted_path.h"
 #include "pictures/egg_thumbnail.h"
 #include "thumbnailer/png_encoding.h"
@@ -23,18 +24,16 @@ std::optional<std::string> Write(const std::vector<unsigned char>& bytes, const 
     // A device, a pipe or a socket at that name stays what it is.
     if (!MayReplaceName(png, why))
         return failed(why);
-    auto file = OutputFile::CreateBeside(png, why);
-    if (!file)
-        return failed(why);
+    const auto fill = [&bytes](OutputFile& file) {
+        file.Write(std::as_bytes(std::span(bytes)));
+        return true;
+    };
     try {
-        file->Write(std::as_bytes(std::span(bytes)));
-        file->Finish(png);
+        if (const NewFileResult written = WriteNewFile(png, true, fill); written.outcome != NewFileOutcome::Placed)
+            return failed(written.reason);
     } catch (const std::system_error& error) {
         return failed(error.code());
     }
-    const Placement placement = file->RenameOver(png);
-    if (!placement.placed)
-        return failed(placement.refused);
     return std::nullopt;
 }
 
