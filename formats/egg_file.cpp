@@ -47,7 +47,7 @@ struct Genetics {
 std::uint32_t SizeForEgg(const InputFile& file, const std::filesystem::path& path)
 {
     if (file.Size() > kLargestGeneticsInEgg)
-        throw EggWriteError("The genetics file " + Quoted(path) + " is too large for an egg (4 GiB or more)",
+        throw EggWriteError("The genetics file " + QuotedPath(path) + " is too large for an egg (4 GiB or more)",
                             {WriteFailure::Kind::TooLarge, path});
     return static_cast<std::uint32_t>(file.Size());
 }
@@ -66,7 +66,7 @@ public:
         try {
             egg_.Write(std::as_bytes(std::span(bytes.data(), bytes.size())));
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to write the egg file " + Quoted(eggPath_) + ": " + error.code().message(),
+            throw EggWriteError("Unable to write the egg file " + QuotedPath(eggPath_) + ": " + error.code().message(),
                                 {WriteFailure::Kind::CannotWrite, eggPath_, error.code()});
         }
         return Advance(bytes.size());
@@ -81,13 +81,14 @@ public:
             end = CopyBytes(*genetics.file, egg_, genetics.size, buffer_,
                             [this](std::uint64_t copied) { return Advance(copied); });
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to copy the genetics file " + Quoted(genetics.path) + " into the egg file "
-                                    + Quoted(eggPath_) + ": " + error.code().message(),
+            throw EggWriteError("Unable to copy the genetics file " + QuotedPath(genetics.path) + " into the egg file "
+                                    + QuotedPath(eggPath_) + ": " + error.code().message(),
                                 {WriteFailure::Kind::CannotCopy, genetics.path, error.code(), eggPath_});
         }
         if (end == CopyEnd::InputEnded)
-            throw EggWriteError("The genetics file " + Quoted(genetics.path) + " became shorter while it was copied",
-                                {WriteFailure::Kind::Shrank, genetics.path});
+            throw EggWriteError(
+                "The genetics file " + QuotedPath(genetics.path) + " became shorter while it was copied",
+                {WriteFailure::Kind::Shrank, genetics.path});
         return end == CopyEnd::Copied;
     }
 
@@ -120,7 +121,7 @@ bool CopyEgg(EggCopier& copier, const std::string& head, const Genetics& mother,
             mother.file->Seek(0);
         } catch (const std::system_error& error) {
             throw EggWriteError(
-                "Unable to read the genetics file " + Quoted(mother.path) + ": " + error.code().message(),
+                "Unable to read the genetics file " + QuotedPath(mother.path) + ": " + error.code().message(),
                 {WriteFailure::Kind::CannotRead, mother.path, error.code()});
         }
     }
@@ -189,7 +190,7 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
         case NewFileOutcome::Stopped: return failed ? fail(*failed, why) : EggOutcome::Cancelled;
         case NewFileOutcome::CannotCreate: return fail(EggOutcome::CannotCreate, written.reason);
         case NewFileOutcome::CannotFinish:
-            throw EggWriteError("Unable to finish the egg file " + Quoted(target) + ": " + written.reason.message(),
+            throw EggWriteError("Unable to finish the egg file " + QuotedPath(target) + ": " + written.reason.message(),
                                 {WriteFailure::Kind::CannotFinish, target, written.reason});
         case NewFileOutcome::CannotPlace: {
             const bool alreadyThere = !settings.replace && written.reason == std::errc::file_exists;

@@ -22,12 +22,13 @@ constexpr std::size_t kFirstRead = 16 << 10;
 // A path quoted only for an error's text: quoting costs more than reading a small egg.
 EggName NameOf(const std::filesystem::path::value_type* path)
 {
-    return {[](const void* egg) { return Quoted(static_cast<const std::filesystem::path::value_type*>(egg)); }, path};
+    return {[](const void* egg) { return QuotedPath(static_cast<const std::filesystem::path::value_type*>(egg)); },
+            path};
 }
 
 [[noreturn]] void CannotRead(const std::filesystem::path& path, const std::system_error& error)
 {
-    throw EggReadError("Unable to read the egg file " + Quoted(path) + ": " + error.code().message(),
+    throw EggReadError("Unable to read the egg file " + QuotedPath(path) + ": " + error.code().message(),
                        {EggDamage::Kind::Unreadable, 0, error.code()});
 }
 
@@ -57,7 +58,7 @@ InputFile OpenEggFile(const std::filesystem::path& path)
     std::error_code why;
     auto file = InputFile::Open(path, why);
     if (!file)
-        throw EggReadError("Unable to open the egg file " + Quoted(path) + ": " + why.message(),
+        throw EggReadError("Unable to open the egg file " + QuotedPath(path) + ": " + why.message(),
                            {EggDamage::Kind::Unreadable, 0, why});
     return std::move(*file);
 }

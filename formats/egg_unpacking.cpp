@@ -29,7 +29,7 @@ bool MayWriteAll(const std::vector<std::filesystem::path>& names, bool replace)
         if (!replace && std::filesystem::symlink_status(name, why).type() != std::filesystem::file_type::not_found)
             return false;
         if (replace && !MayReplaceName(name, why))
-            throw EggWriteError("The file " + Quoted(name) + " cannot be replaced: " + why.message(),
+            throw EggWriteError("The file " + QuotedPath(name) + " cannot be replaced: " + why.message(),
                                 {WriteFailure::Kind::CannotReplace, name, why});
     }
     return true;
@@ -45,7 +45,7 @@ bool WriteAll(const std::filesystem::path& egg, InputFile& file, std::vector<Unp
         std::error_code why;
         auto created = OutputFile::CreateBeside(target, why);
         if (!created)
-            throw EggWriteError("Unable to create the file " + Quoted(target) + ": " + why.message(),
+            throw EggWriteError("Unable to create the file " + QuotedPath(target) + ": " + why.message(),
                                 {WriteFailure::Kind::CannotCreate, target, why});
         output.emplace(std::move(*created));
         try {
@@ -54,11 +54,11 @@ bool WriteAll(const std::filesystem::path& egg, InputFile& file, std::vector<Unp
             if (end == CopyEnd::Stopped)
                 return false;
             if (end == CopyEnd::InputEnded)
-                throw EggWriteError("The egg file " + Quoted(egg) + " became shorter while it was unpacked",
+                throw EggWriteError("The egg file " + QuotedPath(egg) + " became shorter while it was unpacked",
                                     {WriteFailure::Kind::Shrank, egg});
             output->Finish(target);
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to write the file " + Quoted(target) + ": " + error.code().message(),
+            throw EggWriteError("Unable to write the file " + QuotedPath(target) + ": " + error.code().message(),
                                 {WriteFailure::Kind::CannotWrite, target, error.code()});
         }
     }
@@ -71,7 +71,7 @@ void MarkUnpacking(const std::filesystem::path& marker)
 {
     const NewFileResult written = WriteNewFile(marker, true, [](OutputFile&) { return true; });
     if (written.outcome != NewFileOutcome::Placed)
-        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + written.reason.message(),
+        throw EggWriteError("Unable to create the file " + QuotedPath(marker) + ": " + written.reason.message(),
                             {WriteFailure::Kind::CannotCreate, marker, written.reason});
 }
 
@@ -85,9 +85,10 @@ bool PlaceAll(std::vector<Unpacked>& files, bool replace, const WriteNotice& not
         if (!placement.placed) {
             if (placed.empty() && !replace && placement.refused == std::errc::file_exists)
                 return false;
-            std::string text = "Unable to put the file " + Quoted(target) + " in place: " + placement.refused.message();
+            std::string text =
+                "Unable to put the file " + QuotedPath(target) + " in place: " + placement.refused.message();
             for (const auto& name : placed)
-                text += "; " + Quoted(name) + " is already in place";
+                text += "; " + QuotedPath(name) + " is already in place";
             throw EggWriteError(text, {WriteFailure::Kind::CannotPlace, target, placement.refused, {}, placed});
         }
         if (placement.unconfirmed && notice)
@@ -151,10 +152,11 @@ UnpackResult UnpackEggFile(const std::filesystem::path& egg, const std::filesyst
     }
     if (staleFather) {
         if (const std::error_code why = RemoveName(*staleFather); why && notice)
-            notice("The file " + Quoted(*staleFather) + " of an earlier egg could not be removed: " + why.message());
+            notice("The file " + QuotedPath(*staleFather)
+                   + " of an earlier egg could not be removed: " + why.message());
     }
     if (const std::error_code why = RemoveName(marker); why && notice)
-        notice("The file " + Quoted(marker) + " could not be removed: " + why.message());
+        notice("The file " + QuotedPath(marker) + " could not be removed: " + why.message());
     return ended(UnpackOutcome::Unpacked);
 }
 

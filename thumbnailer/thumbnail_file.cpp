@@ -18,7 +18,7 @@ namespace {
 std::optional<std::string> Write(const std::vector<unsigned char>& bytes, const std::filesystem::path& png)
 {
     const auto failed = [&png](const std::error_code& why) {
-        return "Unable to write the thumbnail " + Quoted(png) + ": " + why.message();
+        return "Unable to write the thumbnail " + QuotedPath(png) + ": " + why.message();
     };
     std::error_code why;
     // A device, a pipe or a socket at that name stays what it is.
@@ -46,13 +46,13 @@ std::optional<std::string> WriteEggThumbnail(const std::filesystem::path& egg, i
         const int picture = ReadEggFile(egg).eggPicture;
         const Picture thumbnail = EggThumbnail(picture, size);
         if (thumbnail.isNull())
-            return "The egg " + Quoted(egg) + " names picture number " + std::to_string(picture)
+            return "The egg " + QuotedPath(egg) + " names picture number " + std::to_string(picture)
                    + ", which is none of the 17 egg pictures";
         return Write(EncodePng(thumbnail), png);
     } catch (const EggReadError& error) {
         return error.what();
     } catch (const std::bad_alloc&) {
-        return "Out of memory while drawing " + Quoted(egg);
+        return "Out of memory while drawing " + QuotedPath(egg);
     } catch (const std::runtime_error& error) {
         return error.what();
     }
