@@ -11,8 +11,7 @@ namespace hatchlex {
 namespace {
 
 constexpr std::size_t kHeadSize = 26;
-// The window's description holds at most this many bytes.
-// Far past any egg's description; it keeps a hostile length from taking memory.
+// No egg's description comes near this; the limit keeps a hostile length from taking memory.
 constexpr std::uint32_t kLongestDescription = 1 << 20;
 
 std::string Bytes(std::uint64_t count)
