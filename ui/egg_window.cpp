@@ -22,8 +22,6 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/placement.h"
 #include "ui/controls/radio_group.h"
-#include "ui/dialog_start.h"
-#include "ui/file_dialogs.h"
 #include "ui/error_report.h"
 #include "ui/file_opening.h"
 #include "ui/genetics_checks.h"
