@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "ui/controls/fine_picture.h"
+#include "ui/files/picture_files.h"
 
 namespace hatchlex {
 

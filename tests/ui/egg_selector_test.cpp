@@ -7,7 +7,7 @@
 
 #include "ui/controls/picture_box.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/controls/fine_picture.h"
+#include "ui/files/picture_files.h"
 #include "pictures/egg_thumbnail.h"
 
 namespace hatchlex::testing {

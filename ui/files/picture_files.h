@@ -5,6 +5,11 @@
 
 namespace hatchlex {
 
+// The picture in a BMP or PNG file of ours, read as the format its name
+// gives. Qt reads both itself; left to guess, it first loads every image
+// plugin on the system to ask each, which costs more than the reading.
+QImage readPictureFile(const QString& path);
+
 // The picture at path, or, where a screen has finer pixels than 96 dpi, its
 // twin drawn at twice the size (name@2x.ext) when there is one, marked so.
 QImage loadPicture(const QString& path);

@@ -1,10 +1,17 @@
-#include "ui/controls/fine_picture.h"
+#include "ui/files/picture_files.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
-
-#include "ui/controls/picture_file.h"
+#include <QImageReader>
 
 namespace hatchlex {
+
+QImage readPictureFile(const QString& path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1().toLower());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QString twiceAsFinePath(const QString& path)
 {
