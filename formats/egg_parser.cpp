@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "formats/egg_layout.h"
-#include "formats/egg_pictures.h"
+#include "formats/egg_picture_names.h"
 #include "formats/little_endian.h"
 
 namespace hatchlex {

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <optional>
 
-#include "formats/egg_pictures.h"
+#include "formats/egg_picture_names.h"
 #include "pictures/bmp.h"
+#include "pictures/egg_picture_files.h"
 
 namespace hatchlex {
 namespace {

@@ -11,7 +11,7 @@
 #include "formats/ansi_text.h"
 #include "formats/egg_layout.h"
 #include "formats/egg_parser.h"
-#include "formats/egg_pictures.h"
+#include "formats/egg_picture_names.h"
 #include "formats/egg_unpacking.h"
 #include "formats/egg_text.h"
 #include "formats/genetics_file.h"
