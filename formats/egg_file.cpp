@@ -141,7 +141,7 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
     if (NamesSameFile(settings.output, settings.mother)
         || (settings.father && NamesSameFile(settings.output, *settings.father)))
         return fail(EggOutcome::OutputIsInput);
-    // Asked before the mother is held: on Windows she cannot be opened twice.
+    // This is asked before the mother is held: on Windows she cannot be opened twice.
     const bool fatherIsMother = settings.father && NamesSameFile(settings.mother, *settings.father);
     // Everything taken from the names is settled before anything is created.
     const std::string head = HeadOf(settings);

@@ -15,8 +15,9 @@
 namespace hatchlex {
 namespace {
 
-// Read at once from the start: the whole of a small egg, and of any egg its
-// head, description and sizes, so most eggs take one read.
+// The reader takes this much at once from the start: the whole of a small
+// egg, and of any egg its head, description and sizes, so most eggs take one
+// read.
 constexpr std::size_t kFirstRead = 16 << 10;
 
 // A path quoted only for an error's text: quoting costs more than reading a small egg.

@@ -16,8 +16,8 @@ inline constexpr const char* kUnpackedFatherName = "father.gen";
 // left there says a crash came between, so the two may not belong together.
 inline constexpr const char* kUnpackingMarkerName = ".hatchlex-unpacking";
 
-// Told how many genetics bytes are written, of how many; returning false
-// cancels the unpacking, which then leaves no unfinished file.
+// The unpacking tells this how many genetics bytes are written, of how many;
+// returning false cancels it, and it then leaves no unfinished file.
 using UnpackProgress = std::function<bool(std::uint64_t written, std::uint64_t total)>;
 
 // CutShort: the folder holds the genetics of an unpack that a crash cut

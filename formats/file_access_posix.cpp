@@ -105,8 +105,9 @@ std::error_code SyncFolderOf(const std::filesystem::path& target, int file)
 
 std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std::error_code& why)
 {
-    // Looked up once: what is opened is what is checked. O_NONBLOCK keeps a
-    // pipe or device from holding the open, and the check turns them away.
+    // The name is looked up once: what is opened is what is checked.
+    // O_NONBLOCK keeps a pipe or device from holding the open, and the check
+    // turns them away.
     const int fd = OpenNonBlocking(path.c_str(), O_RDONLY);
     if (fd < 0) {
         why = LastError();
@@ -200,7 +201,7 @@ std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& 
     auto path = MakeUnfinished(target, create, why);
     if (!path)
         return std::nullopt;
-    // Locked while written: a later write removes it only once no one holds it.
+    // The file stays locked while it is written: a later write removes it only once no one holds it.
     ::flock(fd, LOCK_EX);
     return OutputFile(fd, std::move(*path));
 }
@@ -272,7 +273,7 @@ void OutputFile::Finish(const std::filesystem::path& target)
         ThrowErrno();
 }
 
-// Kept open until now, so the folder can be synced through it.
+// The file is kept open until now, so the folder can be synced through it.
 Placement OutputFile::Placed(const std::filesystem::path& target)
 {
     kept_ = true;

@@ -185,7 +185,7 @@ Placement OutputFile::Placed(const std::filesystem::path&)
     return {true};
 }
 
-// Held until now, so nothing could take the file meanwhile; a file held
+// The file is held until now, so nothing can take it meanwhile; a file held
 // without sharing cannot be renamed.
 bool OutputFile::Release()
 {

@@ -8,12 +8,12 @@
 
 namespace hatchlex {
 
-// How a new file written in place of another ended. Stopped: fill or
-// mayPlace said no. The other failures name the step that failed.
+// Says how writing a new file in place of another ended: Stopped where fill
+// or mayPlace said no, and each other failure names the step that failed.
 enum class NewFileOutcome { Placed, Stopped, CannotCreate, CannotFinish, CannotPlace };
 
-// The outcome and the system's reason: why a step failed or, once placed,
-// what it would not confirm.
+// The outcome holds the system's reason with it: why a step failed or, once
+// the file is placed, what the system would not confirm.
 struct NewFileResult {
     NewFileOutcome outcome = NewFileOutcome::Stopped;
     std::error_code reason;
