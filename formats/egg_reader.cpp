@@ -102,7 +102,7 @@ EggContents ReadEggFile(const std::filesystem::path& egg)
 
 bool HasEggExtension(const std::filesystem::path& path)
 {
-    return HasExtension(path, ".egg");
+    return HasExtension(path, kEggExtension);
 }
 
 }  // namespace hatchlex

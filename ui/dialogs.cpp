@@ -67,26 +67,59 @@ QFileDialog* nameFileDialog(QFileDialog* dialog, const char* name, const QString
     return dialog;
 }
 
-// Wine's own file dialog shows a name it is given without selecting it, so a
-// name typed then is put before it ("egg2egg1.egg"): there the dialog starts
-// with no name. Windows' own selects it for typing over.
-bool nameShownSelected(const QFileDialog& dialog)
-{
 #ifdef _WIN32
-    static const bool underWine = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    const bool native = QGuiApplication::platformName() == QLatin1String("windows")
-                        && !dialog.testOption(QFileDialog::DontUseNativeDialog);
-    return !(underWine && native);
+// Wine's own file dialog shows the name it is given without selecting it, so
+// a name typed then would be put before it ("egg2egg1.egg"). While one is up,
+// the first edit box to take the focus, its name box, has its text selected,
+// as Windows' own dialog has it.
+class NameSelectedOnFocus {
+public:
+    explicit NameSelectedOnFocus(const QFileDialog& dialog)
+    {
+        static const bool underWine = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+        const bool native = QGuiApplication::platformName() == QLatin1String("windows")
+                            && !dialog.testOption(QFileDialog::DontUseNativeDialog);
+        if (underWine && native) {
+            selected_ = false;
+            hook_ = ::SetWindowsHookExW(WH_CBT, &NameSelectedOnFocus::onEvent, nullptr, ::GetCurrentThreadId());
+        }
+    }
+    ~NameSelectedOnFocus()
+    {
+        if (hook_)
+            ::UnhookWindowsHookEx(hook_);
+    }
+    NameSelectedOnFocus(const NameSelectedOnFocus&) = delete;
+    NameSelectedOnFocus& operator=(const NameSelectedOnFocus&) = delete;
+
+private:
+    static LRESULT CALLBACK onEvent(int code, WPARAM wParam, LPARAM lParam)
+    {
+        wchar_t kind[8] = {};
+        const auto focused = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_SETFOCUS && !selected_ && ::GetClassNameW(focused, kind, 8) > 0
+            && ::lstrcmpiW(kind, L"Edit") == 0) {
+            selected_ = true;
+            // Posted: it comes after the dialog has set the text up, and before any key typed.
+            ::PostMessageW(focused, EM_SETSEL, 0, -1);
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    HHOOK hook_ = nullptr;
+    static inline bool selected_ = false;
+};
 #else
-    (void)dialog;
-    return true;
+struct NameSelectedOnFocus {
+    explicit NameSelectedOnFocus(const QFileDialog&) {}
+};
 #endif
-}
 
 }  // namespace
 
 std::optional<QString> QtDialogs::chooseFile(QFileDialog& dialog)
 {
+    const NameSelectedOnFocus selecting(dialog);
     const int result = dialog.exec();
     // A Return that accepts the dialog while the name's completer is up
     // leaves the completer's popup open, unseen, to swallow the next click.
@@ -176,22 +209,20 @@ QFileDialog* makeOpenGeneticsDialog(QWidget* parent)
 
 QFileDialog* makeSaveEggDialog(QWidget* parent)
 {
-    return nameFileDialog(new SaveFileDialog(parent, FileDialogs::tr("Vivlings 2 Egg Files (*.egg)")), "saveEggDialog",
-                          QStringLiteral("egg"));
+    auto* dialog = new SaveFileDialog(parent, FileDialogs::tr("Vivlings 2 Egg Files (*.egg)"));
+    dialog->setWindowTitle(FileDialogs::tr("Save Egg As"));
+    return nameFileDialog(dialog, "saveEggDialog", QStringLiteral("egg"));
 }
 
-void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString& folder)
+void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString& firstChoice)
 {
-    const QFileInfo last(lastChoice);
-    if (!lastChoice.isEmpty())
-        dialog.setDirectory(last.absolutePath());
-    else if (!folder.isEmpty())
-        dialog.setDirectory(folder);
+    const QFileInfo start(lastChoice.isEmpty() ? firstChoice : lastChoice);
+    if (start.filePath().isEmpty())
+        return;
+    dialog.setDirectory(start.absolutePath());
     // A name alone: a path left in the name box would send a name typed after
-    // it to that path's folder, whatever folder the dialog shows. Where the
-    // name cannot be shown selected, the folder: no name at all.
-    if (!lastChoice.isEmpty())
-        dialog.selectFile(nameShownSelected(dialog) ? last.fileName() : last.absolutePath());
+    // it to that path's folder, whatever folder the dialog shows.
+    dialog.selectFile(start.fileName());
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->selectAll();
 }
