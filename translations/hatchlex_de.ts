@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Vivlings-2-Eier (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Ei speichern unter</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>

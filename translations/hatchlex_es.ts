@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Huevos de Vivlings 2 (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Guardar huevo como</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>

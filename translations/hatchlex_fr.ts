@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Œufs Vivlings 2 (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Enregistrer l’œuf sous</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>

@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Uova di Vivlings 2 (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Salva uovo con nome</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>

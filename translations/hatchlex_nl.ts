@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Vivlings 2-eieren (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Ei opslaan als</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
