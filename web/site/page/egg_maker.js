@@ -53,7 +53,7 @@ async function check(role) {
     if (wanted(role) !== file) return;
     state[role] = kind;
   }
-  if (role === "mother" && file) followMother(file);
+  if (role === "mother" && file) await followMother(file);
   refresh();
 }
 
@@ -61,13 +61,26 @@ async function check(role) {
 let nameTyped = false;
 
 /** @param {File} file */
-function followMother(file) {
-  if (!nameTyped) input("egg-name").value = eggNameFor(file.name);
+async function followMother(file) {
+  if (nameTyped) return;
+  const name = await eggNameFor(file.name).catch(() => null);
+  if (name !== null && !nameTyped && wanted("mother") === file) input("egg-name").value = name;
 }
 
-/** @param {string} geneticsName */
-function eggNameFor(geneticsName) {
-  return landingEggName(`${geneticsName.replace(/\.gen$/i, "")}.egg`);
+/**
+ * The name the egg logic offers an egg after its mother, as it lands.
+ * @param {string} geneticsName
+ */
+async function eggNameFor(geneticsName) {
+  return landingEggName(await ask("eggName", { mother: geneticsName }));
+}
+
+// A name typed lands as it will be saved, once the player leaves the field.
+async function landTypedName() {
+  if (!nameTyped) return;
+  const typed = input("egg-name").value;
+  const fallback = await eggNameFor(wanted("mother")?.name ?? "").catch(() => "");
+  if (input("egg-name").value === typed) input("egg-name").value = landingEggName(typed, fallback);
 }
 
 /**
@@ -102,7 +115,8 @@ function refused({ role, kind, name }) {
  * @param {EggChoices} choices
  */
 async function makeEgg(choices) {
-  const suggested = eggNameFor(choices.mother.name);
+  const typed = input("egg-name").value;
+  const suggested = await eggNameFor(choices.mother.name);
   if (hasSavePicker) {
     const made = await ask("make", choices);
     if (made.refused) return refused(made.refused);
@@ -115,7 +129,7 @@ async function makeEgg(choices) {
     if (saved) tell(qsTranslate("WebPage", "The egg is saved as %1."), "info", saved);
     return;
   }
-  const name = landingEggName(input("egg-name").value, suggested);
+  const name = landingEggName(typed, suggested);
   const made = await ask("makeDownload", choices);
   if (made.refused) return refused(made.refused);
   input("egg-name").value = name;
@@ -157,11 +171,7 @@ export function setUpEggMaker() {
   input("father").addEventListener("change", () => wantFather(true));
   input("father-wanted").addEventListener("change", () => wantFather(input("father-wanted").checked));
   input("egg-name").addEventListener("input", () => { nameTyped = input("egg-name").value !== ""; });
-  input("egg-name").addEventListener("change", () => {
-    if (nameTyped) {
-      input("egg-name").value = landingEggName(input("egg-name").value, eggNameFor(input("mother").files?.[0]?.name ?? ""));
-    }
-  });
+  input("egg-name").addEventListener("change", () => void landTypedName());
   acceptDrops(element("mother-zone"), (file) => chooseGenetics(file));
   acceptDrops(element("father-zone"), (file) => chooseGenetics(undefined, file));
   setUpDescription();
