@@ -6,11 +6,13 @@
 //   console_ctrl_c.exe PATTERN PROGRAM [ARGUMENT...]
 #include <cstdio>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include <windows.h>
 
-#include <shellapi.h>
+#include "explorer/command_line.h"
+
+using hatchlex::CommandLine;
 
 namespace {
 
@@ -18,24 +20,6 @@ namespace {
 BOOL WINAPI Outlive(DWORD)
 {
     return TRUE;
-}
-
-// As CommandLineToArgvW reads it back.
-std::wstring Quoted(std::wstring_view argument)
-{
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (const wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, L'\\');
-    return quoted + L'"';
 }
 
 bool Appeared(const wchar_t* pattern)
@@ -50,17 +34,13 @@ bool Appeared(const wchar_t* pattern)
 
 }  // namespace
 
-int main()
+int wmain(int count, wchar_t** arguments)
 {
-    int count = 0;
-    wchar_t** const arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    if (!arguments || count < 3) {
+    if (count < 3) {
         std::fputs("usage: console_ctrl_c PATTERN PROGRAM [ARGUMENT...]\n", stderr);
         return 2;
     }
-    std::wstring command = Quoted(arguments[2]);
-    for (int i = 3; i < count; ++i)
-        command += L' ' + Quoted(arguments[i]);
+    std::wstring command = CommandLine(arguments[2], std::vector<std::wstring>(arguments + 3, arguments + count));
     ::SetConsoleCtrlHandler(&Outlive, TRUE);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
