@@ -71,9 +71,9 @@ test("the last choice wins: a father unticked while checked, an egg opened over 
   assert.equal(await text("why-waiting"), "");
 
   await choose("egg", 2, 3);
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  await it.page.waitForFunction(() => document.getElementById("egg-answer").textContent !== "");
   await new Promise((resolve) => setTimeout(resolve, 300));
-  assert.match(await text("messages"), /^cut\.egg: /);
+  assert.match(await text("egg-answer"), /^cut\.egg: /);
   assert.equal(await viewShown(), false);
   assert.ok(await it.page.$("#unpack[disabled]"));
 });
@@ -90,8 +90,8 @@ test("a worker that stops is told, and leaves nothing waiting for it", async () 
   });
   await giveFiles(it.page, [["mother.gen", geneticsBytes(100)]]);
   await choose("mother", 0);
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-  assert.match(await text("messages"), /^mother\.gen: .*Seite neu/);
+  await it.page.waitForFunction(() => document.getElementById("mother-answer").textContent !== "");
+  assert.match(await text("mother-answer"), /^mother\.gen: .*Seite neu/);
   assert.doesNotMatch(await text("why-waiting"), /Prüfe|Checking/);
 });
 
@@ -127,7 +127,8 @@ test("files dropped outside the fields go where the desktop puts them, and the p
   for (const [indexes, said] of [[[0], /in the vicinity/], [[3], /notes\.txt: it is neither/],
     [[4, 1, 0], /Only the following files will be used: ?\nMother: c\.gen\nFather: b\.gen$/]]) {
     await drop(...indexes);
-    await it.page.waitForFunction((wanted) => new RegExp(wanted).test(document.getElementById("messages")
+    // The newest first.
+    await it.page.waitForFunction((wanted) => new RegExp(wanted).test(document.querySelector("#messages p")
       .innerText), {}, said.source);
   }
   assert.deepEqual([await text("mother-name"), await text("father-name")], ["c.gen", "b.gen"]);
@@ -139,16 +140,16 @@ test("a folder dropped, anywhere or on a field, is said to be a folder", { skip:
   await it.load();
   const folder = join(files, "Folder.egg");
   mkdirSync(folder, { recursive: true });
-  for (const target of ["h1", "#egg-zone", "#mother-zone"]) {
-    await it.page.$eval("#messages", (region) => region.replaceChildren());
+  // Beside the field it was dropped on, or in the page's bar.
+  for (const [target, place] of [["h1", "messages"], ["#egg-zone", "egg-answer"], ["#mother-zone", "mother-answer"]]) {
     const box = await (await it.page.$(target)).boundingBox();
     const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
     const data = { items: [], files: [folder], dragOperationsMask: 1 };
     await it.page.mouse.dragEnter(at, data);
     await it.page.mouse.dragOver(at, data);
     await it.page.mouse.drop(at, data);
-    await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-    assert.equal(await text("messages"), "Folder.egg: it is a folder, not a file", target);
+    await it.page.waitForFunction((id) => document.getElementById(id).textContent !== "", {}, place);
+    assert.equal(await text(place), "Folder.egg: it is a folder, not a file", target);
   }
   assert.equal(await text("mother-name"), "[None]");
 });
@@ -158,7 +159,7 @@ test("a paste past the limit keeps what fits, and says the rest did not", async 
   await it.page.focus("#description");
   await it.page.keyboard.type("Hello ");
   await it.page.evaluate(() => document.execCommand("insertText", false, "p".repeat(150)));
-  await it.page.waitForFunction(() => /did not fit/.test(document.getElementById("messages").textContent));
+  await it.page.waitForFunction(() => /did not fit/.test(document.getElementById("description-answer").textContent));
   assert.equal(await it.page.$eval("#description", (field) => field.value), `Hello ${"p".repeat(94)}`);
   assert.equal(await text("description-count"), "100 of 100 characters");
 });
@@ -202,7 +203,7 @@ test("a name that turns text round stays within itself in a message", async () =
   const name = "\u202egge.evil.egg";
   await giveFiles(it.page, [[name, Buffer.from("not an egg")]]);
   await choose("egg", 0);
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-  assert.deepEqual(await it.page.$$eval("#messages bdi", (isolated) => isolated.map((element) => element.textContent)),
+  await it.page.waitForFunction(() => document.getElementById("egg-answer").textContent !== "");
+  assert.deepEqual(await it.page.$$eval("#egg-answer bdi", (isolated) => isolated.map((element) => element.textContent)),
     [name, "It is not a Vivlings 2 egg: it does not start with \"eggf\"."]);
 });
