@@ -80,6 +80,8 @@ test("the description keeps to 100 characters as the egg counts them, and names 
 
 test("Make Egg waits, saying why, until both files are genetics; a file refused is not taken", async () => {
   await it.load();
+  const fixed = join(files, "fixed.gen");
+  writeFileSync(fixed, "not yet");
   const text = (id) => it.page.$eval(`#${id}`, (element) => element.textContent);
   assert.equal(await text("why-waiting"), "Choose a mother genetics file.");
   await (await it.page.$("#mother")).uploadFile(notGenetics);
@@ -91,13 +93,23 @@ test("Make Egg waits, saying why, until both files are genetics; a file refused 
   await it.page.waitForSelector("#make-egg:not([disabled])");
   assert.equal(await text("mother-answer"), "");
   // Refused, a file leaves the one taken before, as on the desktop.
-  await (await it.page.$("#mother")).uploadFile(notGenetics);
+  await (await it.page.$("#mother")).uploadFile(fixed);
   await it.page.waitForFunction(() => /dna2/.test(document.getElementById("mother-answer").textContent));
   assert.equal(await text("mother-name"), "Mömmy.gen");
   assert.ok(await it.page.$("#make-egg:not([disabled])"));
   await it.page.click("#father-wanted");
   assert.equal(await text("why-waiting"), "Choose a father genetics file, or untick Father file.");
   assert.ok(await it.page.$("#make-egg[disabled]"));
+  // Unticked, the father is given up, as on the desktop.
+  await (await it.page.$("#father")).uploadFile(father);
+  await it.page.waitForSelector("#make-egg:not([disabled])");
+  await it.page.click("#father-wanted");
+  await it.page.click("#father-wanted");
+  assert.equal(await text("father-name"), "[None]");
+  // The same file chosen again, now genetics, is taken.
+  writeFileSync(fixed, "dna2 now");
+  await (await it.page.$("#mother")).uploadFile(fixed);
+  await it.page.waitForFunction(() => document.getElementById("mother-name").textContent === "fixed.gen");
 });
 
 test("through the browser's pickers, the egg and its unpacked genetics are written whole", async () => {
@@ -130,9 +142,8 @@ const replaceQuestion = () => it.page.evaluate(() => {
   return { open: question.open, focused: document.activeElement.id, name };
 });
 
-// The keys a player presses.
+// The keys a player presses, in turn: Escape after a Yes is still No.
 const answering = {
-  escape: async () => it.page.keyboard.press("Escape"),
   enter: async () => it.page.keyboard.press("Enter"),
   yes: async () => {
     await it.page.keyboard.down("Shift");
@@ -141,6 +152,7 @@ const answering = {
     assert.equal((await replaceQuestion()).focused, "replace-yes");
     await it.page.keyboard.press("Enter");
   },
+  escape: async () => it.page.keyboard.press("Escape"),
 };
 
 test("the replace question is the page's own, in its language, for the keyboard alone: No unless the player says Yes", async () => {
@@ -157,8 +169,10 @@ test("the replace question is the page's own, in its language, for the keyboard 
   await (await it.page.$("#egg")).uploadFile(egg);
   await it.page.waitForSelector("#unpack:not([disabled])");
   const unpackAnswer = () => it.page.$eval("#unpack-answer", (box) => box.textContent);
+  let held = Buffer.from("dna2 kept");
   for (const [answer, press] of Object.entries(answering)) {
     const replaced = answer === "yes";
+    if (replaced) held = readFileSync(mother);
     await it.page.waitForSelector("#unpack:not([aria-disabled])");
     await it.page.$eval("#unpack-answer", (box) => box.replaceChildren());
     await it.page.focus("#unpack");
@@ -178,7 +192,7 @@ test("the replace question is the page's own, in its language, for the keyboard 
     assert.deepEqual(await replaceQuestion().then(({ open, focused }) => [open, focused]), [false, "unpack"], answer);
     assert.equal(await unpackAnswer(), replaced ? "replacing.egg: Die Genetik des Eis liegt in „“: mother.gen."
       : "replacing.egg: Das Ei wurde nicht entpackt: In „“ wurde nichts geändert.", answer);
-    assert.deepEqual(await it.stored("mother.gen"), replaced ? readFileSync(mother) : Buffer.from("dna2 kept"));
+    assert.deepEqual(await it.stored("mother.gen"), held, answer);
   }
 });
 
@@ -211,6 +225,11 @@ test("any egg of the fuzz corpus opens without breaking the page, and a whole on
   await it.page.click("#unpack");
   assert.deepEqual(await it.downloaded("father.gen"), readFileSync(father));
   assert.deepEqual(await it.downloadedNames(), []);
+  // A file refused leaves the egg shown.
+  await openEgg(it.page, notGenetics);
+  assert.match(await it.page.$eval("#egg-answer", (box) => box.textContent), /^notes\.gen: It is not a Vivlings 2 egg/);
+  assert.deepEqual(await it.page.$eval("#viewer-section", (viewer) => [viewer.querySelector("#egg-name-shown").textContent,
+    viewer.querySelector("#egg-view").hidden]), ["whole.egg", false]);
 });
 
 test("the keyboard alone goes from the first field to the saved egg",
@@ -235,6 +254,7 @@ test("the keyboard alone goes from the first field to the saved egg",
   assert.equal(await focused(), "picture");
   await page.keyboard.press("ArrowRight");
   await page.keyboard.press("ArrowRight");
+  assert.equal(await page.$eval("#picture-chosen", (line) => line.textContent), "3 of 17, glossy golden-yellow egg");
   await page.keyboard.press("Tab");
   assert.equal(await focused(), "description");
   await page.keyboard.type("Keys");

@@ -124,7 +124,7 @@ test("files dropped outside the fields go where the desktop puts them, and the p
   assert.equal(await text("mother-name"), "a.gen");
   assert.equal(await text("father-name"), "b.gen");
   assert.ok(await it.page.$eval("#father-wanted", (box) => box.checked));
-  for (const [indexes, said] of [[[0], /in the vicinity/], [[3], /notes\.txt: it is neither/],
+  for (const [indexes, said] of [[[0], /in the vicinity/], [[3], /notes\.txt: it is neither/], [[0], /in the vicinity/],
     [[4, 1, 0], /Only the following files will be used: ?\nMother: c\.gen\nFather: b\.gen$/]]) {
     await drop(...indexes);
     // The newest first.
@@ -133,6 +133,11 @@ test("files dropped outside the fields go where the desktop puts them, and the p
   }
   assert.deepEqual([await text("mother-name"), await text("father-name")], ["c.gen", "b.gen"]);
   assert.equal(it.page.url(), address);
+  // The bar keeps the latest three until the player closes it.
+  assert.equal(await it.page.$eval("#messages", (bar) => bar.childElementCount), 3);
+  await it.page.click("#messages-close");
+  assert.deepEqual(await it.page.$eval("#message-bar", (bar) => [bar.innerText, bar.getBoundingClientRect().height]),
+    ["", 0]);
 });
 
 // A real folder, as the system drags one: only Chromium's driver can.
@@ -162,6 +167,9 @@ test("a paste past the limit keeps what fits, and says the rest did not", async 
   await it.page.waitForFunction(() => /did not fit/.test(document.getElementById("description-answer").textContent));
   assert.equal(await it.page.$eval("#description", (field) => field.value), `Hello ${"p".repeat(94)}`);
   assert.equal(await text("description-count"), "100 of 100 characters");
+  // Said until the text fits again.
+  await it.page.keyboard.press("Backspace");
+  await it.page.waitForFunction(() => document.getElementById("description-answer").textContent === "");
 });
 
 // A paste's cost to the page, apart from the browser's own work of putting

@@ -5,7 +5,7 @@
 //   node --test saving_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { truncateSync } from "node:fs";
+import { truncateSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 import { openSite } from "./browser.mjs";
 import { commandLineEgg, files, genetics, geneticsBytes } from "./fixtures.mjs";
@@ -295,4 +295,17 @@ test("an egg read from its files as it is saved, whose mother is cut meanwhile, 
   // The empty file the picker made goes again where the browser can remove one (Chromium).
   if (process.env.HATCHLEX_BROWSER === "firefox") assert.equal((await it.stored("cut-while-saved.egg")).length, 0);
   else assert.ok(!(await folderHolds()).includes("cut-while-saved.egg"), "the picker's empty file is left");
+});
+
+test("a mother changed since she was taken is refused at Make Egg, beside it, and given up", async () => {
+  const changing = genetics("changing.gen", 100);
+  await it.load();
+  await chooseMother(changing);
+  writeFileSync(changing, "no longer genetics");
+  await it.page.click("#make-egg");
+  await it.page.waitForFunction(() => document.getElementById("make-answer").textContent !== "");
+  assert.match(await said("make"), /^changing\.gen: The mother file /);
+  assert.equal(await it.page.$eval("#mother-name", (name) => name.textContent), "[None]");
+  assert.ok(await it.page.$("#make-egg[disabled]"));
+  assert.deepEqual(await it.downloadedNames(), []);
 });

@@ -68,6 +68,7 @@ function replaceAnswered(cutShort, folder) {
     : qsTranslate("Messages", "The folder \"%1\" already holds a mother.gen or father.gen.\r\nReplace them with this egg's genetics?");
   element("replace-text").replaceChildren(worded(text, folder.name));
   const question = dialog("replace-question");
+  // Escape leaves the answer before it in Firefox.
   question.returnValue = "";
   question.showModal();
   return new Promise((resolve) => {
