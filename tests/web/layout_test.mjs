@@ -30,11 +30,12 @@ before(async () => {
 });
 after(async () => it?.close());
 
-// An element's box in the viewport's coordinates, and the viewport's height.
+// An element's box in the viewport's coordinates, and the viewport's height
+// above the page's bar.
 const box = (selector) => it.page.$eval(selector, (element) => {
   const { top, bottom, left, right } = element.getBoundingClientRect();
   return { top, bottom, left, right, height: bottom - top, display: getComputedStyle(element).display,
-    viewport: window.innerHeight };
+    viewport: Math.min(window.innerHeight, document.getElementById("message-bar").getBoundingClientRect().top) };
 });
 
 // Within a pixel: the page scrolls by whole pixels, the boxes are laid out in fractions.
@@ -56,6 +57,19 @@ async function press(selector) {
 async function giveTo(field, path) {
   await atTheFoot(`#${field}-button`);
   await (await it.page.$(`#${field}`)).uploadFile(path);
+}
+
+// A file dropped on the page's heading, away from the fields.
+async function drop(file) {
+  await giveFiles(it.page, [file]);
+  await it.page.evaluate(() => {
+    const dropped = new DataTransfer();
+    dropped.items.add(window.given[0]);
+    for (const type of ["dragover", "drop"]) {
+      document.querySelector("h1").dispatchEvent(new DragEvent(type, { dataTransfer: dropped, bubbles: true,
+        cancelable: true }));
+    }
+  });
 }
 
 const answered = (selector) => it.page.waitForFunction((wanted) => document.querySelector(wanted).textContent !== "",
@@ -88,6 +102,9 @@ test("after each action its answer is in view, an egg given brings the viewer, a
     for (const language of languages) {
       const where = `${language} at ${screen.width}`;
       await it.load(language);
+      // The page's bar holds a message throughout.
+      await drop(["notes.txt", Buffer.from("no egg")]);
+      await answered("#messages");
       await giveTo("mother", notGenetics);
       await answered("#mother-answer");
       await assertInView("#mother-answer", `${where}, a mother refused`);
@@ -105,15 +122,7 @@ test("after each action its answer is in view, an egg given brings the viewer, a
 
       // Dropped on the page's top while the viewer is out of sight.
       await it.page.evaluate(() => window.scrollTo(0, 0));
-      await giveFiles(it.page, [["dropped.egg", eggBytes({})]]);
-      await it.page.evaluate(() => {
-        const dropped = new DataTransfer();
-        dropped.items.add(window.given[0]);
-        for (const type of ["dragover", "drop"]) {
-          document.querySelector("h1").dispatchEvent(new DragEvent(type, { dataTransfer: dropped, bubbles: true,
-            cancelable: true }));
-        }
-      });
+      await drop(["dropped.egg", eggBytes({})]);
       await it.page.waitForFunction(() => document.getElementById("egg-name-shown").textContent === "dropped.egg");
       await assertInView("#viewer-heading", `${where}, an egg dropped`);
       await assertInView("#egg-picture", `${where}, an egg dropped`);

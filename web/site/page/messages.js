@@ -75,6 +75,10 @@ export function clearAnswer(place) {
 }
 
 export function setUpMessages() {
+  // An answer brought into view stops above the bar, which covers the foot of the viewport.
+  new ResizeObserver(([bar]) => {
+    document.documentElement.style.scrollPaddingBottom = `${bar.borderBoxSize[0].blockSize}px`;
+  }).observe(element("message-bar"));
   element("messages-close").addEventListener("click", () => {
     element("messages").replaceChildren();
     element("messages-close").hidden = true;
