@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { openSite } from "./browser.mjs";
-import { commandLineEgg, eggBytes, files, genetics, giveFiles } from "./fixtures.mjs";
+import { commandLineEgg, dropOnHeading, eggBytes, files, genetics, giveFiles } from "./fixtures.mjs";
 
 const screens = [{ width: 360, height: 640 }, { width: 1280, height: 900 }];
 const mother = genetics("layout mother.gen", 2000);
@@ -59,17 +59,9 @@ async function giveTo(field, path) {
   await (await it.page.$(`#${field}`)).uploadFile(path);
 }
 
-// A file dropped on the page's heading, away from the fields.
 async function drop(file) {
   await giveFiles(it.page, [file]);
-  await it.page.evaluate(() => {
-    const dropped = new DataTransfer();
-    dropped.items.add(window.given[0]);
-    for (const type of ["dragover", "drop"]) {
-      document.querySelector("h1").dispatchEvent(new DragEvent(type, { dataTransfer: dropped, bubbles: true,
-        cancelable: true }));
-    }
-  });
+  await dropOnHeading(it.page, 0);
 }
 
 const answered = (selector) => it.page.waitForFunction((wanted) => document.querySelector(wanted).textContent !== "",
@@ -144,9 +136,8 @@ test("after each action its answer is in view, an egg given brings the viewer, a
 test("an answer that comes while the player looks at another part of a phone's page waits where it is", async () => {
   await it.page.setViewport(screens[0]);
   await it.load("en", { pickers: true });
-  await it.page.evaluate(async () => {
-    const folder = await navigator.storage.getDirectory();
-    for await (const name of folder.keys()) await folder.removeEntry(name, { recursive: true });
+  await it.emptyFolder();
+  await it.page.evaluate(() => {
     // The folder is picked once the test lets it.
     const pick = window.showDirectoryPicker;
     window.showDirectoryPicker = (options) => new Promise((resolve) => { window.release = () => resolve(pick(options)); });

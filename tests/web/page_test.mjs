@@ -159,9 +159,9 @@ test("the replace question is the page's own, in its language, for the keyboard 
   await it.load("de", { pickers: true });
   const egg = join(files, "replacing.egg");
   commandLineEgg({ withFather: false, gender: 1, picture: 2, description: "" }, egg);
+  await it.emptyFolder();
   await it.page.evaluate(async () => {
     const folder = await navigator.storage.getDirectory();
-    for await (const name of folder.keys()) await folder.removeEntry(name, { recursive: true });
     const writable = await (await folder.getFileHandle("mother.gen", { create: true })).createWritable();
     await writable.write("dna2 kept");
     await writable.close();

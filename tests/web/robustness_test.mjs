@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { openSite } from "./browser.mjs";
-import { eggBytes, files, geneticsBytes, giveFiles } from "./fixtures.mjs";
+import { dropOnHeading, eggBytes, files, geneticsBytes, giveFiles } from "./fixtures.mjs";
 
 const firefox = process.env.HATCHLEX_BROWSER === "firefox";
 
@@ -101,16 +101,7 @@ test("a saved language the page does not have gives way to the browser's", async
   assert.equal(await it.page.$eval("#language", (menu) => menu.value), "en");
 });
 
-async function drop(...indexes) {
-  await it.page.evaluate((picked) => {
-    const dropped = new DataTransfer();
-    for (const index of picked) dropped.items.add(window.given[index]);
-    for (const type of ["dragover", "drop"]) {
-      document.querySelector("h1").dispatchEvent(new DragEvent(type, { dataTransfer: dropped, bubbles: true,
-        cancelable: true }));
-    }
-  }, indexes);
-}
+const drop = (...indexes) => dropOnHeading(it.page, ...indexes);
 
 test("files dropped outside the fields go where the desktop puts them, and the page stays", async () => {
   await it.load();

@@ -130,11 +130,6 @@ const folderHolds = () => it.page.evaluate(async () => {
   return names.sort();
 });
 
-const emptyFolder = () => it.page.evaluate(async () => {
-  const folder = await navigator.storage.getDirectory();
-  for await (const name of folder.keys()) await folder.removeEntry(name, { recursive: true });
-});
-
 // Unpacks the egg shown, answering the replace question if it comes; the
 // questions asked (none or one).
 async function unpackAnswering(answer) {
@@ -159,7 +154,7 @@ async function openEgg(path) {
 
 test("unpacking over an earlier pair removes its father, and a failure half way is told and asked about", async () => {
   await it.load("en", { pickers: true });
-  await emptyFolder();
+  await it.emptyFolder();
   const motherOnly = commandLineEgg({ mother: alpha }, join(files, "mother-only.egg"));
   await pairInFolder("dna2old mother", "dna2old father");
   await openEgg(join(files, "mother-only.egg"));
@@ -211,7 +206,7 @@ test("whatever stands in an unpack's way, the folder is left as it was, and the 
     ["mother in the way.egg", "held", "father.gen", /father\.gen is in the way and cannot be removed/],
   ];
   for (const [egg, kind, name, why] of cases) {
-    await emptyFolder();
+    await it.emptyFolder();
     await it.page.evaluate(async (what, called) => {
       const folder = await navigator.storage.getDirectory();
       if (what === "folder") return void await folder.getDirectoryHandle(called, { create: true });
@@ -232,7 +227,7 @@ test("whatever stands in an unpack's way, the folder is left as it was, and the 
 
 test("Unpack waits for the unpack under way, and then takes the egg shown; what each action said stays, named", async () => {
   await it.load("en", { pickers: true });
-  await emptyFolder();
+  await it.emptyFolder();
   commandLineEgg({ mother: alpha }, join(files, "first.egg"));
   commandLineEgg({ mother: beta }, join(files, "second.egg"));
   await it.page.evaluate(() => {
