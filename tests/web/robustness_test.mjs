@@ -126,7 +126,11 @@ test("files dropped outside the fields go where the desktop puts them, and the p
   assert.equal(it.page.url(), address);
   // The bar keeps the latest three until the player closes it.
   assert.equal(await it.page.$eval("#messages", (bar) => bar.childElementCount), 3);
-  await it.page.click("#messages-close");
+  // Closed with the keyboard, the bar gives the keyboard back to where the player was.
+  await it.page.focus("#mother-button");
+  await it.page.focus("#messages-close");
+  await it.page.keyboard.press("Enter");
+  assert.equal(await it.page.evaluate(() => document.activeElement?.id), "mother-button");
   assert.deepEqual(await it.page.$eval("#message-bar", (bar) => [bar.innerText, bar.getBoundingClientRect().height]),
     ["", 0]);
 });

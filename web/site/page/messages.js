@@ -79,8 +79,17 @@ export function setUpMessages() {
   new ResizeObserver(([bar]) => {
     document.documentElement.style.scrollPaddingBottom = `${bar.borderBoxSize[0].blockSize}px`;
   }).observe(element("message-bar"));
+  // Closing the bar gives the keyboard back to where the player was before
+  // it, so that a keyboard alone never lands on the page's body.
+  /** @type {HTMLElement | null} */
+  let before = null;
+  document.addEventListener("focusin", ({ target }) => {
+    if (target instanceof HTMLElement && !element("message-bar").contains(target)) before = target;
+  });
   element("messages-close").addEventListener("click", () => {
     element("messages").replaceChildren();
     element("messages-close").hidden = true;
+    const back = before?.isConnected && !before.closest("[hidden]") && !before.matches(":disabled") ? before : element("maker-heading");
+    back.focus();
   });
 }
