@@ -25,7 +25,13 @@ reg_value() {  # reg_value KEY NAME: the value's data, empty when there is none 
   "$wine" reg query "$1" "${name[@]}" 2>/dev/null | tr -d '\r' | awk -F'    ' 'NF >= 4 {print $4}'
 }
 expect_value() {  # expect_value KEY NAME WANTED
-  [ "$(reg_value "$1" "$2")" = "$3" ] || fail "$1 [$2] is \"$(reg_value "$1" "$2")\", not \"$3\""
+  local found
+  found=$(reg_value "$1" "$2")
+  [ "$found" = "$3" ] && return
+  # Asked once: a second query could answer otherwise, so the first one's whole answer is what is told.
+  local name=(/v "$2")
+  [ -n "$2" ] || name=(/ve)
+  fail "$1 [$2] is \"$found\", not \"$3\"; reg query says: $("$wine" reg query "$1" "${name[@]}" 2>&1 | tr -d '\r'; echo "(exit ${PIPESTATUS[0]})")"
 }
 ours_in_registry() {
   for root in HKCU HKLM; do "$wine" reg export "$root" "$work/$root.reg" /y >/dev/null 2>&1; done
