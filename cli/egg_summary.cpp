@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/utf8_text.h"
 #include "formats/ansi_text.h"
@@ -17,11 +18,9 @@
 namespace hatchlex {
 namespace {
 
-constexpr std::array<std::string_view, 3> kGenderNames = {"random", "male", "female"};
-
 std::string_view GenderName(int gender)
 {
-    return gender < static_cast<int>(kGenderNames.size()) ? kGenderNames[gender] : "unknown";
+    return gender < static_cast<int>(kGenderNames.size()) ? std::string_view(kGenderNames[gender]) : "unknown";
 }
 
 std::string_view PictureName(int picture)

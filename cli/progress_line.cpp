@@ -1,28 +1,66 @@
 #include "cli/progress_line.h"
 
-#include "cli/utf8_text.h"
-
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
-#include <utility>
+#include <string_view>
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
+#include "cli/commands.h"
+#include "cli/utf8_text.h"
+
 namespace hatchlex {
+namespace {
+
+// How many columns the terminal err writes to has; 0 when it is none or cannot tell.
+std::size_t TerminalWidth(const std::ostream& err)
+{
+    if (!ProgressLine::IsTerminal(err))
+        return 0;
+#ifdef _WIN32
+    CONSOLE_SCREEN_BUFFER_INFO console{};
+    if (!::GetConsoleScreenBufferInfo(::GetStdHandle(STD_ERROR_HANDLE), &console))
+        return 0;
+    return static_cast<std::size_t>(console.srWindow.Right - console.srWindow.Left + 1);
+#else
+    winsize size{};
+    return ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+#endif
+}
+
+// The line in at most columns (none: as long as it is), cutting what is
+// being done short rather than how far it is.
+std::string Fitted(std::string_view doing, const std::string& percent, std::size_t columns)
+{
+    const std::string start = std::string(kProgramName) + ": ";
+    const std::string end = ": " + percent + " %";
+    std::string line = start + std::string(doing) + end;
+    if (columns == 0 || TerminalColumns(line) <= columns)
+        return line;
+    constexpr std::string_view kCut = "...";
+    const std::size_t around = TerminalColumns(start) + kCut.size() + TerminalColumns(end);
+    if (around < columns)
+        return start + std::string(FittingStart(doing, columns - around)) + std::string(kCut) + end;
+    return std::string(FittingStart(line, columns));
+}
+
+}  // namespace
+
+ProgressLine* ProgressLine::shown_ = nullptr;
 
 ProgressLine::ProgressLine(std::ostream& err, bool wanted, std::string doing)
-    : err_(err), wanted_(wanted), doing_(std::move(doing))
+    : err_(err), wanted_(wanted), doing_(TerminalText(doing))
 {
 }
 
 ProgressLine::~ProgressLine()
 {
-    if (shownColumns_ > 0)
-        err_ << '\r' << std::string(shownColumns_, ' ') << '\r' << std::flush;
+    Clear();
 }
 
 void ProgressLine::Show(std::uint64_t done, std::uint64_t total)
@@ -33,9 +71,33 @@ void ProgressLine::Show(std::uint64_t done, std::uint64_t total)
     if (percent == shownPercent_)
         return;
     shownPercent_ = percent;
-    const std::string line = "hatchlex-egg: " + TerminalText(doing_) + ": " + std::to_string(percent) + " %";
-    shownColumns_ = std::max(shownColumns_, TerminalColumns(line));
-    err_ << '\r' << line << std::flush;
+    // A terminal writes its last column's character and wraps at the next:
+    // the line leaves that column free.
+    const std::size_t width = TerminalWidth(err_);
+    const std::string line = Fitted(doing_, std::to_string(percent), width > 1 ? width - 1 : 0);
+    const std::size_t columns = TerminalColumns(line);
+    // What is left of a longer line before is blanked.
+    err_ << '\r' << line << std::string(shownColumns_ > columns ? shownColumns_ - columns : 0, ' ') << std::flush;
+    shownColumns_ = std::max(shownColumns_, columns);
+    shown_ = this;
+}
+
+void ProgressLine::Clear()
+{
+    if (shown_ != this)
+        return;
+    // The whole row, where the terminal may have echoed a ^C after the line.
+    const std::size_t width = TerminalWidth(err_);
+    err_ << '\r' << std::string(width > 1 ? width - 1 : shownColumns_, ' ') << '\r' << std::flush;
+    shownColumns_ = 0;
+    shownPercent_ = -1;
+    shown_ = nullptr;
+}
+
+void ProgressLine::ClearShown(std::ostream& err)
+{
+    if (shown_ && &shown_->err_ == &err)
+        shown_->Clear();
 }
 
 bool ProgressLine::IsTerminal(const std::ostream& err)

@@ -48,6 +48,7 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
             return InterruptedExitStatus();
         }
         made.Keep();
+        ProgressLine::ClearShown(err);  // standard output may be the same terminal
         out << TerminalText(ArgumentFromPath(folder / kUnpackedMotherName)) << '\n';
         if (unpacked.egg.father)
             out << TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) << '\n';
