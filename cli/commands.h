@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hatchlex {
@@ -43,6 +44,10 @@ inline const std::vector<std::string> kGenderNames = {"random", "male", "female"
 void PrintError(std::ostream& err, const std::string& text);
 // That line.
 std::string ErrorText(const std::string& text);
+
+// Writes text to out, the command's result; a write that fails keeps the
+// system's reason with the stream, for the end of the command to tell.
+void WriteOutput(std::ostream& out, std::string_view text);
 
 // An argument as error texts show it.
 std::string Quoted(const std::string& argument);

@@ -95,11 +95,6 @@ void AppendJsonGenetics(std::string& json, const std::array<char, 4>& name, cons
     json += '}';
 }
 
-void Write(std::ostream& out, const std::string& text)
-{
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
 // One buffer for every egg's text: taking memory anew for each costs more than reading it.
 std::string& EmptyBuffer()
 {
@@ -154,7 +149,7 @@ void WriteEggText(std::ostream& out, const std::string& file, const EggContents&
         text += kWarningLabel;
         text.append(EggWarningText(warning)) += '\n';
     }
-    Write(out, text);
+    WriteOutput(out, text);
 }
 
 void WriteEggJson(std::ostream& out, const std::string& file, const EggContents& egg)
@@ -190,7 +185,7 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
         AppendJsonString(json, EggWarningText(egg.warnings[i]));
     }
     json += "]}\n";
-    Write(out, json);
+    WriteOutput(out, json);
 }
 
 void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents& egg)
@@ -201,7 +196,7 @@ void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents
     for (const auto& warning : egg.warnings)
         line.append("; warning: ").append(EggWarningText(warning));
     line += '\n';
-    Write(out, line);
+    WriteOutput(out, line);
 }
 
 void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error)
@@ -211,7 +206,7 @@ void WriteEggJsonError(std::ostream& out, const std::string& file, const std::st
     json += ",\"ok\":false,\"error\":";
     AppendJsonString(json, error);
     json += "}\n";
-    Write(out, json);
+    WriteOutput(out, json);
 }
 
 }  // namespace hatchlex

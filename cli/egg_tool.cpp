@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -166,22 +167,36 @@ CLI::App* AddCheck(CLI::App& app, UsageMistakes& usage)
     return command;
 }
 
+// Where a stream keeps why a write to it failed.
+int FailureSlot()
+{
+    static const int slot = std::ios_base::xalloc();
+    return slot;
+}
+
 // What was printed is the command's result: losing it is a failure, as GNU
 // tools count it. A write that failed tells, and so does the close of
 // standard output, where a file system may tell of a write it could not make.
 int WithOutputWritten(int status, std::ostream& out, std::ostream& err)
 {
-    errno = 0;
-    bool written = static_cast<bool>(out.flush());
+    auto reason = static_cast<int>(out.iword(FailureSlot()));
+    bool written = out.good();
+    if (written) {
+        errno = 0;
+        written = static_cast<bool>(out.flush());
+        reason = errno;
+    }
 #ifndef _WIN32
     // Standard output closed by whoever started us is no failure when nothing was written to it.
-    if (written && &out == &std::cout)
-        written = ::close(STDOUT_FILENO) == 0 || errno == EBADF;
+    if (written && &out == &std::cout && ::close(STDOUT_FILENO) != 0 && errno != EBADF) {
+        written = false;
+        reason = errno;
+    }
 #endif
     if (written)
         return status;
-    PrintError(err, "Unable to write the output: "
-                        + (errno ? std::generic_category().message(errno) : std::string("the stream failed")));
+    PrintError(
+        err, "Unable to write the output" + (reason ? ": " + std::generic_category().message(reason) : std::string()));
     return status == kSucceeded ? kFailed : status;
 }
 
@@ -196,6 +211,15 @@ void PrintError(std::ostream& err, const std::string& text)
 {
     ProgressLine::ClearShown(err);
     err << ErrorText(text);
+}
+
+void WriteOutput(std::ostream& out, std::string_view text)
+{
+    const bool good = out.good();
+    errno = 0;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (good && !out)
+        out.iword(FailureSlot()) = errno;
 }
 
 std::string Quoted(const std::string& argument)
@@ -229,7 +253,9 @@ int RunEggTool(const std::vector<std::string>& arguments, std::ostream& out, std
         // --help or --version, unless the program took a word it does not know
         // before the command, or its own option after a command's "--".
         if (!usage.ProgramTookAMistake(app)) {
-            app.exit(done, out, err);
+            std::ostringstream answer;
+            app.exit(done, answer, err);
+            WriteOutput(out, answer.str());
             return WithOutputWritten(kSucceeded, out, err);
         }
         app.exit(CLI::ExtrasError(std::vector<std::string>{}), out, err);

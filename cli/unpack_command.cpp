@@ -49,9 +49,9 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
         }
         made.Keep();
         ProgressLine::ClearShown(err);  // standard output may be the same terminal
-        out << TerminalText(ArgumentFromPath(folder / kUnpackedMotherName)) << '\n';
+        WriteOutput(out, TerminalText(ArgumentFromPath(folder / kUnpackedMotherName)) + "\n");
         if (unpacked.egg.father)
-            out << TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) << '\n';
+            WriteOutput(out, TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) + "\n");
         return kSucceeded;
     } catch (const EggReadError& error) {
         PrintError(err, error.what());

@@ -2,9 +2,10 @@
 # hatchlex's command line, read before any window: bad usage names the
 # mistake and exits 2; help and the version answer with no display, whatever
 # platform is asked for, and an answer that cannot be written fails.
-#   command_line.sh <hatchlex>
+#   command_line.sh <hatchlex> [<a library whose close of standard output fails>]
 set -euo pipefail
 program=$1
+failing_close=${2:-}
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
 # A sanitized build would report what the font library keeps at exit, and
@@ -43,4 +44,9 @@ xcb | --help-all       | platformpluginpath
 xcb | --version        | ^Vivlings2 Hatchlex
 -   | -platform xcb -v | ^Vivlings2 Hatchlex
 TABLE
+if [ -n "$failing_close" ]; then
+  LD_PRELOAD=$failing_close ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 QT_QPA_PLATFORM=offscreen \
+    "$program" --version >/dev/null 2>"$err" && fail "a failed close of standard output went unnoticed"
+  grep -q '^hatchlex: Unable to write the output: Input/output error' "$err" || fail "close: $(cat "$err")"
+fi
 echo "hatchlex: bad usage refused, help and the version answered with no display, and a lost answer a failure"
