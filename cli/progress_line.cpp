@@ -17,6 +17,8 @@
 namespace hatchlex {
 namespace {
 
+constexpr std::size_t kFree = 3;  // columns the line leaves at the terminal's end
+
 // How many columns the terminal err writes to has; 0 when it is none or cannot tell.
 std::size_t TerminalWidth(const std::ostream& err)
 {
@@ -33,20 +35,19 @@ std::size_t TerminalWidth(const std::ostream& err)
 #endif
 }
 
-// The line in at most columns (none: as long as it is), cutting what is
-// being done short rather than how far it is.
+// The line in at most columns (none: as long as it is). Its start is cut
+// rather than how far the work is, and the end of a file's name stays.
 std::string Fitted(std::string_view doing, const std::string& percent, std::size_t columns)
 {
-    const std::string start = std::string(kProgramName) + ": ";
+    const std::string start = std::string(kProgramName) + ": " + std::string(doing);
     const std::string end = ": " + percent + " %";
-    std::string line = start + std::string(doing) + end;
-    if (columns == 0 || TerminalColumns(line) <= columns)
-        return line;
+    if (columns == 0 || TerminalColumns(start + end) <= columns)
+        return start + end;
     constexpr std::string_view kCut = "...";
-    const std::size_t around = TerminalColumns(start) + kCut.size() + TerminalColumns(end);
-    if (around < columns)
-        return start + std::string(FittingStart(doing, columns - around)) + std::string(kCut) + end;
-    return std::string(FittingStart(line, columns));
+    const std::size_t kept = kCut.size() + TerminalColumns(end);
+    if (kept >= columns)
+        return std::string(FittingEnd(start + end, columns));
+    return std::string(kCut) + std::string(FittingEnd(start, columns - kept)) + end;
 }
 
 }  // namespace
@@ -71,10 +72,10 @@ void ProgressLine::Show(std::uint64_t done, std::uint64_t total)
     if (percent == shownPercent_)
         return;
     shownPercent_ = percent;
-    // A terminal writes its last column's character and wraps at the next:
-    // the line leaves that column free.
+    // A terminal wraps at its last column, and echoes Ctrl+C as "^C" after
+    // the line: both stay free, so that a carriage return reaches its start.
     const std::size_t width = TerminalWidth(err_);
-    const std::string line = Fitted(doing_, std::to_string(percent), width > 1 ? width - 1 : 0);
+    const std::string line = Fitted(doing_, std::to_string(percent), width > kFree ? width - kFree : 0);
     const std::size_t columns = TerminalColumns(line);
     // What is left of a longer line before is blanked.
     err_ << '\r' << line << std::string(shownColumns_ > columns ? shownColumns_ - columns : 0, ' ') << std::flush;
@@ -88,7 +89,7 @@ void ProgressLine::Clear()
         return;
     // The whole row, where the terminal may have echoed a ^C after the line.
     const std::size_t width = TerminalWidth(err_);
-    err_ << '\r' << std::string(width > 1 ? width - 1 : shownColumns_, ' ') << '\r' << std::flush;
+    err_ << '\r' << std::string(width > kFree ? width - 1 : shownColumns_, ' ') << '\r' << std::flush;
     shownColumns_ = 0;
     shownPercent_ = -1;
     shown_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <vector>
 #ifndef _WIN32
 #include <wchar.h>
 #endif
@@ -118,18 +119,26 @@ std::size_t TerminalColumns(std::string_view shown)
     return columns;
 }
 
-std::string_view FittingStart(std::string_view shown, std::size_t columns)
+std::string_view FittingEnd(std::string_view shown, std::size_t columns)
 {
-    std::size_t bytes = 0, taken = 0;
-    while (bytes < shown.size()) {
-        const std::size_t length =
-            std::min(std::max<std::size_t>(Utf8CharacterLength(shown.substr(bytes)), 1), shown.size() - bytes);
-        taken += CharacterColumns(shown.substr(bytes, length));
+    std::vector<std::size_t> starts;  // of each character
+    for (std::size_t i = 0; i < shown.size(); i += std::max<std::size_t>(Utf8CharacterLength(shown.substr(i)), 1))
+        starts.push_back(i);
+    std::size_t start = shown.size(), taken = 0;
+    for (auto character = starts.rbegin(); character != starts.rend(); ++character) {
+        taken += CharacterColumns(shown.substr(*character, start - *character));
         if (taken > columns)
             break;
-        bytes += length;
+        start = *character;
     }
-    return shown.substr(0, bytes);
+    // A combining mark whose letter did not fit goes with it.
+    while (start < shown.size()) {
+        const std::size_t length = std::max<std::size_t>(Utf8CharacterLength(shown.substr(start)), 1);
+        if (CharacterColumns(shown.substr(start, length)) > 0)
+            break;
+        start += length;
+    }
+    return shown.substr(start);
 }
 
 }  // namespace hatchlex

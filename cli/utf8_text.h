@@ -23,7 +23,8 @@ void AppendTerminalText(std::string& shown, std::string_view text);
 // as the C library measures its characters in the current locale (its
 // LC_CTYPE); a character it cannot measure counts as wide as it may be.
 std::size_t TerminalColumns(std::string_view shown);
-// The longest start of shown, in whole characters, that takes at most columns.
-std::string_view FittingStart(std::string_view shown, std::size_t columns);
+// The longest end of shown, in whole characters, that takes at most
+// columns; it starts with no combining mark.
+std::string_view FittingEnd(std::string_view shown, std::size_t columns);
 
 }  // namespace hatchlex
