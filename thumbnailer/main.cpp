@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "cli/utf8_text.h"
 #include "thumbnailer/thumbnail_file.h"
 
 namespace {
@@ -57,7 +58,8 @@ int main(int argc, char** argv)
     if (fileCount != 2)
         return UsageError("give one egg and one PNG to write");
     if (const auto failure = hatchlex::WriteEggThumbnail(files[0], static_cast<int>(size), files[1])) {
-        std::fprintf(stderr, "hatchlex-thumbnailer: %s\n", failure->c_str());
+        // It names files, whose names may hold anything: escaped as hatchlex-egg escapes them.
+        std::fprintf(stderr, "hatchlex-thumbnailer: %s\n", hatchlex::TerminalText(*failure).c_str());
         return 1;
     }
     return 0;

@@ -35,6 +35,11 @@ printf 'PK\x03\x04 a Python egg' >python.egg
 "$thumbnailer" -s 128 python.egg python.png 2>err.txt && fail "a ZIP drawn as an egg"
 grep -q 'does not start with "eggf"' err.txt && [ ! -e python.png ] || fail "a ZIP: $(cat err.txt)"
 
+# A name reaches standard error escaped, whatever bytes it holds.
+printf 'eggf' >$'\e[2J\xff.egg'
+"$thumbnailer" -s 128 $'\e[2J\xff.egg' cut.png 2>err.txt && fail "a cut egg drawn"
+! grep -q $'\e' err.txt && grep -qF '"\x1B[2J\xFF.egg"' err.txt || fail "a name with an escape: $(cat -v err.txt)"
+
 # A disk that fills as the PNG is written: a failure, and the old thumbnail kept.
 printf 'old thumbnail' >full.png
 (ulimit -f 1; exec "$thumbnailer" -s 256 egg.egg full.png) 2>err.txt && fail "a full disk went unnoticed"
