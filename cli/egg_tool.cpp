@@ -39,11 +39,11 @@ std::string PictureList()
     return list;
 }
 
-// A flag: given again, it is still given; it takes no value.
+// A flag, which takes no value (CLI11 takes one given again as given once).
 CLI::Option* AddFlag(CLI::App& command, const std::string& names, bool& flag, const std::string& description)
 {
     CLI::Option* option = command.add_flag(names, flag, description);
-    return option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)->check(NoValue(option->get_name()));
+    return option->check(NoValue(option->get_name()));
 }
 
 // An option of command with one value, and its checks: a value that is one

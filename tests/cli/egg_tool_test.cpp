@@ -107,9 +107,12 @@ TEST_F(EggToolTest, ADamagedEggFailsButTheOthersAreStillShown)
     ASSERT_EQ(Run({"make", "--mother", mother_, "-o", egg_}), kSucceeded);
     const std::string damaged = MakeHere("damaged.egg", "eggf");
 
+    EXPECT_EQ(Run({"info", egg_}), kSucceeded);
+    const std::string shown = out_.str();
+    // Each egg shown is set apart from the one before it, the first from nothing.
+    EXPECT_EQ(Run({"info", damaged, egg_, damaged, egg_}), kFailed);
+    EXPECT_EQ(out_.str(), shown + "\n" + shown);
     EXPECT_EQ(Run({"info", damaged, egg_}), kFailed);
-    // The first egg shown is set apart from nothing.
-    EXPECT_EQ(out_.str().substr(0, egg_.size() + 1), egg_ + "\n");
     EXPECT_NE(out_.str().find("  Father:      none\n"), std::string::npos);
     EXPECT_EQ(err_.str(), "hatchlex-egg: The egg file \"" + damaged
                               + "\" is damaged: its head is cut short: the file has 4 bytes, an egg's head takes 26\n");
@@ -242,7 +245,8 @@ TEST_F(EggToolTest, ArgumentsAreReadAsMeant)
          kFailed,
          "Unable to open the egg file \"--json\": " + kNoSuchFile,
          "-odd.egg: ok\n"},
-        {{"make", "--mother", mother_, "--picture", "08", "-o", "08.egg"}, kSucceeded, ""},
+        // A flag given again is still given.
+        {{"make", "--mother", mother_, "--picture", "08", "-o", "08.egg", "-q", "--quiet"}, kSucceeded, ""},
     };
     for (const auto& c : cases) {
         std::string line;
