@@ -42,8 +42,7 @@ bool LooksLikeAnOption(const std::string& word)
     return word.size() > 1 && word[0] == '-';
 }
 
-// The option a word names: "--name" up to any "=", or a "-x" alone; a
-// word such as "-odd.gen" may be a value, as with getopt.
+// The option a word names: "--name" up to any "=", or a "-x" alone.
 std::string OptionPart(const std::string& word)
 {
     if (word.starts_with("--"))

@@ -51,7 +51,9 @@ private:
 // Checks of an option's value. Each refusal is a whole sentence that names
 // option; a value that passes may be rewritten as CLI11 is to read it.
 
-// Refuses a value that is one of command's options: the option before it was given none.
+// Refuses a value that names one of command's options ("-o", "--output" or
+// "--output=x"): the option before it was given none. A word such as
+// "-odd.gen" may be a value, as with getopt.
 CLI::Validator NotAnOption(const CLI::App& command, const std::string& option);
 // A flag's: none.
 CLI::Validator NoValue(const std::string& option);
