@@ -35,6 +35,11 @@ printf 'PK\x03\x04 a Python egg' >python.egg
 "$thumbnailer" -s 128 python.egg python.png 2>err.txt && fail "a ZIP drawn as an egg"
 grep -q 'does not start with "eggf"' err.txt && [ ! -e python.png ] || fail "a ZIP: $(cat err.txt)"
 
+for answer in --help --version; do
+  "$thumbnailer" "$answer" >/dev/full 2>err.txt && fail "$answer to a full device"
+  grep -qx 'hatchlex-thumbnailer: Unable to write the output: No space left on device' err.txt || fail "$answer: $(cat err.txt)"
+done
+
 # A name reaches standard error escaped, whatever bytes it holds.
 printf 'eggf' >$'\e[2J\xff.egg'
 "$thumbnailer" -s 128 $'\e[2J\xff.egg' cut.png 2>err.txt && fail "a cut egg drawn"
