@@ -47,6 +47,16 @@ grep -q '4294967296 bytes after the mother.s genetics belong to no field' err.tx
   fail "4 GiB of stray bytes: $(cat err.txt)"
 rm whole.egg stray.egg
 
+for answer in --help --version; do
+  "$thumbnailer" "$answer" >/dev/full 2>err.txt && fail "$answer to a full device"
+  grep -qx 'hatchlex-thumbnailer: Unable to write the output: No space left on device' err.txt || fail "$answer: $(cat err.txt)"
+done
+
+# A name reaches standard error escaped, whatever bytes it holds.
+printf 'eggf' >$'\e[2J\xff.egg'
+"$thumbnailer" -s 128 $'\e[2J\xff.egg' cut.png 2>err.txt && fail "a cut egg drawn"
+! grep -q $'\e' err.txt && grep -qF '"\x1B[2J\xFF.egg"' err.txt || fail "a name with an escape: $(cat -v err.txt)"
+
 # A disk that fills as the PNG is written: a failure, and the old thumbnail kept.
 printf 'old thumbnail' >full.png
 (ulimit -f 1; exec "$thumbnailer" -s 256 egg.egg full.png) 2>err.txt && fail "a full disk went unnoticed"
