@@ -7,7 +7,7 @@
 #include "cli/json_text.h"
 #include "cli/utf8_text.h"
 #include "formats/ansi_text.h"
-#include "formats/egg_pictures.h"
+#include "formats/egg_picture_names.h"
 #include "formats/egg_text.h"
 #include "formats/readable_size.h"
 

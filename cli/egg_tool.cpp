@@ -14,8 +14,8 @@
 #include "cli/usage_errors.h"
 #include "cli/utf8_text.h"
 #include "formats/egg_layout.h"
-#include "formats/egg_pictures.h"
-#include "formats/egg_reader.h"
+#include "formats/egg_picture_names.h"
+#include "formats/egg_unpacking.h"
 #include "formats/egg_text.h"
 
 namespace hatchlex {

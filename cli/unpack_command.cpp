@@ -7,7 +7,7 @@
 #include "cli/program_arguments.h"
 #include "cli/utf8_text.h"
 #include "formats/egg_file.h"
-#include "formats/egg_reader.h"
+#include "formats/egg_unpacking.h"
 #include "formats/made_folders.h"
 
 namespace hatchlex {

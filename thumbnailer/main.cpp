@@ -1,10 +1,10 @@
 // Draws an egg file as its egg picture for file managers (a freedesktop
 // thumbnailer: hatchlex-thumbnailer -s SIZE EGG PNG).
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "formats/process_signals.h"
 #include "thumbnailer/thumbnail_file.h"
 
 namespace {
@@ -24,8 +24,7 @@ int UsageError(const char* text)
 
 int main(int argc, char** argv)
 {
-    // Past a file size limit a write fails and is told, rather than ending the program unexplained.
-    std::signal(SIGXFSZ, SIG_IGN);
+    hatchlex::IgnoreFileSizeSignal();
     long size = 128;
     const char* files[2] = {};
     int fileCount = 0;

@@ -1,13 +1,89 @@
 #include "ui/dialogs.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
+#include <QTreeView>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "ui/messages.h"
 #include "ui/window_activation.h"
 
 namespace hatchlex {
+
+// Names our own file types in the file dialogs, where the system's file-type
+// database knows .gen as something else entirely.
+class FileTypeNames final : public QFileIconProvider {
+    Q_DECLARE_TR_FUNCTIONS(FileTypeNames)
+
+public:
+    QString type(const QFileInfo& info) const override;
+
+    // The one the file dialogs share; it lives as long as the program.
+    static FileTypeNames* shared();
+
+    // Makes the dialog's Type column wide enough for our names.
+    static void widenTypeColumn(QFileDialog& dialog);
+};
+
+// A save dialog that, as the platforms' own do, refuses a name in a folder
+// that does not exist, instead of letting the save fail afterwards.
+class SaveFileDialog final : public QFileDialog {
+    Q_OBJECT
+public:
+    SaveFileDialog(QWidget* parent, const QString& filter);
+
+protected:
+    void accept() override;
+};
+
+namespace {
+
+constexpr int kTypeColumn = 2;
+
+struct FileDialogs {
+    Q_DECLARE_TR_FUNCTIONS(FileDialogs)
+};
+
+QFileDialog* nameFileDialog(QFileDialog* dialog, const char* name, const QString& suffix)
+{
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setDefaultSuffix(suffix);
+    dialog->setIconProvider(FileTypeNames::shared());
+    FileTypeNames::widenTypeColumn(*dialog);
+    return dialog;
+}
+
+// Wine's own file dialog shows a name it is given without selecting it, so a
+// name typed then is put before it ("egg2egg1.egg"): there the dialog starts
+// with no name. Windows' own selects it for typing over.
+bool nameShownSelected(const QFileDialog& dialog)
+{
+#ifdef _WIN32
+    static const bool underWine = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    const bool native = QGuiApplication::platformName() == QLatin1String("windows")
+                        && !dialog.testOption(QFileDialog::DontUseNativeDialog);
+    return !(underWine && native);
+#else
+    (void)dialog;
+    return true;
+#endif
+}
+
+}  // namespace
 
 std::optional<QString> QtDialogs::chooseFile(QFileDialog& dialog)
 {
@@ -39,4 +115,87 @@ QMessageBox::StandardButton QtDialogs::show(const Message& message)
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+QString FileTypeNames::type(const QFileInfo& info) const
+{
+    if (info.isFile()) {
+        const QString suffix = info.suffix();
+        if (suffix.compare(QLatin1String("gen"), Qt::CaseInsensitive) == 0)
+            return tr("Vivlings 2 genetics file");
+        if (suffix.compare(QLatin1String("egg"), Qt::CaseInsensitive) == 0)
+            return tr("Vivlings 2 egg");
+    }
+    return QFileIconProvider::type(info);
+}
+
+void FileTypeNames::widenTypeColumn(QFileDialog& dialog)
+{
+    // Only Qt's own dialog has the list; a platform's dialog names types itself.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const QFontMetrics metrics = list->fontMetrics();
+        const int wanted = std::max(metrics.horizontalAdvance(tr("Vivlings 2 genetics file")),
+                                    metrics.horizontalAdvance(tr("Vivlings 2 egg")))
+                           + 2 * metrics.height();
+        list->header()->resizeSection(kTypeColumn, std::max(list->header()->sectionSize(kTypeColumn), wanted));
+    }
+}
+
+FileTypeNames* FileTypeNames::shared()
+{
+    // Never deleted: a dialog may ask it until the very end.
+    static auto* const names = new FileTypeNames;
+    return names;
+}
+
+SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& filter)
+    : QFileDialog(parent, QString(), QString(), filter)
+{
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+}
+
+void SaveFileDialog::accept()
+{
+    const QStringList files = selectedFiles();
+    const QFileInfo folder(files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absolutePath());
+    if (!files.isEmpty() && !folder.isDir()) {
+        // Part of the dialog, as its own overwrite question is.
+        QMessageBox::warning(this, windowTitle(),
+                             missingFolderText(QDir::toNativeSeparators(folder.absoluteFilePath())));
+        return;
+    }
+    QFileDialog::accept();
+}
+
+QFileDialog* makeOpenGeneticsDialog(QWidget* parent)
+{
+    auto* dialog = new QFileDialog(parent, QString(), QString(), FileDialogs::tr("Genetics Files (*.gen)"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return nameFileDialog(dialog, "openGeneticsDialog", QStringLiteral("gen"));
+}
+
+QFileDialog* makeSaveEggDialog(QWidget* parent)
+{
+    return nameFileDialog(new SaveFileDialog(parent, FileDialogs::tr("Vivlings 2 Egg Files (*.egg)")), "saveEggDialog",
+                          QStringLiteral("egg"));
+}
+
+void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString& folder)
+{
+    const QFileInfo last(lastChoice);
+    if (!lastChoice.isEmpty())
+        dialog.setDirectory(last.absolutePath());
+    else if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    // A name alone: a path left in the name box would send a name typed after
+    // it to that path's folder, whatever folder the dialog shows. Where the
+    // name cannot be shown selected, the folder: no name at all.
+    if (!lastChoice.isEmpty())
+        dialog.selectFile(nameShownSelected(dialog) ? last.fileName() : last.absolutePath());
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->selectAll();
+}
+
 }  // namespace hatchlex
+
+#include "dialogs.moc"
