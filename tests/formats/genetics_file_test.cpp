@@ -60,6 +60,11 @@ TEST_F(GeneticsFileTest, TellsGeneticsFromEverythingElse)
         {"device", [](ScratchFolder&) { return std::filesystem::path("/dev/zero"); }, GeneticsCheck::Unreadable},
         {"empty device", [](ScratchFolder&) { return std::filesystem::path("/dev/null"); }, GeneticsCheck::Unreadable},
 #endif
+#ifdef __linux__
+        // A regular file whose every read fails (EIO): what cannot be read far enough is no genetics.
+        {"read fails", [](ScratchFolder&) { return std::filesystem::path("/proc/self/mem"); },
+         GeneticsCheck::NotGenetics},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -88,6 +93,9 @@ TEST_F(GeneticsFileTest, IdentifiesFilesByTheirFirstBytes)
         {"folder", Path("folder.egg"), FileKind::Unusable, std::errc::is_a_directory},
 #ifndef _WIN32
         {"pipe", MakePipe("pipe.egg", "eggf"), FileKind::Unusable},
+#endif
+#ifdef __linux__
+        {"read fails", "/proc/self/mem", FileKind::Unusable, std::errc::io_error},
 #endif
     };
     for (const auto& c : cases) {
