@@ -1,6 +1,7 @@
 #include "formats/egg_unpacking.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,18 @@ protected:
         out_ = Path("out");
         Created({egg_, 0, 0, Make("mom.gen", "dna2mother"), Make("dad.gen", "dna2father")});
         std::filesystem::create_directory(out_);
+    }
+
+    // What the unpack raised; a failure of the test where it raised nothing.
+    static WriteFailure FailureOf(const std::function<void()>& unpack)
+    {
+        try {
+            unpack();
+        } catch (const EggWriteError& error) {
+            return error.failure();
+        }
+        ADD_FAILURE() << "unpacked";
+        return {};
     }
 
     std::filesystem::path egg_;
@@ -102,13 +115,9 @@ TEST_F(UnpackTest, WhatStandsInTheWayStopsItBeforeAnythingIsPlaced)
         SCOPED_TRACE(name);
         const auto folder = Path(std::string("folder at ") + name);
         std::filesystem::create_directories(folder / name);
-        try {
-            UnpackEggFile(egg_, folder, true);
-            ADD_FAILURE() << "unpacked";
-        } catch (const EggWriteError& error) {
-            EXPECT_EQ(error.failure().kind, failure) << error.what();
-            EXPECT_EQ(error.failure().file, folder / name);
-        }
+        const WriteFailure raised = FailureOf([&] { UnpackEggFile(egg_, folder, true); });
+        EXPECT_EQ(raised.kind, failure);
+        EXPECT_EQ(raised.file, folder / name);
         EXPECT_FALSE(std::filesystem::exists(folder / kUnpackedMotherName));
     }
     // The egg as a window showed it reads otherwise now.
@@ -140,13 +149,9 @@ TEST_F(UnpackTest, WhatChangesMeanwhileIsTold)
             std::filesystem::create_directories(out_ / kUnpackedFatherName / "inside");
         return true;
     };
-    try {
-        UnpackEggFile(egg_, out_, true, otherMakesFolder);
-        ADD_FAILURE() << "unpacked";
-    } catch (const EggWriteError& error) {
-        EXPECT_EQ(error.failure().kind, WriteFailure::Kind::CannotPlace) << error.what();
-        EXPECT_EQ(error.failure().inPlace, std::vector{out_ / kUnpackedMotherName});
-    }
+    const WriteFailure notPlaced = FailureOf([&] { UnpackEggFile(egg_, out_, true, otherMakesFolder); });
+    EXPECT_EQ(notPlaced.kind, WriteFailure::Kind::CannotPlace);
+    EXPECT_EQ(notPlaced.inPlace, std::vector{out_ / kUnpackedMotherName});
     EXPECT_EQ(Read(out_ / kUnpackedMotherName), "dna2mother");
     EXPECT_TRUE(std::filesystem::exists(marker));
 
@@ -160,12 +165,7 @@ TEST_F(UnpackTest, WhatChangesMeanwhileIsTold)
             std::filesystem::resize_file(egg_, std::filesystem::file_size(egg_) - 3);
         return true;
     };
-    try {
-        UnpackEggFile(egg_, folder, false, cutEgg);
-        ADD_FAILURE() << "unpacked";
-    } catch (const EggWriteError& error) {
-        EXPECT_EQ(error.failure().kind, WriteFailure::Kind::Shrank) << error.what();
-    }
+    EXPECT_EQ(FailureOf([&] { UnpackEggFile(egg_, folder, false, cutEgg); }).kind, WriteFailure::Kind::Shrank);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 #endif
 }
