@@ -412,6 +412,22 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>L’œuf n’a pas été extrait&#xa0;: %1 est en travers du chemin et ne peut pas être supprimé. Rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>L’œuf n’a pas été extrait&#xa0;: rien n’a été modifié dans «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
