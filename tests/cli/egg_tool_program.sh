@@ -93,6 +93,11 @@ TABLE
   grep -q '"mother":{"name":"père","size":10},"father":null' out.txt || fail "the new egg: $(cat out.txt)"
   preload "$HATCHLEX_FAILING_FOLDER_SYNC" expect_status 0 unpack 'œuf.egg' --force -o 'dépliés'
   cmp 'père.gen' 'dépliés/mother.gen' && [ ! -e 'dépliés/father.gen' ] || fail "unpack with a failing sync"
+  # A file's own sync that fails: the egg is not made, the old one stays.
+  cp 'œuf.egg' before.egg
+  HATCHLEX_FILE_SYNC_FAILS=1 preload "$HATCHLEX_FAILING_FOLDER_SYNC" expect_status 1 make --mother 'mère.gen' --force -o 'œuf.egg'
+  grep -q 'Unable to finish the egg file ".*œuf.egg": Input/output error' err.txt || fail "file sync: $(cat err.txt)"
+  cmp before.egg 'œuf.egg' && no_unfinished "a failing file sync"
 
   # SIGTERM and SIGHUP in the middle of a write: nothing unfinished, nothing new.
   truncate -s 512M immense.gen && printf 'dna2' | dd of=immense.gen conv=notrunc status=none

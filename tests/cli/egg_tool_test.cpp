@@ -299,8 +299,16 @@ TEST_F(EggToolTest, UnpacksIntoAFolderOnlyOnceUnlessForced)
     EXPECT_EQ(Run({"unpack", egg_, "-o", folder, "--force"}), kSucceeded);
     EXPECT_EQ(Read(father), "dna2dad");
 
-    EXPECT_EQ(Run({"unpack", mother_, "-o", std::string("other")}), kFailed);
+    // A failed unpack takes back the folders it made, and only those.
+    std::filesystem::create_directory("kept");
+    EXPECT_EQ(Run({"unpack", mother_, "-o", std::string("kept/other")}), kFailed);
     EXPECT_NE(err_.str().find("is not an egg file"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory("kept"));
+    EXPECT_FALSE(std::filesystem::exists("kept/other"));
+
+    EXPECT_EQ(Run({"unpack", egg_, "-o", mother_ + "/genetics"}), kFailed);
+    EXPECT_NE(err_.str().find("Unable to create the folder \"" + mother_ + "/genetics\": "), std::string::npos)
+        << err_.str();
 }
 
 TEST_F(EggToolTest, NothingFromAnEggOrANameReachesTheTerminalRaw)
@@ -323,9 +331,9 @@ TEST_F(EggToolTest, NothingFromAnEggOrANameReachesTheTerminalRaw)
 
 #ifndef _WIN32
     // A name as a shell lists it may hold anything but a slash, and reaches errors too.
-    EXPECT_EQ(Run({"check", "gone\x1B[2J\xFF.egg"}), kFailed);
+    EXPECT_EQ(Run({"check", "gone\x1B[2J\xFF\xED\xA0\x80.egg"}), kFailed);  // a lone byte, a surrogate's
     EXPECT_EQ(err_.str().find('\x1B'), std::string::npos);
-    EXPECT_NE(err_.str().find("gone\\x1B[2J\\xFF.egg"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("gone\\x1B[2J\\xFF\\xED\\xA0\\x80.egg"), std::string::npos) << err_.str();
     // JSON stands U+FFFD for what is no UTF-8, so it stays valid UTF-8.
     EXPECT_EQ(Run({"info", "--json", "gone\xFF.egg"}), kFailed);
     EXPECT_EQ(out_.str().substr(0, 25), "{\"file\":\"gone\\ufffd.egg\",") << out_.str();

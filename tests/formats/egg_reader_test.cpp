@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "formats/egg_file.h"
@@ -122,12 +123,24 @@ TEST_F(EggReaderTest, AnEggCutWhileItIsReadIsUnreadableNotDamaged)
             EXPECT_EQ(error.damage().kind, EggDamage::Kind::Unreadable) << error.what();
         }
     }
+    // A read that fails is told with the system's reason.
+    const EggBytesAt failing = [](std::uint64_t, std::span<std::byte>) -> std::size_t {
+        throw std::system_error(std::make_error_code(std::errc::io_error));
+    };
+    try {
+        ReadEggBytes(std::string_view(egg).substr(0, 7), egg.size() + father.size(), failing);
+        ADD_FAILURE() << "read whole";
+    } catch (const EggReadError& error) {
+        EXPECT_EQ(error.damage().kind, EggDamage::Kind::Unreadable) << error.what();
+        EXPECT_EQ(error.damage().reason, std::errc::io_error);
+    }
 }
 
 TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
 {
     const std::string head = "eggf" + Zeros(10) + "mom." + Zeros(4);
     const std::string named = "eggf" + Zeros(10) + "mom." + "dad.";
+    const std::uint32_t pastLongest = (1 << 20) + 1;  // a description's bytes, past any egg's
     using Kind = EggDamage::Kind;
     struct Case {
         std::string bytes;
@@ -147,6 +160,9 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
         {head + Le32(0xFFFFFFFF),
          "is damaged: its description of 4294967295 bytes runs past the end of the file",
          {Kind::DescriptionPastEnd, 0xFFFFFFFF}},
+        {head + Le32(pastLongest) + std::string(pastLongest, 'd') + Le32(4) + "dna2",
+         "is damaged: its description of 1048577 bytes is longer than any egg's (1 MiB at most)",
+         {Kind::DescriptionTooLong, pastLongest}},
         {head + Le32(0) + "dn",
          "is damaged: it ends before the size of the mother's genetics",
          {Kind::NoMotherSize, 0}},
@@ -162,6 +178,10 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
         {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2",
          "is damaged: 8 bytes after the mother's genetics belong to no field",
          {Kind::BytesAfterMother, 8}},
+        // Its first 16 KiB, read at once, make an egg by themselves; the byte after them does not.
+        {head + Le32(0) + Le32(16354) + "dna2" + std::string(16350, 'g') + "!",
+         "is damaged: 1 byte after the mother's genetics belongs to no field",
+         {Kind::BytesAfterMother, 1}},
         {named + Le32(0) + Le32(4) + "dna2",
          "is damaged: it names a father but holds no father's genetics",
          {Kind::FatherNotHeld, 0}},
@@ -224,6 +244,8 @@ TEST_F(EggReaderTest, WhatTheWindowNeverWritesIsAWarning)
         {"eggf" + Zeros(9) + "\x01" + "mom." + Zeros(8) + tail, "the reserved bytes 6 to 13 are not zero"},
         {"eggf" + Zeros(10) + "mom." + Zeros(4) + Le32(101) + std::string(101, 'd') + tail,
          "the description of 101 bytes is longer than the window writes (100)"},
+        {"eggf" + Zeros(10) + "mom." + Zeros(4) + Le32(1 << 20) + std::string(1 << 20, 'd') + tail,
+         "the description of 1048576 bytes is longer than the window writes (100)"},
         {"eggf" + Zeros(10) + "mom." + Zeros(8) + Le32(3) + "DNA", "the mother's genetics do not start with \"dna2\""},
         {"eggf" + Zeros(10) + "mom." + "dad." + Zeros(4) + tail + Le32(0),
          "the father's genetics do not start with \"dna2\""},

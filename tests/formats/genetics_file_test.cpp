@@ -61,6 +61,14 @@ TEST_F(GeneticsFileTest, TellsGeneticsFromEverythingElse)
         {"device", [](ScratchFolder&) { return std::filesystem::path("/dev/zero"); }, GeneticsCheck::Unreadable},
         {"empty device", [](ScratchFolder&) { return std::filesystem::path("/dev/null"); }, GeneticsCheck::Unreadable},
 #endif
+#ifdef _WIN32
+        {"device", [](ScratchFolder&) { return std::filesystem::path("NUL"); }, GeneticsCheck::Unreadable},
+#endif
+#ifdef __linux__
+        // A regular file whose every read fails (EIO): what cannot be read far enough is no genetics.
+        {"read fails", [](ScratchFolder&) { return std::filesystem::path("/proc/self/mem"); },
+         GeneticsCheck::NotGenetics},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -90,17 +98,26 @@ TEST_F(GeneticsFileTest, IdentifiesFilesByTheirFirstBytes)
 #ifndef _WIN32
         {"pipe", MakePipe("pipe.egg", "eggf"), FileKind::Unusable},
 #endif
+#ifdef __linux__
+        {"read fails", "/proc/self/mem", FileKind::Unusable, std::errc::io_error},
+#endif
+#ifdef _WIN32
+        {"device", "NUL", FileKind::Unusable},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         std::error_code why;
         EXPECT_EQ(IdentifyFile(c.path, why), c.expected);
         EXPECT_EQ(static_cast<bool>(why), c.expected == FileKind::Unusable);
-#ifndef _WIN32  // Windows' own codes there
-        if (c.why != std::errc{}) {
+#ifdef _WIN32  // Windows gives its own codes, but a folder is told as one
+        const bool sameCode = c.why == std::errc::is_a_directory;
+#else
+        const bool sameCode = c.why != std::errc{};
+#endif
+        if (sameCode) {
             EXPECT_EQ(why, c.why) << why.message();
         }
-#endif
     }
 }
 
