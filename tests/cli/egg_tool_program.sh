@@ -122,6 +122,43 @@ if [ ${#program[@]} -eq 1 ]; then
     fail "the pair made whole: $(ls -A pair)"
   rm -r pair  # with the unfinished file the crash left, which a write ten seconds on would remove
 
+  # Two unpacks of different eggs into one folder at once, round after round:
+  # the folder holds one egg's genetics whole, and each exit status says what
+  # that unpack did.
+  expect_status 0 make --mother 'père.gen' -o seul.egg
+  for round in $(seq 100); do
+    "${program[@]}" unpack parents.egg --force -o race >/dev/null 2>race1.txt & one=$!
+    "${program[@]}" unpack seul.egg --force -o race >/dev/null 2>race2.txt & two=$!
+    first=0 second=0
+    wait "$one" || first=$?
+    wait "$two" || second=$?
+    if cmp -s 'mère.gen' race/mother.gen && cmp -s 'père.gen' race/father.gen && [ "$(ls -A race | wc -l)" = 2 ]; then
+      held=1
+    elif cmp -s 'père.gen' race/mother.gen && [ "$(ls -A race)" = mother.gen ]; then
+      held=2
+    else
+      fail "round $round mixed the eggs: $(ls -A race)"
+    fi
+    for which in 1 2; do
+      status=$([ "$which" = 1 ] && echo "$first" || echo "$second")
+      [ "$status" = 0 ] && continue
+      [ "$status" = 1 ] && [ "$held" != "$which" ] && grep -q 'Another unpack into the folder "race" is under way' "race$which.txt" ||
+        fail "round $round: unpack $which exited with $status, the folder holding egg $held: $(cat "race$which.txt")"
+    done
+  done
+
+  # A folder the user may not search, and a loop of links: the names in them
+  # cannot be looked up, which make and unpack say, writing nothing.
+  mkdir unsearchable
+  preload "$HATCHLEX_UNSEARCHABLE_FOLDER" expect_status 1 make --mother 'mère.gen' -o unsearchable/x.egg
+  grep -q 'Unable to look up the egg file "unsearchable/x.egg": Permission denied' err.txt || fail "make: $(cat err.txt)"
+  preload "$HATCHLEX_UNSEARCHABLE_FOLDER" expect_status 1 unpack parents.egg --force -o unsearchable
+  grep -q 'Unable to look up the file "unsearchable/mother.gen": Permission denied' err.txt || fail "unpack: $(cat err.txt)"
+  ln -s boucle boucle
+  expect_status 1 make --mother 'mère.gen' -o boucle/x.egg
+  grep -q 'Unable to look up the egg file "boucle/x.egg": Too many levels of symbolic links' err.txt || fail "loop: $(cat err.txt)"
+  [ -z "$(ls -A unsearchable)" ] && no_unfinished "names that cannot be looked up" || fail "written: $(ls -A unsearchable)"
+
   # Killed halfway, as a crash or a power cut ends it: with unnamed files, nothing is left.
   "${program[@]}" make --mother immense.gen -o killed.egg 2>/dev/null & pid=$!
   wait_for_writing "$pid" "make"
