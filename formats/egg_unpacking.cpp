@@ -1,7 +1,6 @@
 #include "formats/egg_unpacking.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -274,30 +273,6 @@ void AddBlock(InputFile& file, const GeneticsBlock& block, Sha256& digest, CopyB
 }
 
 }  // namespace
-
-std::vector<UnpackStep> UnpackSteps(bool father)
-{
-    std::vector<UnpackStep> steps = {{Kind::Look, kUnpackedMotherName},
-                                     {Kind::Look, kUnpackedFatherName},
-                                     {Kind::Look, kUnpackingMarkerName},
-                                     {Kind::Mark, kUnpackingMarkerName},
-                                     {Kind::Write, kUnpackedMotherName}};
-    if (father)
-        steps.push_back({Kind::Write, kUnpackedFatherName});
-    else
-        steps.push_back({Kind::Remove, kUnpackedFatherName});
-    steps.push_back({Kind::Place, kUnpackedMotherName});
-    if (father)
-        steps.push_back({Kind::Place, kUnpackedFatherName});
-    steps.push_back({Kind::Unmark, kUnpackingMarkerName});
-    return steps;
-}
-
-std::string_view UnpackStepName(UnpackStep::Kind kind)
-{
-    static constexpr std::array<std::string_view, 6> kNames = {"look", "mark", "write", "remove", "place", "unmark"};
-    return kNames[static_cast<std::size_t>(kind)];
-}
 
 ShownEgg ReadEggToShow(const std::filesystem::path& egg)
 {

@@ -102,8 +102,8 @@ TEST_F(UnpackTest, EveryCaseOfTheProtocolEndsAsItsTableSays)
 {
     const auto pair = Path("pair.egg");
     const auto mother = Path("mother.egg");
-    Created({pair, 0, 0, Make("m.gen", "new mother"), Make("f.gen", "new father")});
-    Created({mother, 0, 0, Make("m.gen", "new mother")});
+    Created({pair, 0, 0, Make("m.gen", "dna2new mother"), Make("f.gen", "dna2new father")});
+    Created({mother, 0, 0, Make("m.gen", "dna2new mother")});
     std::istringstream table(kUnpackCases);
     std::vector<std::string> header;
     int number = 0;
@@ -113,13 +113,13 @@ TEST_F(UnpackTest, EveryCaseOfTheProtocolEndsAsItsTableSays)
         const std::vector<std::string> cells = Split(line, "\t");
         if (header.empty()) {
             header = cells;
-            ASSERT_EQ(header,
-                      (std::vector<std::string>{"case", "holds", "egg", "replace", "fails", "outcome", "leaves"}));
+            ASSERT_EQ(header, (std::vector<std::string>{"case", "holds", "egg", "replace", "fails", "outcome", "leaves",
+                                                        "then"}));
             continue;
         }
         ASSERT_EQ(cells.size(), header.size()) << line;
-        const auto& [name, holds, egg, replace, fails, outcome, leaves] =
-            std::tie(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6]);
+        const auto& [name, holds, egg, replace, fails, outcome, leaves, then] =
+            std::tie(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7]);
         const auto folder = Path("case" + std::to_string(++number));
         std::filesystem::create_directory(folder);
         Fill(folder, holds);
@@ -127,13 +127,12 @@ TEST_F(UnpackTest, EveryCaseOfTheProtocolEndsAsItsTableSays)
             const bool failing = fails == std::string(UnpackStepName(step.kind)) + " " + step.name;
             return failing ? std::make_error_code(std::errc::io_error) : std::error_code();
         };
-        EXPECT_EQ(Outcome([&] {
-                      return UnpackEggFile(egg == "pair" ? pair : mother, folder, replace == "yes", {}, {}, nullptr,
-                                           fault);
-                  }),
+        const auto& eggFile = egg == "pair" ? pair : mother;
+        EXPECT_EQ(Outcome([&] { return UnpackEggFile(eggFile, folder, replace == "yes", {}, {}, nullptr, fault); }),
                   outcome)
             << name;
         EXPECT_EQ(Holds(folder), Sorted(leaves == "-" ? std::vector<std::string>{} : Split(leaves, ", "))) << name;
+        EXPECT_EQ(Outcome([&] { return UnpackEggFile(eggFile, folder, false); }), then) << name;
     }
     EXPECT_GT(number, 10);
 }
