@@ -191,10 +191,8 @@ void EggViewer::showContents(const std::variant<ShownEgg, EggDamage>& contents)
 QFileDialog& EggViewer::folderDialog()
 {
     if (!folderDialog_) {
-        folderDialog_ = new QFileDialog(this, tr("Unpack the genetics into"), QFileInfo(eggPath_).absolutePath());
+        folderDialog_ = makeFolderDialog(this, tr("Unpack the genetics into"), QFileInfo(eggPath_).absolutePath());
         folderDialog_->setObjectName(QStringLiteral("unpackFolderDialog"));
-        folderDialog_->setFileMode(QFileDialog::Directory);
-        folderDialog_->setOption(QFileDialog::ShowDirsOnly);
     }
     return *folderDialog_;
 }
