@@ -147,6 +147,47 @@ if [ ${#program[@]} -eq 1 ]; then
     done
   done
 
+  # The moments between opening a marker and locking it, too short for any
+  # round above to meet: a shim pauses one unpack there while the test puts
+  # another unpack (or a lock of its own) into that moment.
+  paused() {  # paused WHEN GO COMMAND...: its first marker lock waits, WHEN taken, until the file GO is there
+    HATCHLEX_PAUSE_LOCK=$1 HATCHLEX_PAUSED=$2.paused HATCHLEX_GO=$2 preload "$HATCHLEX_PAUSED_MARKER_LOCK" "${@:3}"
+  }
+  await() { for _ in $(seq 1000); do eval "$1" && return; sleep 0.01; done; fail "waited for: $1"; }
+  hold_marker() {  # hold_marker GO: an unpack under way, as a lock, until GO; it then removes its marker
+    flock race/.hatchlex-unpacking sh -c "until [ -e $1 ]; do sleep 0.01; done; rm race/.hatchlex-unpacking" &
+    await '! flock -n race/.hatchlex-unpacking true'
+  }
+  rm -rf race && mkdir race
+  # A marker that went between another unpack's opening it and locking it:
+  # that unpack looks again, and finds the next one held.
+  hold_marker go1; first=$!
+  paused before go2 "${program[@]}" unpack seul.egg --force -o race >/dev/null 2>paused.txt & late=$!
+  await '[ -e go2.paused ]'
+  touch go1 && wait "$first"
+  hold_marker go3; second=$!
+  status=0
+  touch go2 && wait "$late" || status=$?
+  touch go3 && wait "$second"
+  [ "$status" = 1 ] && grep -q 'is under way' paused.txt && [ -z "$(ls -A race)" ] ||
+    fail "an unpack took a marker that went meanwhile: $status, $(cat paused.txt), $(ls -A race)"
+  # A marker locked by another between its making and its locking: the
+  # unpack that made it waits its turn, and leaves no marker behind.
+  paused before go4 "${program[@]}" unpack seul.egg -o race >/dev/null 2>maker.txt & maker=$!
+  await '[ -e go4.paused ]'
+  paused after go5 "${program[@]}" unpack parents.egg -o race >/dev/null 2>finder.txt & finder=$!
+  await '[ -e go5.paused ]'
+  marker=$(stat -c %i race/.hatchlex-unpacking)
+  touch go4
+  # Until the maker has either given up or waits for the lock (a waiter: "->").
+  await "! kill -0 $maker 2>/dev/null || grep -q -- '-> FLOCK .*:$marker ' /proc/locks"
+  status=0
+  touch go5 && wait "$maker" || status=$?
+  wait "$finder" || true
+  [ "$status" = 0 ] && cmp -s 'père.gen' race/mother.gen && [ "$(ls -A race)" = mother.gen ] ||
+    fail "the unpack that made the marker: $status, $(cat maker.txt), $(ls -A race)"
+  rm go*
+
   # A folder the user may not search, and a loop of links: the names in them
   # cannot be looked up, which make and unpack say, writing nothing.
   mkdir unsearchable
