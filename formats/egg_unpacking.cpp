@@ -81,23 +81,19 @@ public:
     }
 
 private:
-    // A name that cannot be looked up, or something there that is not ours
-    // to replace (a folder), stops the unpack before anything is written.
+    // A name that cannot be looked up, or a folder where a file goes, stops
+    // the unpack before anything is written.
     void Look(const std::filesystem::path& name, std::error_code why)
     {
         if (!why)
             NameIsTaken(name, why);
         if (why)
             Fail("Unable to look up the file " + QuotedPath(name), {WriteFailure::Kind::CannotLookUp, name, why});
-        if (name.filename() == kUnpackingMarkerName)
-            return;
-        // Without replace, what is there is asked about first; a folder never is.
         std::error_code ignored;
-        if (replace_ ? !MayReplaceName(name, why)
-                     : std::filesystem::is_directory(std::filesystem::symlink_status(name, ignored)))
-            Fail(
-                "The file " + QuotedPath(name) + " cannot be replaced",
-                {WriteFailure::Kind::CannotReplace, name, why ? why : std::make_error_code(std::errc::is_a_directory)});
+        if (name.filename() != kUnpackingMarkerName
+            && std::filesystem::is_directory(std::filesystem::symlink_status(name, ignored)))
+            Fail("The file " + QuotedPath(name) + " cannot be replaced",
+                 {WriteFailure::Kind::CannotReplace, name, std::make_error_code(std::errc::is_a_directory)});
     }
 
     std::optional<UnpackOutcome> Mark(const std::filesystem::path& name, const std::error_code& fault)
@@ -118,17 +114,21 @@ private:
                 Fail("Unable to create the file " + QuotedPath(name),
                      {WriteFailure::Kind::CannotCreate, name, marker_->reason()});
         }
-        // Under the marker no other unpack changes the names meanwhile.
+        // Under the marker no other unpack touches the names meanwhile (on
+        // Windows, a look that opens a file would stop another's).
         for (const char* genetics : {kUnpackedMotherName, kUnpackedFatherName}) {
+            const std::filesystem::path name = folder_ / genetics;
             std::error_code why;
-            const bool taken = NameIsTaken(folder_ / genetics, why);
+            const bool taken = NameIsTaken(name, why);
             if (why)
-                Fail("Unable to look up the file " + QuotedPath(folder_ / genetics),
-                     {WriteFailure::Kind::CannotLookUp, folder_ / genetics, why});
+                Fail("Unable to look up the file " + QuotedPath(name), {WriteFailure::Kind::CannotLookUp, name, why});
             if (genetics == std::string_view(kUnpackedFatherName))
                 fatherThere_ = taken;
             if (!replace_ && taken)
                 return UnpackOutcome::AlreadyThere;
+            if (replace_ && !MayReplaceName(name, why))
+                Fail("The file " + QuotedPath(name) + " cannot be replaced",
+                     {WriteFailure::Kind::CannotReplace, name, why});
         }
         return std::nullopt;
     }

@@ -137,8 +137,10 @@ TEST_F(ShownEggTest, GeneticsOtherThanThoseShownAreNeverWritten)
     EXPECT_EQ(Read(out_ / kUnpackedMotherName), "dna2MOTHER");
 }
 
-// Replaced while the unpack writes, after it has read the egg's head: what
-// it writes is what it digests, and that is not what was shown.
+// Changed while the unpack writes, after it has read the egg's head: what
+// it writes is what it digests, and that is not what was shown. On Windows
+// the egg is held unshared while it is read, so it cannot change meanwhile.
+#ifndef _WIN32
 TEST_F(ShownEggTest, GeneticsThatChangeWhileTheyAreWrittenNeverTakeTheirNames)
 {
     // Changed in place, as the unpack holds the file open.
@@ -154,6 +156,7 @@ TEST_F(ShownEggTest, GeneticsThatChangeWhileTheyAreWrittenNeverTakeTheirNames)
     EXPECT_TRUE(std::filesystem::is_empty(out_));
     EXPECT_EQ(Unfinished(), std::vector<std::string>{});
 }
+#endif
 
 }  // namespace
 }  // namespace hatchlex
