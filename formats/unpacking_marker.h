@@ -29,7 +29,7 @@ public:
     UnpackingMarker(const UnpackingMarker&) = delete;
     UnpackingMarker& operator=(const UnpackingMarker&) = delete;
     // Lets go, leaving the marker where it was not removed.
-    ~UnpackingMarker();
+    ~UnpackingMarker() { LetGo(); }
 
     State state() const { return state_; }
     const std::error_code& reason() const { return reason_; }

@@ -95,11 +95,6 @@ UnpackingMarker::UnpackingMarker(std::filesystem::path path, bool takeLeft) : pa
     state_ = State::HeldByAnother;
 }
 
-UnpackingMarker::~UnpackingMarker()
-{
-    LetGo();
-}
-
 void UnpackingMarker::LetGo()
 {
     if (open_)
