@@ -43,6 +43,11 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
                                 "short, which may not belong together; --force replaces them");
             return kFailed;
         }
+        if (outcome == UnpackOutcome::UnderWay) {
+            PrintError(err, "Another unpack into the folder " + Quoted(options.folder)
+                                + " is under way; nothing was unpacked");
+            return kFailed;
+        }
         if (outcome == UnpackOutcome::Cancelled) {
             PrintError(err, "Interrupted; nothing was unpacked");
             return InterruptedExitStatus();

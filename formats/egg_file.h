@@ -14,6 +14,7 @@ namespace hatchlex {
 
 enum class EggOutcome {
     Created,
+    CannotLookUp,  // the output's name, with the system's reason
     CannotCreate,
     CannotOpenMother,
     CannotOpenFather,
@@ -52,7 +53,9 @@ using EggProgress = std::function<bool(std::uint64_t written, std::uint64_t tota
 // genetics file was copied into or the files already in place.
 struct WriteFailure {
     enum class Kind {
+        CannotLookUp,   // the name cannot be looked up (a loop of links, a name too long)
         CannotReplace,  // the file at a name cannot be replaced
+        CannotRemove,   // the file of an earlier egg
         CannotCreate,
         CannotWrite,
         CannotPlace,   // the written file cannot take its name

@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Choose one folder: &quot;%1&quot; names more than one.</source>
+        <translation>Wähle einen einzigen Ordner: „%1“ nennt mehrere.</translation>
+    </message>
+</context>
+<context>
     <name>MakeEggReadiness</name>
     <message>
         <source>Choose a mother genetics file.</source>
@@ -490,6 +497,14 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <source>The file &quot;%1&quot; became shorter while it was read</source>
         <translation>Die Datei „%1“ wurde kürzer, während sie gelesen wurde</translation>
     </message>
+    <message>
+        <source>Unable to look up the file &quot;%1&quot;: %2</source>
+        <translation>Der Name der Datei „%1“ lässt sich nicht auflösen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the file &quot;%1&quot; of an earlier egg: %2</source>
+        <translation>Die Datei „%1“ eines früheren Eis lässt sich nicht entfernen: %2</translation>
+    </message>
 </context>
 <context>
     <name>hatchlex::DescriptionMemo</name>
@@ -708,6 +723,10 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>Das Ei hat sich geändert, seit es angezeigt wurde; es wird nun so angezeigt, wie es jetzt ist.</translation>
+    </message>
+    <message>
+        <source>Another unpack into the folder &quot;%1&quot; is under way.</source>
+        <translation>In den Ordner „%1“ wird gerade schon entpackt.</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Choose one folder: &quot;%1&quot; names more than one.</source>
+        <translation>Elige una sola carpeta: «%1» nombra más de una.</translation>
+    </message>
+</context>
+<context>
     <name>MakeEggReadiness</name>
     <message>
         <source>Choose a mother genetics file.</source>
@@ -490,6 +497,14 @@ Replace them with this egg&apos;s genetics?</source>
         <source>The file &quot;%1&quot; became shorter while it was read</source>
         <translation>El archivo «%1» se acortó mientras se leía</translation>
     </message>
+    <message>
+        <source>Unable to look up the file &quot;%1&quot;: %2</source>
+        <translation>No se puede resolver el nombre del archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the file &quot;%1&quot; of an earlier egg: %2</source>
+        <translation>No se puede eliminar el archivo «%1» de un huevo anterior: %2</translation>
+    </message>
 </context>
 <context>
     <name>hatchlex::DescriptionMemo</name>
@@ -708,6 +723,10 @@ Replace them with this egg&apos;s genetics?</source>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>El huevo ha cambiado desde que se mostró; se muestra de nuevo tal como es ahora.</translation>
+    </message>
+    <message>
+        <source>Another unpack into the folder &quot;%1&quot; is under way.</source>
+        <translation>Ya hay otra extracción en curso en la carpeta «%1».</translation>
     </message>
 </context>
 <context>

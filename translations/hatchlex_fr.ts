@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Choose one folder: &quot;%1&quot; names more than one.</source>
+        <translation>Choisissez un seul dossier : « %1 » en désigne plusieurs.</translation>
+    </message>
+</context>
+<context>
     <name>MakeEggReadiness</name>
     <message>
         <source>Choose a mother genetics file.</source>
@@ -490,6 +497,14 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <source>The file &quot;%1&quot; became shorter while it was read</source>
         <translation>Le fichier « %1 » a raccourci pendant sa lecture</translation>
     </message>
+    <message>
+        <source>Unable to look up the file &quot;%1&quot;: %2</source>
+        <translation>Impossible de résoudre le nom du fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the file &quot;%1&quot; of an earlier egg: %2</source>
+        <translation>Impossible de supprimer le fichier « %1 » d’un œuf précédent : %2</translation>
+    </message>
 </context>
 <context>
     <name>hatchlex::DescriptionMemo</name>
@@ -708,6 +723,10 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>L’œuf a changé depuis qu’il a été affiché&#xa0;; il est de nouveau affiché tel qu’il est maintenant.</translation>
+    </message>
+    <message>
+        <source>Another unpack into the folder &quot;%1&quot; is under way.</source>
+        <translation>Une autre extraction vers le dossier « %1 » est en cours.</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Choose one folder: &quot;%1&quot; names more than one.</source>
+        <translation>Scegli una sola cartella: «%1» ne indica più di una.</translation>
+    </message>
+</context>
+<context>
     <name>MakeEggReadiness</name>
     <message>
         <source>Choose a mother genetics file.</source>
@@ -490,6 +497,14 @@ Sostituirla con la genetica di questo uovo?</translation>
         <source>The file &quot;%1&quot; became shorter while it was read</source>
         <translation>Il file «%1» si è accorciato mentre veniva letto</translation>
     </message>
+    <message>
+        <source>Unable to look up the file &quot;%1&quot;: %2</source>
+        <translation>Impossibile risolvere il nome del file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the file &quot;%1&quot; of an earlier egg: %2</source>
+        <translation>Impossibile rimuovere il file «%1» di un uovo precedente: %2</translation>
+    </message>
 </context>
 <context>
     <name>hatchlex::DescriptionMemo</name>
@@ -708,6 +723,10 @@ Sostituirla con la genetica di questo uovo?</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>L’uovo è cambiato da quando è stato mostrato; viene mostrato di nuovo com’è adesso.</translation>
+    </message>
+    <message>
+        <source>Another unpack into the folder &quot;%1&quot; is under way.</source>
+        <translation>È già in corso un’altra estrazione nella cartella «%1».</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Choose one folder: &quot;%1&quot; names more than one.</source>
+        <translation>Kies één map: “%1” noemt er meer dan één.</translation>
+    </message>
+</context>
+<context>
     <name>MakeEggReadiness</name>
     <message>
         <source>Choose a mother genetics file.</source>
@@ -490,6 +497,14 @@ Vervangen door de genetica van dit ei?</translation>
         <source>The file &quot;%1&quot; became shorter while it was read</source>
         <translation>Het bestand “%1” werd korter terwijl het werd gelezen</translation>
     </message>
+    <message>
+        <source>Unable to look up the file &quot;%1&quot;: %2</source>
+        <translation>De naam van het bestand “%1” kan niet worden opgezocht: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the file &quot;%1&quot; of an earlier egg: %2</source>
+        <translation>Het bestand “%1” van een eerder ei kan niet worden verwijderd: %2</translation>
+    </message>
 </context>
 <context>
     <name>hatchlex::DescriptionMemo</name>
@@ -708,6 +723,10 @@ Vervangen door de genetica van dit ei?</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>Het ei is veranderd sinds het werd getoond; het wordt opnieuw getoond zoals het nu is.</translation>
+    </message>
+    <message>
+        <source>Another unpack into the folder &quot;%1&quot; is under way.</source>
+        <translation>Er wordt al iets anders uitgepakt in de map “%1”.</translation>
     </message>
 </context>
 <context>

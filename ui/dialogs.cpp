@@ -50,6 +50,28 @@ protected:
     void accept() override;
 };
 
+// A folder dialog that takes the folder its name box shows. Qt's own dialog
+// (in directory mode) selects each folder a typed path names on the way;
+// while the dialog is not the active window (its name box's completer takes
+// that away for a moment), it keeps the earlier ones selected too, writes
+// them all into the name box over what is being typed, and returns the
+// first: the path's parent, often the folder shown, in place of the one
+// typed. No Q_OBJECT: Qt then still uses a platform's own dialog where
+// there is one.
+class FolderDialog final : public QFileDialog {
+    Q_DECLARE_TR_FUNCTIONS(FolderDialog)
+
+public:
+    FolderDialog(QWidget* parent, const QString& caption, const QString& folder);
+
+protected:
+    void accept() override;
+
+private:
+    QLineEdit* name_;
+    QAbstractItemView* list_;
+};
+
 namespace {
 
 constexpr int kTypeColumn = 2;
@@ -197,6 +219,41 @@ void SaveFileDialog::accept()
         return;
     }
     QFileDialog::accept();
+}
+
+FolderDialog::FolderDialog(QWidget* parent, const QString& caption, const QString& folder)
+    : QFileDialog(parent, caption, folder),
+      name_(findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))),
+      list_(findChild<QAbstractItemView*>(QStringLiteral("listView")))
+{
+    setFileMode(QFileDialog::Directory);
+    setOption(QFileDialog::ShowDirsOnly);
+    if (!name_ || !list_)
+        return;
+    // While Qt handles the player's typing (textEdited comes before
+    // textChanged, whose handlers select), the selections it makes never
+    // write over the name box.
+    connect(name_, &QLineEdit::textEdited, this, [this] { list_->selectionModel()->blockSignals(true); });
+    connect(name_, &QLineEdit::textChanged, this, [this] { list_->selectionModel()->blockSignals(false); });
+}
+
+void FolderDialog::accept()
+{
+    if (name_ && list_ && !name_->text().isEmpty()) {
+        // The name box decides, never a folder left selected on the way.
+        list_->selectionModel()->clearSelection();
+        if (selectedFiles().size() != 1) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("Choose one folder: \"%1\" names more than one.").arg(name_->text()));
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
+
+QFileDialog* makeFolderDialog(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return new FolderDialog(parent, caption, folder);
 }
 
 QFileDialog* makeOpenGeneticsDialog(QWidget* parent)

@@ -27,8 +27,15 @@ QString writeFailureText(const WriteFailure& failure)
     using Kind = WriteFailure::Kind;
     const QString file = fromPath(failure.file);
     switch (failure.kind) {
+        case Kind::CannotLookUp:
+            return QCoreApplication::translate("WriteFailures", "Unable to look up the file \"%1\": %2")
+                .arg(file, reasonOf(failure));
         case Kind::CannotReplace:
             return QCoreApplication::translate("WriteFailures", "The file \"%1\" cannot be replaced: %2")
+                .arg(file, reasonOf(failure));
+        case Kind::CannotRemove:
+            return QCoreApplication::translate("WriteFailures",
+                                               "Unable to remove the file \"%1\" of an earlier egg: %2")
                 .arg(file, reasonOf(failure));
         case Kind::CannotCreate:
             return QCoreApplication::translate("WriteFailures", "Unable to create the file \"%1\": %2")

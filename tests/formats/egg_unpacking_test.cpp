@@ -1,14 +1,16 @@
 #include "formats/egg_unpacking.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "formats/egg_file.h"
-#include "formats/egg_reader.h"
 #include "tests/formats/scratch_folder.h"
+#include "tests/formats/unpack_cases.h"
 
 #ifndef _WIN32
 #include <csignal>
@@ -17,6 +19,28 @@
 
 namespace hatchlex {
 namespace {
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + separator.size();
+    }
+}
+
+// A folder's entries in the table's notation, in order: NAME=TEXT, NAME/, or -.
+std::string Sorted(std::vector<std::string> entries)
+{
+    std::sort(entries.begin(), entries.end());
+    std::string joined;
+    for (const auto& entry : entries)
+        joined += (joined.empty() ? "" : ", ") + entry;
+    return joined.empty() ? "-" : joined;
+}
 
 class UnpackTest : public testing::ScratchFolder {
 protected:
@@ -41,21 +65,106 @@ protected:
         return {};
     }
 
+    static void Fill(const std::filesystem::path& folder, const std::string& holds)
+    {
+        if (holds == "-")
+            return;
+        for (const std::string& entry : Split(holds, ", ")) {
+            if (entry.ends_with('/'))
+                std::filesystem::create_directory(folder / entry.substr(0, entry.size() - 1));
+            else
+                std::ofstream(folder / entry.substr(0, entry.find('=')), std::ios::binary)
+                    << entry.substr(entry.find('=') + 1);
+        }
+    }
+
+    static std::string Holds(const std::filesystem::path& folder)
+    {
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            entries.push_back(entry.is_directory() ? name + "/" : name + "=" + Read(entry.path()));
+        }
+        return Sorted(entries);
+    }
+
     std::filesystem::path egg_;
     std::filesystem::path out_;
 };
 
-TEST_F(UnpackTest, LeavesFilesAlreadyThereUnlessTheyMayBeReplaced)
+// How an unpack ended, in the table's words.
+std::string Outcome(const std::function<UnpackResult()>& unpack)
 {
-    std::ofstream(out_ / kUnpackedFatherName) << "keep me";
-    EXPECT_EQ(UnpackEggFile(egg_, out_, false), UnpackOutcome::AlreadyThere);
-    EXPECT_FALSE(std::filesystem::exists(out_ / kUnpackedMotherName));
-    EXPECT_EQ(Read(out_ / kUnpackedFatherName), "keep me");
+    try {
+        switch (unpack().outcome) {
+            case UnpackOutcome::Unpacked: return "unpacked";
+            case UnpackOutcome::AlreadyThere: return "already there";
+            case UnpackOutcome::CutShort: return "cut short";
+            case UnpackOutcome::UnderWay: return "under way";
+            case UnpackOutcome::Cancelled: return "cancelled";
+            case UnpackOutcome::Changed: return "changed";
+        }
+    } catch (const EggWriteError& error) {
+        return error.failure().kind == WriteFailure::Kind::CannotReplace ? "in the way" : "failed";
+    }
+    return {};
+}
 
-    EXPECT_EQ(UnpackEggFile(egg_, out_, true), UnpackOutcome::Unpacked);
-    EXPECT_EQ(Read(out_ / kUnpackedMotherName), "dna2mother");
-    EXPECT_EQ(Read(out_ / kUnpackedFatherName), "dna2father");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out_), {}), 2);
+// The table the web page's test reads too: each step failing, a father left
+// from an earlier egg, a crash's marker, a folder in the way.
+TEST_F(UnpackTest, EveryCaseOfTheProtocolEndsAsItsTableSays)
+{
+    const auto pair = Path("pair.egg");
+    const auto mother = Path("mother.egg");
+    Created({pair, 0, 0, Make("m.gen", "dna2new mother"), Make("f.gen", "dna2new father")});
+    Created({mother, 0, 0, Make("m.gen", "dna2new mother")});
+    std::istringstream table(kUnpackCases);
+    std::vector<std::string> header;
+    int number = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const std::vector<std::string> cells = Split(line, "\t");
+        if (header.empty()) {
+            header = cells;
+            ASSERT_EQ(header, (std::vector<std::string>{"case", "holds", "egg", "replace", "fails", "outcome", "leaves",
+                                                        "then"}));
+            continue;
+        }
+        ASSERT_EQ(cells.size(), header.size()) << line;
+        const auto& [name, holds, egg, replace, fails, outcome, leaves, then] =
+            std::tie(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7]);
+        const auto folder = Path("case" + std::to_string(++number));
+        std::filesystem::create_directory(folder);
+        Fill(folder, holds);
+        const UnpackFault fault = [&fails](const UnpackStep& step) {
+            const bool failing = fails == std::string(UnpackStepName(step.kind)) + " " + step.name;
+            return failing ? std::make_error_code(std::errc::io_error) : std::error_code();
+        };
+        const auto& eggFile = egg == "pair" ? pair : mother;
+        EXPECT_EQ(Outcome([&] { return UnpackEggFile(eggFile, folder, replace == "yes", {}, {}, nullptr, fault); }),
+                  outcome)
+            << name;
+        EXPECT_EQ(Holds(folder), Sorted(leaves == "-" ? std::vector<std::string>{} : Split(leaves, ", "))) << name;
+        EXPECT_EQ(Outcome([&] { return UnpackEggFile(eggFile, folder, false); }), then) << name;
+    }
+    EXPECT_GT(number, 10);
+}
+
+TEST_F(UnpackTest, TheStepsAreTheOnesTheProtocolGives)
+{
+    const auto names = [](bool father) {
+        std::string steps;
+        for (const UnpackStep& step : UnpackSteps(father))
+            steps += std::string(UnpackStepName(step.kind)) + " " + step.name + "; ";
+        return steps;
+    };
+    EXPECT_EQ(names(true),
+              "look mother.gen; look father.gen; look .hatchlex-unpacking; mark .hatchlex-unpacking; write mother.gen; "
+              "write father.gen; place mother.gen; place father.gen; unmark .hatchlex-unpacking; ");
+    EXPECT_EQ(names(false),
+              "look mother.gen; look father.gen; look .hatchlex-unpacking; mark .hatchlex-unpacking; write mother.gen; "
+              "remove father.gen; place mother.gen; unmark .hatchlex-unpacking; ");
 }
 
 TEST_F(UnpackTest, CancelledOrFailedLeavesNoUnfinishedFile)
@@ -90,41 +199,6 @@ TEST_F(UnpackTest, CancelledOrFailedLeavesNoUnfinishedFile)
 
     EXPECT_THROW(UnpackEggFile(egg_, Path("no such folder"), false), EggWriteError);
     EXPECT_FALSE(std::filesystem::exists(Path("no such folder")));
-}
-
-TEST_F(UnpackTest, AFatherOfAnEarlierEggGoesWithReplaceAndStopsAnUnpackWithout)
-{
-    const auto motherOnly = Path("mother-only.egg");
-    Created({motherOnly, 0, 0, Make("single.gen", "dna2single")});
-    std::ofstream(out_ / kUnpackedFatherName) << "an earlier egg's father";
-
-    EXPECT_EQ(UnpackEggFile(motherOnly, out_, false), UnpackOutcome::AlreadyThere);
-    EXPECT_FALSE(std::filesystem::exists(out_ / kUnpackedMotherName));
-    EXPECT_EQ(Read(out_ / kUnpackedFatherName), "an earlier egg's father");
-
-    EXPECT_EQ(UnpackEggFile(motherOnly, out_, true), UnpackOutcome::Unpacked);
-    EXPECT_EQ(Read(out_ / kUnpackedMotherName), "dna2single");
-    EXPECT_FALSE(std::filesystem::exists(out_ / kUnpackedFatherName));
-}
-
-// What stands in the way is found before any file takes its name, and nothing is placed.
-TEST_F(UnpackTest, WhatStandsInTheWayStopsItBeforeAnythingIsPlaced)
-{
-    for (const auto& [name, failure] : {std::pair(kUnpackedFatherName, WriteFailure::Kind::CannotReplace),
-                                        std::pair(kUnpackingMarkerName, WriteFailure::Kind::CannotCreate)}) {
-        SCOPED_TRACE(name);
-        const auto folder = Path(std::string("folder at ") + name);
-        std::filesystem::create_directories(folder / name);
-        const WriteFailure raised = FailureOf([&] { UnpackEggFile(egg_, folder, true); });
-        EXPECT_EQ(raised.kind, failure);
-        EXPECT_EQ(raised.file, folder / name);
-        EXPECT_FALSE(std::filesystem::exists(folder / kUnpackedMotherName));
-    }
-    // The egg as a window showed it reads otherwise now.
-    EggContents shown = ReadEggFile(egg_);
-    shown.gender = 2;
-    EXPECT_EQ(UnpackEggFile(egg_, out_, true, {}, {}, &shown), UnpackOutcome::Changed);
-    EXPECT_TRUE(std::filesystem::is_empty(out_));
 }
 
 // What changes while the files are written is told, and the marker says
@@ -185,6 +259,52 @@ TEST_F(UnpackTest, APlantedLinkIsReplacedItselfWhetherWholeOrDangling)
     EXPECT_EQ(Read(out_ / kUnpackedMotherName), "dna2mother");
     EXPECT_EQ(Read(out_ / kUnpackedFatherName), "dna2father");
     EXPECT_EQ(Unfinished(), std::vector<std::string>{});  // none beside the victim
+}
+
+// The names the system cannot look up, each told with its reason, and
+// nothing written: a loop of links on the way, a path past the longest the
+// system takes, a name past the longest a folder takes.
+TEST_F(UnpackTest, ANameThatCannotBeLookedUpIsToldAsSuchAndNothingIsWritten)
+{
+    std::filesystem::create_symlink("loop", Path("loop"));
+    auto deep = out_;
+    while (deep.native().size() + 211 < 4090)
+        std::filesystem::create_directory(deep /= std::string(200, 'd'));
+    std::filesystem::create_directory(deep /= std::string(4090 - deep.native().size() - 1, 'e'));
+    ASSERT_EQ(deep.native().size(), 4090u);
+    const std::vector<std::pair<std::filesystem::path, std::errc>> folders = {
+        {Path("loop"), std::errc::too_many_symbolic_link_levels},
+        {deep, std::errc::filename_too_long},
+    };
+    for (const auto& [folder, reason] : folders) {
+        for (const bool replace : {false, true}) {
+            try {
+                UnpackEggFile(egg_, folder, replace);
+                ADD_FAILURE() << "unpacked into " << folder.native().size() << " bytes of folder";
+            } catch (const EggWriteError& error) {
+                EXPECT_EQ(error.failure().kind, WriteFailure::Kind::CannotLookUp);
+                EXPECT_EQ(error.failure().file, folder / kUnpackedMotherName);
+                EXPECT_EQ(error.failure().reason, reason);
+            }
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(deep));
+
+    const std::vector<std::pair<std::filesystem::path, std::errc>> eggs = {
+        {Path("loop") / "x.egg", std::errc::too_many_symbolic_link_levels},
+        {Path(std::string(256, 'x') + ".egg"), std::errc::filename_too_long},
+    };
+    for (const auto& [output, reason] : eggs) {
+        for (const bool replace : {false, true}) {
+            std::error_code told;
+            EggSettings settings{output, 0, 0, Make("mom.gen", "dna2mother")};
+            settings.replace = replace;
+            EXPECT_EQ(WriteEggFile(settings, [&told](EggOutcome, const std::error_code& why) { told = why; }),
+                      EggOutcome::CannotLookUp);
+            EXPECT_EQ(told, reason) << output;
+        }
+    }
+    EXPECT_EQ(Unfinished(), std::vector<std::string>{});
 }
 
 // The system lets no file grow past 20 bytes: the mother fits, the father does not.

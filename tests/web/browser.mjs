@@ -103,6 +103,12 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
       const folder = await navigator.storage.getDirectory();
       for await (const name of folder.keys()) await folder.removeEntry(name, { recursive: true });
     }),
+    // Every name in the folder the picker hands over, unfinished files too, in order.
+    storedNames: () => page.evaluate(async () => {
+      const names = [];
+      for await (const name of (await navigator.storage.getDirectory()).keys()) names.push(name);
+      return names.sort();
+    }),
     // Waits for the one file a download brings, and takes it out of the folder.
     async downloaded(name) {
       for (let tries = 0; tries < 200; tries++) {

@@ -175,7 +175,7 @@ function facts(egg) {
     /** @type {[string, string]} */
     unpacked: [egg.unpackedMotherName, egg.unpackedFatherName],
     unpackingMarker: egg.unpackingMarkerName,
-    unfinishedMarker: egg.unfinishedMarker,
+    unpackSteps: { pair: egg.unpackSteps(true), mother: egg.unpackSteps(false) },
     kinds: { warnings: egg.warningKinds(), damage: egg.damageKinds() },
   };
 }
@@ -224,6 +224,7 @@ const work = {
   pictures: drawPictures,
   fit,
   facts,
+  unfinishedName: (egg, { name }) => egg.unfinishedName(name),
   kindOf,
   eggName: (egg, { mother }) => egg.eggNameFor(mother),
 };

@@ -1,6 +1,6 @@
 // The worker's tasks, each with what it is given and what it answers: the
 // page asks by these names and the worker answers by them, both checked.
-import type { EggContents, Finding, GeneticsBlock, RoundedSize, DrawnPicture } from "../wasm/egg_logic";
+import type { EggContents, Finding, GeneticsBlock, RoundedSize, DrawnPicture, UnpackStep } from "../wasm/egg_logic";
 
 // What a file chosen as genetics is.
 export type GeneticsKind = "genetics" | "other" | "too-large" | "unreadable";
@@ -34,7 +34,8 @@ export interface Facts {
   pictureNames: string[];
   unpacked: [string, string];
   unpackingMarker: string;
-  unfinishedMarker: string;
+  // The unpacking's steps, for an egg with a father and for one without.
+  unpackSteps: { pair: UnpackStep[]; mother: UnpackStep[] };
   kinds: { warnings: string[]; damage: string[] };
 }
 
@@ -63,6 +64,7 @@ export interface Tasks {
   read: { input: { file: File }; output: ReadEgg };
   pictures: { input: { size: number; only?: number }; output: (DrawnPicture | null)[] };
   facts: { input: Record<string, never>; output: Facts };
+  unfinishedName: { input: { name: string }; output: string };
   kindOf: { input: { file: File }; output: "genetics" | "egg" | "other" };
   // The name an egg is offered after its mother's file name.
   eggName: { input: { mother: string }; output: string };

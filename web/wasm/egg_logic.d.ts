@@ -43,6 +43,12 @@ export interface RoundedSize {
   tenths: number;
 }
 
+// One step of an unpack, on one name in the folder, in the order the egg logic gives.
+export interface UnpackStep {
+  kind: "look" | "mark" | "write" | "remove" | "place" | "unmark";
+  name: string;
+}
+
 export interface EggLogic {
   eggHead(fields: EggFields): Uint8Array<ArrayBuffer>;
   geneticsSizeField(size: number): Uint8Array<ArrayBuffer>;
@@ -57,6 +63,9 @@ export interface EggLogic {
   // "Rosa.gen" gives "Rosa.egg", as the desktop offers it.
   eggNameFor(mother: string): string;
   pictureNames(): string[];
+  unpackSteps(father: boolean): UnpackStep[];
+  // A name for a file being written in place of one called name, which no other file has.
+  unfinishedName(name: string): string;
   warningKinds(): string[];
   damageKinds(): string[];
   readonly largestGenetics: number;
@@ -65,8 +74,6 @@ export interface EggLogic {
   readonly unpackedMotherName: string;
   readonly unpackedFatherName: string;
   readonly unpackingMarkerName: string;
-  // Between a file's name and the letters that make a name no other file has.
-  readonly unfinishedMarker: string;
 }
 
 export default function loadEggLogic(options?: { locateFile?(name: string): string }): Promise<EggLogic>;

@@ -6,7 +6,7 @@ import { ask } from "./worker_client.js";
 
 /** @type {Facts} */
 export const facts = {
-  descriptionLimit: 0, pictureNames: [], unpacked: ["", ""], unpackingMarker: "", unfinishedMarker: "", kinds: { warnings: [], damage: [] },
+  descriptionLimit: 0, pictureNames: [], unpacked: ["", ""], unpackingMarker: "", unpackSteps: { pair: [], mother: [] }, kinds: { warnings: [], damage: [] },
 };
 
 export async function learnFacts() {
