@@ -5,10 +5,19 @@
 // the browser's own rules, such as Chromium's question before a second
 // download that no click started.
 import puppeteer from "puppeteer-core";
+import { readdirSync } from "node:fs";
 import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serveSite } from "./site_server.mjs";
+
+// The address of the site's file that its build named NAME.HASH.EXTENSION.
+export function named(site, name) {
+  const [, folder, stem, extension] = name.match(/^(?:(.*)\/)?([^/]+)(\.[^.]+)$/);
+  const found = readdirSync(join(site, folder ?? "")).find((file) => file.startsWith(`${stem}.`)
+    && file.endsWith(extension) && /^[0-9a-f]{16}$/.test(file.slice(stem.length + 1, -extension.length)));
+  return folder ? `${folder}/${found}` : found;
+}
 
 // With storage: false, the browser keeps no data for any site, as a player
 // who blocks it has it: Chromium blocks cookies and storage, Firefox has
@@ -77,16 +86,19 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
       await page.goto(address);
       await page.waitForSelector("body[data-ready=true]");
     },
-    // The page's worker, started and asked on its own.
-    askWorker: (task, input = {}) => page.evaluate((name, given) => new Promise((resolve, reject) => {
-      const worker = new Worker("worker.js", { type: "module" });
-      worker.onmessage = ({ data }) => {
-        worker.terminate();
-        if (data.failure === undefined) resolve(data.output);
-        else reject(new Error(data.failure));
-      };
-      worker.postMessage({ id: 0, task: name, input: given });
-    }), task, input),
+    // The page's worker, started and asked on its own, as the page starts it.
+    askWorker: (task, input = {}) => page.evaluate(async (script, logic, name, given) => {
+      const worker = new Worker(script, { type: "module" });
+      worker.postMessage({ logic: await WebAssembly.compileStreaming(fetch(logic)) });
+      return new Promise((resolve, reject) => {
+        worker.onmessage = ({ data }) => {
+          worker.terminate();
+          if (data.failure === undefined) resolve(data.output);
+          else reject(new Error(data.failure));
+        };
+        worker.postMessage({ id: 0, task: name, input: given });
+      });
+    }, named(site, "worker.js"), named(site, "egg_logic.wasm"), task, input),
     // What the page saved through a picker.
     async stored(name) {
       // As base 64: a long array of numbers takes Firefox's driver many seconds.

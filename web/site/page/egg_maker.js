@@ -3,7 +3,7 @@
 import { ask, failureText } from "./worker_client.js";
 import { qsTranslate } from "./texts.js";
 import { tell } from "./messages.js";
-import { whyMakeEggWaits } from "./readiness.js";
+import { pageLoading, whyMakeEggWaits } from "./readiness.js";
 import { acceptDrops } from "./drop_zones.js";
 import { downloadFrom, hasSavePicker, savingFailure, saveWithPicker } from "./saving.js";
 import { landingEggName } from "./egg_name.js";
@@ -15,12 +15,12 @@ import { whileWorking } from "./working.js";
 /** @import { EggChoices, Refusal } from "../../types/worker_tasks" */
 /** @import { FileState } from "./readiness.js" */
 
-/** @type {{ mother: FileState, father: FileState | null }} */
-const state = { mother: "none", father: null };
+/** @type {{ mother: FileState, father: FileState | null, page: (() => string) | null }} */
+const state = { mother: "none", father: null, page: pageLoading };
 export const eggType = { description: "Vivlings 2 egg", accept: { "application/octet-stream": [".egg"] } };
 
 function refresh() {
-  const why = whyMakeEggWaits(state.mother, state.father);
+  const why = state.page ? state.page() : whyMakeEggWaits(state.mother, state.father);
   element("why-waiting").textContent = why;
   button("make-egg").disabled = why !== "";
 }
@@ -151,8 +151,19 @@ export function chooseGenetics(mother, father) {
   if (father) giveFile("father", father);
 }
 
+/**
+ * Why Make Egg waits for the page itself, in the player's words; null once
+ * the egg logic and the pictures to choose from are there.
+ * @param {(() => string) | null} why
+ */
+export function pageWaits(why) {
+  state.page = why;
+  refresh();
+}
+
 export function setUpEggMaker() {
   element("egg-name-row").hidden = hasSavePicker;
+  refresh();
   input("mother").addEventListener("change", () => void check("mother"));
   input("father").addEventListener("change", () => wantFather(true));
   input("father-wanted").addEventListener("change", () => wantFather(input("father-wanted").checked));
