@@ -22,8 +22,10 @@ export function named(site, name) {
 // With storage: false, the browser keeps no data for any site, as a player
 // who blocks it has it: Chromium blocks cookies and storage, Firefox has
 // DOM storage off. With serviceWorkers: false, Firefox has them off.
-export async function openSite(site, { storage = true, serviceWorkers = true } = {}) {
-  const { server, address } = await serveSite(site);
+// With quota (bytes), the browser lets the site keep no more than that.
+export async function openSite(site, { storage = true, serviceWorkers = true, quota } = {}) {
+  const served = await serveSite(site);
+  const { server, address } = served;
   const downloads = await mkdtemp(join(tmpdir(), "hatchlex-downloads-"));
   const firefox = process.env.HATCHLEX_BROWSER === "firefox";
   const profile = await mkdtemp(join(tmpdir(), "hatchlex-profile-"));
@@ -50,6 +52,8 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
       "browser.download.alwaysOpenPanel": false,
       ...(storage ? {} : { "dom.storage.enabled": false }),
       ...(serviceWorkers ? {} : { "dom.serviceWorkers.enabled": false }),
+      // In KiB: below 10 MiB, a site may keep all of it.
+      ...(quota === undefined ? {} : { "dom.quotaManager.temporaryStorage.fixedLimit": Math.ceil(quota / 1024) }),
     },
   });
   const requests = [];
@@ -59,8 +63,16 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
   page.on("request", (request) => requests.push(request.url()));
   page.on("pageerror", (error) => failures.push(error.message));
   page.on("console", (message) => { if (message.type() === "error") failures.push(message.text()); });
+  if (quota !== undefined && !firefox) {
+    await (await page.createCDPSession()).send("Storage.overrideQuotaForOrigin", { origin: address.slice(0, -1),
+      quotaSize: quota });
+  }
   return {
     page, address, requests, failures, downloads,
+    // From now on the host answers each file as fault(its path) says (site_server.mjs).
+    hostFails(fault) {
+      served.fault = fault;
+    },
     // Loads the page speaking language. Headless, the browser's pickers
     // close at once: without pickers the page downloads, as where a browser
     // has none; with them, the pickers hand over the page's private storage.
@@ -133,6 +145,7 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
     },
     async close() {
       await browser.close();
+      server.closeAllConnections();
       server.close();
       await rm(downloads, { recursive: true, force: true });
       await rm(profile, { recursive: true, force: true });

@@ -2,7 +2,7 @@
 // would: with each file's Last-Modified, so that browsers keep files in their
 // HTTP cache by it and ask again with If-Modified-Since. A test may make it
 // fail as hosts and links do, file by file: fault(path) answers with
-// { stall: true } (the request taken and never answered), { delay: ms } (the
+// { missing: true } (a 404), { stall: true } (the request taken and never answered), { delay: ms } (the
 // answer begins that late), { rate: bytes a second } (the bytes keep coming,
 // slowly), { cut: bytes } (the connection lost after that many) or
 // { bytes } (another version's bytes under this name).
@@ -38,6 +38,7 @@ export async function serveSite(folder) {
       const path = normalize(decodeURIComponent(new URL(request.url, "http://here").pathname));
       const fault = served.fault(path.slice(1)) ?? {};
       if (fault.stall) return;
+      if (fault.missing) throw new Error("not there");
       const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
       const modified = new Date(Math.floor((await stat(file)).mtimeMs / 1000) * 1000);
       const since = Date.parse(request.headers["if-modified-since"] ?? "");

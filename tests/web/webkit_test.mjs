@@ -147,10 +147,10 @@ test("in WebKit a new version reaches a returning player by the second visit, un
     await site.load();
     await site.run(() => navigator.serviceWorker.ready.then(() => true));
     assert.deepEqual(await visit(), ["A", "A", "A"]);
-    deployVersionB(deployed);
+    const cache = deployVersionB(deployed);
     const first = await visit();
     assert.ok(first.every((version) => version === first[0]), `the first visit after the new version mixes them: ${first}`);
-    await site.waitFor(versionBKept);
+    await site.waitFor(versionBKept, cache);
     assert.deepEqual(await visit(), ["B", "B", "B"]);
     site.stopServing();
     assert.deepEqual(await visit(), ["B", "B", "B"]);
