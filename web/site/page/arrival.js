@@ -12,8 +12,6 @@
   const watched = () => [...document.querySelectorAll("link[rel=stylesheet], script[src]")];
 
   const notArrived = () => {
-    // A style sheet still on its way keeps Chromium from showing anything.
-    for (const file of watched()) if (!arrived.has(file) && file instanceof HTMLLinkElement) file.remove();
     const say = () => document.getElementById("not-arrived")?.removeAttribute("hidden");
     if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", say);
     else say();
@@ -23,7 +21,11 @@
   const waitOn = () => {
     clearTimeout(timer);
     timer = setTimeout(() => {
-      if (watched().some((file) => !arrived.has(file))) notArrived();
+      const waiting = watched().filter((file) => !arrived.has(file));
+      if (waiting.length === 0) return;
+      // A style sheet still on its way keeps Chromium from showing anything.
+      for (const file of waiting) if (file instanceof HTMLLinkElement) file.remove();
+      notArrived();
     }, patience);
   };
   // Neither event bubbles: both are seen on their way down.
