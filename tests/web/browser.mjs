@@ -22,9 +22,10 @@ export function named(site, name) {
 // With storage: false, the browser keeps no data for any site, as a player
 // who blocks it has it: Chromium blocks cookies and storage, Firefox has
 // DOM storage off. With serviceWorkers: false, Firefox has them off.
-// With quota (bytes), the browser lets the site keep no more than that.
-export async function openSite(site, { storage = true, serviceWorkers = true, quota } = {}) {
-  const served = await serveSite(site);
+// With quota (bytes), the browser lets the site keep no more than that;
+// with host, the site is served by host(site) rather than site_server.mjs.
+export async function openSite(site, { storage = true, serviceWorkers = true, quota, host = serveSite } = {}) {
+  const served = await host(site);
   const { server, address } = served;
   const downloads = await mkdtemp(join(tmpdir(), "hatchlex-downloads-"));
   const firefox = process.env.HATCHLEX_BROWSER === "firefox";

@@ -97,9 +97,11 @@ test("a file that stops coming is given up and told, and nothing waits on it for
   const cases = [
     { name: "the script", faults: stalled("page/main.js"), before: 10_000, within: 40_000,
       check: async (page) => assert.ok(await noticeShown(page)) },
-    // Not shown unstyled from the start, as Firefox would paint it; given up as the script is.
+    // Not shown unstyled from the start, as Firefox would paint it; given up as the script is (Firefox
+    // holds the page's own requests behind it, and they are given up first).
     { name: "the style", faults: stalled("style.css"), before: 3000, within: 40_000,
-      check: async (page) => assert.ok(await noticeShown(page)) },
+      check: (page) => page.waitForFunction(() => !document.getElementById("not-arrived").hidden,
+        { polling: 250, timeout: 30_000 }) },
     { name: "the egg logic", faults: stalled("egg_logic.wasm"), language: "de", before: 8000, within: 30_000,
       check: async (page) => {
         assert.match(await text(page, "messages"), /^Die Dateien der Seite sind nicht alle angekommen/);
@@ -119,7 +121,8 @@ test("a file that stops coming is given up and told, and nothing waits on it for
       || document.getElementById("messages").textContent !== "";
     await pause(before);
     assert.equal(await page.evaluate(told), false, `told after ${before} ms`);
-    await page.waitForFunction(told, { timeout: within - (Date.now() - started) });
+    // Polled on a timer: a page with its style sheet on the way may paint no frame.
+    await page.waitForFunction(told, { polling: 250, timeout: within - (Date.now() - started) });
     await check(page);
   });
 });
