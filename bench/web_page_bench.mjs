@@ -1,5 +1,7 @@
 // The web page, timed in headless Chromium on this machine:
-//   node bench/web_page_bench.mjs [build-web/site] [rounds]
+//   node bench/web_page_bench.mjs [build-web/site] [another build's site]
+//   (another build, such as the one before a change, has its first visits
+//   timed in turn with this one's and the floors)
 // - the page ready (WebAssembly loaded, pictures drawn) after navigation, at
 //   the first visit and at later ones, against two floors visited in turn
 //   with it, each in a fresh browser: the page's own (its HTML and style
@@ -27,7 +29,8 @@ import { named, openSite } from "../tests/web/browser.mjs";
 import { eggBytes, giveFiles } from "../tests/web/fixtures.mjs";
 
 const site = process.argv[2] ?? new URL("../build-web/site", import.meta.url).pathname;
-const rounds = Number(process.argv[3] ?? 7);
+const other = process.argv[3];
+const rounds = 7;
 const files = (folder) => readdirSync(folder).flatMap((name) => {
   const path = join(folder, name);
   return statSync(path).isDirectory() ? files(path) : [path];
@@ -93,7 +96,8 @@ writeFileSync(join(ownSite, "index.html"), index.replace(script, '<script type="
 for (const copy of ["index.html.br", "index.html.gz"]) rmSync(join(ownSite, copy), { force: true });
 writeFileSync(join(ownSite, "floor.js"), startsWorker);
 writeFileSync(join(ownSite, "floor_worker.js"),
-  `await WebAssembly.compileStreaming(fetch("${named(site, "egg_logic.wasm")}"));\npostMessage("ready");\n`);
+  `await WebAssembly.compileStreaming(fetch("${readdirSync(site).find((name) => name.endsWith(".wasm"))}"));\n`
+  + 'postMessage("ready");\n');
 
 // A first visit is timed in a browser of its own with nothing kept from
 // before, started and then left idle, as a player's browser is when they
@@ -116,17 +120,20 @@ const spread = (times) => {
   return `median ${median(times).toFixed(0)} ms (${sorted[0].toFixed(0)}–${sorted.at(-1).toFixed(0)})`;
 };
 for (const [name, link] of Object.entries(links)) {
-  const times = { least: [], own: [], page: [], later: [] };
+  const times = { least: [], own: [], page: [], later: [], other: [] };
   for (let round = 0; round < rounds; round++) {
     times.least.push(await firstVisit(leastSite, link));
     times.own.push(await firstVisit(ownSite, link));
     const twoLater = [0, 0];
     times.page.push(await firstVisit(site, link, twoLater));
     times.later.push(...twoLater);
+    if (other) times.other.push(await firstVisit(other, link));
   }
-  const ratio = (floor) => (median(times.page) / median(times[floor])).toFixed(2);
-  console.log(`${name} link: the page's first visit ${spread(times.page)}, later visits ${spread(times.later)}; `
-    + `its own floor ${spread(times.own)}, ${ratio("own")} ×; the least floor ${spread(times.least)}, ${ratio("least")} ×`);
+  const ratios = (visits) => `${(median(visits) / median(times.own)).toFixed(2)} × its own floor, `
+    + `${(median(visits) / median(times.least)).toFixed(2)} × the least`;
+  console.log(`${name} link: floors: its own ${spread(times.own)}, the least ${spread(times.least)}`);
+  console.log(`  the page's first visit ${spread(times.page)}, ${ratios(times.page)}; later visits ${spread(times.later)}`);
+  if (other) console.log(`  ${other}'s first visit ${spread(times.other)}, ${ratios(times.other)}`);
 }
 rmSync(scratch, { recursive: true });
 

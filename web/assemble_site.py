@@ -157,6 +157,10 @@ def main(top, logic, site):
     for name in ["page/main.js", "style.css"]:
         named = by_content(site, name)
         filled(index, f'="{name}"', f'="{named["address"]}" integrity="{named["integrity"]}"')
+    # What the page's script fetches first, asked for with the page, not
+    # once the script has come.
+    filled(index, "<!-- @FETCHED@ -->", "\n  ".join(f'<link rel="preload" href="{file["address"]}" as="fetch" crossorigin>'
+                                                  for file in [worker, logic]))
     # In the page itself, so that it watches the files it loads from the
     # start; the page's policy lets this one script run, by its digest.
     filled(index, "<!-- @ARRIVAL@ -->", f"<script>{arrival}</script>")
