@@ -77,7 +77,7 @@ function hostBehind({ rate, latency }) {
 const links = { fast: { rate: 0, latency: 0 }, phone: { rate: 1.6e6 / 8, latency: 150 } };
 
 // The floors: the least, and the page's own, its files and HTML with its
-// script replaced.
+// script and what that script fetches replaced.
 const scratch = mkdtempSync(join(tmpdir(), "hatchlex-floors-"));
 const [leastSite, ownSite] = [join(scratch, "least"), join(scratch, "own")];
 const startsWorker = 'new Worker("floor_worker.js", { type: "module" }).onmessage = () => {\n'
@@ -92,7 +92,8 @@ writeFileSync(join(leastSite, "tiny.wasm"), Buffer.from([0, 0x61, 0x73, 0x6d, 1,
 cpSync(site, ownSite, { recursive: true });
 const index = readFileSync(join(site, "index.html"), "utf8");
 const script = index.match(/<script type="module"[^>]*><\/script>/)[0];
-writeFileSync(join(ownSite, "index.html"), index.replace(script, '<script type="module" src="floor.js"></script>'));
+writeFileSync(join(ownSite, "index.html"), index.replace(script, '<script type="module" src="floor.js"></script>')
+  .replace(/<link rel="preload"[^>]*>/g, ""));
 for (const copy of ["index.html.br", "index.html.gz"]) rmSync(join(ownSite, copy), { force: true });
 writeFileSync(join(ownSite, "floor.js"), startsWorker);
 writeFileSync(join(ownSite, "floor_worker.js"),

@@ -33,6 +33,7 @@ async function eachInItsOwnBrowser(cases, check) {
       const opened = await openSite(one.site ?? site, one.options);
       try {
         if (one.language) await opened.page.evaluateOnNewDocument((code) => localStorage.setItem("hatchlex-language", code), one.language);
+        if (one.insecure) await opened.page.evaluateOnNewDocument(() => Object.defineProperty(crypto, "subtle", { value: undefined }));
         opened.hostFails((path) => one.faults?.[path]);
         await opened.page.goto(opened.address, { waitUntil: "domcontentloaded" });
         await check(opened, one);
@@ -46,17 +47,30 @@ async function eachInItsOwnBrowser(cases, check) {
   assert.deepEqual(failures, []);
 }
 
-test("a file that fails to arrive is told at once, in every language", async () => {
+test("a file that fails to arrive is told at once: the page's own in every language, one it fetches in its own", async () => {
+  const script = file("page/main.js");
+  const other = Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]);
   const cases = [
-    { name: "the script missing", faults: { [file("page/main.js")]: { missing: true } } },
-    { name: "the script and the style missing", faults: { [file("page/main.js")]: { missing: true },
+    { name: "the script missing", faults: { [script]: { missing: true } } },
+    { name: "the script and the style missing", faults: { [script]: { missing: true },
       [file("style.css")]: { missing: true } } },
-    { name: "another version's script", faults: { [file("page/main.js")]: { bytes: Buffer.concat([bytesOf("page/main.js"),
+    { name: "another version's script", faults: { [script]: { bytes: Buffer.concat([bytesOf("page/main.js"),
       Buffer.from("\n")]) } } },
-    { name: "the script cut off", faults: { [file("page/main.js")]: { cut: 1000 } } },
+    { name: "the script cut off", faults: { [script]: { cut: 1000 } } },
     { name: "another version's style", faults: { [file("style.css")]: { bytes: Buffer.from(":root { --version: B; }") } } },
+    { name: "another version's egg logic", language: "de", faults: { [file("egg_logic.wasm")]: { bytes: other } } },
+    { name: "another version's worker", language: "de", faults: { [file("worker.js")]: { bytes: Buffer.from("\n") } } },
+    // A page not served over HTTPS, where the browser gives it no digests of its own.
+    { name: "another version's egg logic, over plain HTTP", language: "de", insecure: true,
+      faults: { [file("egg_logic.wasm")]: { bytes: other } } },
   ];
-  await eachInItsOwnBrowser(cases, async ({ page }) => {
+  await eachInItsOwnBrowser(cases, async ({ page }, { language }) => {
+    if (language) {
+      await page.waitForFunction(() => document.getElementById("messages").textContent !== "", { timeout: 3000 });
+      assert.match(await text(page, "messages"), /^Die Dateien der Seite sind nicht alle angekommen/);
+      assert.ok(await page.$("#make-egg[disabled]"));
+      return;
+    }
     const said = await page.waitForSelector("#not-arrived:not([hidden])", { timeout: 3000 });
     assert.deepEqual(await said.$$eval("p", (lines) => lines.map((line) => line.lang)), ["en", "de", "es", "fr", "it", "nl"]);
     assert.match(await text(page, "not-arrived"), /^The page's files did not all arrive: reload the page\./);
@@ -100,8 +114,12 @@ test("a file that stops coming is given up and told, and nothing waits on it for
     // Not shown unstyled from the start, as Firefox would paint it; given up as the script is (Firefox
     // holds the page's own requests behind it, and they are given up first).
     { name: "the style", faults: stalled("style.css"), before: 3000, within: 40_000,
-      check: (page) => page.waitForFunction(() => !document.getElementById("not-arrived").hidden,
-        { polling: 250, timeout: 30_000 }) },
+      check: async (page) => {
+        await page.waitForFunction(() => !document.getElementById("not-arrived").hidden, { polling: 250, timeout: 30_000 });
+        // And shown: the browser paints again.
+        await page.waitForFunction(() => new Promise((resolve) => { requestAnimationFrame(() => resolve(true)); }),
+          { polling: 250, timeout: 2000 });
+      } },
     { name: "the egg logic", faults: stalled("egg_logic.wasm"), language: "de", before: 8000, within: 30_000,
       check: async (page) => {
         assert.match(await text(page, "messages"), /^Die Dateien der Seite sind nicht alle angekommen/);
@@ -132,13 +150,14 @@ test("a browser that will not keep the page for offline use says so, and keeps n
   rmSync(join(incomplete, named(incomplete, "icons/hatchlex-256.png")));
   const cases = [
     { name: "a file of it missing", site: incomplete },
+    { name: "a file of it that stops coming", faults: { [file("icons/hatchlex-128.png")]: { stall: true } } },
     // Room for the page's largest file, not for them all.
     { name: "its storage too small", options: { quota: 250_000 } },
   ];
   await eachInItsOwnBrowser(cases, async ({ page }) => {
     await page.waitForSelector("body[data-ready=true]");
     await page.waitForFunction(() => /did not keep the page's files/.test(document.getElementById("messages").textContent),
-      { timeout: 20_000 });
+      { timeout: 45_000 });
     assert.deepEqual(await page.evaluate(async () => [await caches.keys(),
       Boolean((await navigator.serviceWorker.getRegistration())?.active)]), [[], false]);
   });

@@ -23,7 +23,7 @@ async function sha256(bytes) {
 // the same name, waiting, may hold that one.
 // A file of the version that takes longer than this is given up, and the
 // version with it: the browser tries again at the next visit.
-const patience = 60_000;
+const patience = 30_000;
 
 async function install() {
   const found = await caches.has(cacheName);

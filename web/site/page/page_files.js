@@ -28,13 +28,21 @@ async function integrityOf(bytes) {
 async function wholeBody(response, progress) {
   if (!response.body) return response.arrayBuffer();
   const reader = response.body.getReader();
-  /** @type {Uint8Array<ArrayBuffer>[]} */
+  /** @type {Uint8Array[]} */
   const parts = [];
+  let length = 0;
   for (let part = await reader.read(); !part.done; part = await reader.read()) {
-    parts.push(/** @type {Uint8Array<ArrayBuffer>} */ (part.value));
+    parts.push(part.value);
+    length += part.value.length;
     progress();
   }
-  return new Blob(parts).arrayBuffer();
+  const whole = new Uint8Array(length);
+  let offset = 0;
+  for (const part of parts) {
+    whole.set(part, offset);
+    offset += part.length;
+  }
+  return whole.buffer;
 }
 
 /**
