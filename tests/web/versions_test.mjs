@@ -8,7 +8,9 @@
 //   node --test versions_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG_LOGIC set
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { openSite } from "./browser.mjs";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { named, openSite } from "./browser.mjs";
 import { deploy, deployVersionB, upload, versionB, versionBKept, versionsShown } from "./deployment.mjs";
 
 const deployed = deploy(process.env.HATCHLEX_SITE, "deployed site");
@@ -122,6 +124,33 @@ test("a version whose files are still arriving is not taken, nor told as refused
     await tabs.page.waitForFunction(versionBKept, {}, cache);
     assert.deepEqual(await visit(tabs), ["B", "B", "B"]);
     assert.equal(await tabs.page.$eval("#language-label", (label) => label.textContent), "Sprache B");
+  } finally {
+    await tabs.close();
+  }
+});
+
+test("an install refused for the version already waiting leaves that version whole", async () => {
+  const site = deploy(process.env.HATCHLEX_SITE, "site with a version waiting");
+  const tabs = await openSite(site);
+  try {
+    await tabs.load();
+    await tabs.page.evaluate(() => navigator.serviceWorker.ready);
+    const cache = deployVersionB(site);
+    await tabs.page.reload();
+    await tabs.page.waitForFunction(versionBKept, {}, cache);
+    // B's service worker again, other bytes of the same version, and a file of B gone from the host.
+    upload(site, { "sw.js": `${readFileSync(join(site, "sw.js"), "utf8")}\n// The same version.\n` }, ["sw.js"]);
+    const gone = named(site, "icons/hatchlex-128.png");
+    tabs.hostFails((path) => (path === gone ? { missing: true } : undefined));
+    await tabs.page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update().catch(() => {});
+      while (registration.installing) await new Promise((resolve) => setTimeout(resolve, 50));
+    });
+    assert.ok(await tabs.page.evaluate(versionBKept, cache), "the version waiting lost its files");
+    assert.deepEqual(await visit(tabs), ["B", "B", "B"]);
+    tabs.stopServing();
+    assert.deepEqual(await visit(tabs), ["B", "B", "B"]);
   } finally {
     await tabs.close();
   }
