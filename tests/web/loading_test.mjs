@@ -116,9 +116,11 @@ test("a file that stops coming is given up and told, and nothing waits on it for
     { name: "the style", faults: stalled("style.css"), before: 3000, within: 40_000,
       check: async (page) => {
         await page.waitForFunction(() => !document.getElementById("not-arrived").hidden, { polling: 250, timeout: 30_000 });
-        // And shown: the browser paints again.
-        await page.waitForFunction(() => new Promise((resolve) => { requestAnimationFrame(() => resolve(true)); }),
-          { polling: 250, timeout: 2000 });
+        // And shown: Chromium paints nothing while a style sheet is on its way.
+        if (process.env.HATCHLEX_BROWSER !== "firefox") {
+          await page.waitForFunction(() => new Promise((resolve) => { requestAnimationFrame(() => resolve(true)); }),
+            { polling: 250, timeout: 2000 });
+        }
       } },
     { name: "the egg logic", faults: stalled("egg_logic.wasm"), language: "de", before: 8000, within: 30_000,
       check: async (page) => {

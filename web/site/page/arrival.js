@@ -17,11 +17,12 @@
     else say();
   };
 
-  // Neither event bubbles: both are seen on their way down.
-  addEventListener("load", ({ target }) => {
+  // Neither event bubbles: both are seen on their way down, from the
+  // document (a load never reaches the window).
+  document.addEventListener("load", ({ target }) => {
     if (target instanceof Element) arrived.add(target);
   }, true);
-  addEventListener("error", ({ target }) => {
+  document.addEventListener("error", ({ target }) => {
     if (target instanceof Element && watched().includes(target)) notArrived();
   }, true);
   setTimeout(() => {

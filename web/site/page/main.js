@@ -110,7 +110,9 @@ async function start() {
   setUpEggMaker();
   setUpEggViewer();
   acceptDropsAnywhere({ openEgg, chooseGenetics });
-  await Promise.all([speak(language), learning]);
+  // Whatever the egg logic does, the page speaks the player's language first.
+  await Promise.allSettled([speak(language), learning]);
+  await learning;
   // Files the page was opened with wait in the browser until it is set up.
   openLaunchedFiles({ openEgg, chooseGenetics });
   await buildPictureChoice(element("pictures"));

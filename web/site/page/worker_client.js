@@ -24,6 +24,8 @@ function breakDown(error) {
 // fetches nothing itself.
 async function start() {
   const compiled = fetched(HATCHLEX_FILES.logic).then((bytes) => WebAssembly.compile(bytes));
+  // Awaited once the worker has started: where the worker fails first, this one's failure is no news.
+  compiled.catch(() => {});
   const script = URL.createObjectURL(new Blob([await fetched(HATCHLEX_FILES.worker)], { type: "text/javascript" }));
   const started = new Worker(script, { type: "module" });
   started.onmessage = (/** @type {MessageEvent<Answer>} */ { data }) => {
