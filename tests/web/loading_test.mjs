@@ -60,9 +60,6 @@ test("a file that fails to arrive is told at once: the page's own in every langu
     { name: "another version's style", faults: { [file("style.css")]: { bytes: Buffer.from(":root { --version: B; }") } } },
     { name: "another version's egg logic", language: "de", faults: { [file("egg_logic.wasm")]: { bytes: other } } },
     { name: "another version's worker", language: "de", faults: { [file("worker.js")]: { bytes: Buffer.from("\n") } } },
-    // A page not served over HTTPS, where the browser gives it no digests of its own.
-    { name: "another version's egg logic, over plain HTTP", language: "de", insecure: true,
-      faults: { [file("egg_logic.wasm")]: { bytes: other } } },
   ];
   await eachInItsOwnBrowser(cases, async ({ page }, { language }) => {
     if (language) {
@@ -74,6 +71,22 @@ test("a file that fails to arrive is told at once: the page's own in every langu
     const said = await page.waitForSelector("#not-arrived:not([hidden])", { timeout: 3000 });
     assert.deepEqual(await said.$$eval("p", (lines) => lines.map((line) => line.lang)), ["en", "de", "es", "fr", "it", "nl"]);
     assert.match(await text(page, "not-arrived"), /^The page's files did not all arrive: reload the page\./);
+  });
+});
+
+test("over plain HTTP, where the browser gives a page no digests, the page works, and refuses another version's files", async () => {
+  const cases = [
+    { name: "its own files", insecure: true },
+    { name: "another version's egg logic", insecure: true,
+      faults: { [file("egg_logic.wasm")]: { bytes: Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]) } } },
+  ];
+  await eachInItsOwnBrowser(cases, async ({ page }, { faults }) => {
+    if (!faults) {
+      await page.waitForSelector("body[data-ready=true]");
+      return;
+    }
+    await page.waitForFunction(() => document.getElementById("messages").textContent !== "", { timeout: 3000 });
+    assert.equal(await text(page, "messages"), "The page's files did not all arrive: reload the page.");
   });
 });
 
