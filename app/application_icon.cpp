@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "ui/controls/picture_file.h"
+#include "ui/files/picture_files.h"
 
 namespace hatchlex {
 namespace {

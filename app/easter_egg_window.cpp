@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "ui/controls/classic_look.h"
-#include "ui/controls/fine_picture.h"
+#include "ui/files/picture_files.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/placement.h"
 

@@ -1,12 +1,12 @@
 #include "app/termination_signals.h"
 
-#include <csignal>
-
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "formats/process_signals.h"
 
 namespace hatchlex {
 namespace {
@@ -24,7 +24,7 @@ extern "C" void OnTerminationSignal(int signal)
 
 void endOnTerminationSignals()
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    IgnoreFileSizeSignal();
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0)
         return;  // the signals then end the program as they always do
     auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, qApp);
@@ -34,16 +34,7 @@ void endOnTerminationSignals()
             QCoreApplication::exit(128 + signal);
     });
 
-    struct sigaction action {};
-    action.sa_handler = OnTerminationSignal;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
-        // A signal ignored by whoever started us (nohup, a background job) stays ignored.
-        struct sigaction old {};
-        if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
-            sigaction(signal, &action, nullptr);
-    }
+    CatchTerminationSignals(OnTerminationSignal);
 }
 
 }  // namespace hatchlex

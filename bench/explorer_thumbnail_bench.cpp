@@ -23,6 +23,7 @@
 
 #include "explorer/classes.h"
 #include "pictures/bmp.h"
+#include "pictures/egg_picture_files.h"
 #include "pictures/egg_thumbnail.h"
 
 namespace {

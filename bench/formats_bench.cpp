@@ -17,6 +17,7 @@
 
 #include "formats/egg_file.h"
 #include "formats/egg_reader.h"
+#include "formats/egg_unpacking.h"
 #include "formats/genetics_file.h"
 
 namespace {

@@ -4,10 +4,11 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/utf8_text.h"
 #include "formats/ansi_text.h"
-#include "formats/egg_pictures.h"
+#include "formats/egg_picture_names.h"
 #include "formats/egg_text.h"
 #include "formats/readable_size.h"
 
@@ -17,11 +18,9 @@
 namespace hatchlex {
 namespace {
 
-constexpr std::array<std::string_view, 3> kGenderNames = {"random", "male", "female"};
-
 std::string_view GenderName(int gender)
 {
-    return gender < static_cast<int>(kGenderNames.size()) ? kGenderNames[gender] : "unknown";
+    return gender < static_cast<int>(kGenderNames.size()) ? std::string_view(kGenderNames[gender]) : "unknown";
 }
 
 std::string_view PictureName(int picture)
@@ -96,11 +95,6 @@ void AppendJsonGenetics(std::string& json, const std::array<char, 4>& name, cons
     json += '}';
 }
 
-void Write(std::ostream& out, const std::string& text)
-{
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
 // One buffer for every egg's text: taking memory anew for each costs more than reading it.
 std::string& EmptyBuffer()
 {
@@ -155,7 +149,7 @@ void WriteEggText(std::ostream& out, const std::string& file, const EggContents&
         text += kWarningLabel;
         text.append(EggWarningText(warning)) += '\n';
     }
-    Write(out, text);
+    WriteOutput(out, text);
 }
 
 void WriteEggJson(std::ostream& out, const std::string& file, const EggContents& egg)
@@ -191,7 +185,7 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
         AppendJsonString(json, EggWarningText(egg.warnings[i]));
     }
     json += "]}\n";
-    Write(out, json);
+    WriteOutput(out, json);
 }
 
 void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents& egg)
@@ -202,7 +196,7 @@ void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents
     for (const auto& warning : egg.warnings)
         line.append("; warning: ").append(EggWarningText(warning));
     line += '\n';
-    Write(out, line);
+    WriteOutput(out, line);
 }
 
 void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error)
@@ -212,7 +206,7 @@ void WriteEggJsonError(std::ostream& out, const std::string& file, const std::st
     json += ",\"ok\":false,\"error\":";
     AppendJsonString(json, error);
     json += "}\n";
-    Write(out, json);
+    WriteOutput(out, json);
 }
 
 }  // namespace hatchlex

@@ -4,6 +4,12 @@
 #include <csignal>
 #include <iostream>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "formats/process_signals.h"
+
 namespace hatchlex {
 namespace {
 
@@ -18,23 +24,8 @@ extern "C" void OnInterrupt(int signal)
 
 void CatchInterruption()
 {
-#ifdef _WIN32
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
-    std::signal(SIGBREAK, OnInterrupt);
-#else
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        // A signal ignored by whoever started us (nohup, a background job) stays ignored.
-        struct sigaction old {};
-        if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
-            sigaction(signal, &action, nullptr);
-    }
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    CatchTerminationSignals(OnInterrupt);
+    IgnoreFileSizeSignal();
 }
 
 bool WasInterrupted()
@@ -44,7 +35,11 @@ bool WasInterrupted()
 
 int InterruptedExitStatus()
 {
+#ifdef _WIN32
+    return static_cast<int>(STATUS_CONTROL_C_EXIT);
+#else
     return 128 + interruption;
+#endif
 }
 
 void EndAsInterrupted(int status)

@@ -7,7 +7,7 @@
 #include "cli/program_arguments.h"
 #include "cli/utf8_text.h"
 #include "formats/egg_file.h"
-#include "formats/egg_reader.h"
+#include "formats/egg_unpacking.h"
 #include "formats/made_folders.h"
 
 namespace hatchlex {
@@ -48,9 +48,10 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
             return InterruptedExitStatus();
         }
         made.Keep();
-        out << TerminalText(ArgumentFromPath(folder / kUnpackedMotherName)) << '\n';
+        ProgressLine::ClearShown(err);  // standard output may be the same terminal
+        WriteOutput(out, TerminalText(ArgumentFromPath(folder / kUnpackedMotherName)) + "\n");
         if (unpacked.egg.father)
-            out << TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) << '\n';
+            WriteOutput(out, TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) + "\n");
         return kSucceeded;
     } catch (const EggReadError& error) {
         PrintError(err, error.what());

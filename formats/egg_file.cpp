@@ -11,6 +11,7 @@
 #include "formats/egg_layout.h"
 #include "formats/file_access.h"
 #include "formats/genetics_file.h"
+#include "formats/new_file.h"
 #include "formats/quoted_path.h"
 #include "formats/unconfirmed_text.h"
 
@@ -46,7 +47,7 @@ struct Genetics {
 std::uint32_t SizeForEgg(const InputFile& file, const std::filesystem::path& path)
 {
     if (file.Size() > kLargestGeneticsInEgg)
-        throw EggWriteError("The genetics file " + Quoted(path) + " is too large for an egg (4 GiB or more)",
+        throw EggWriteError("The genetics file " + QuotedPath(path) + " is too large for an egg (4 GiB or more)",
                             {WriteFailure::Kind::TooLarge, path});
     return static_cast<std::uint32_t>(file.Size());
 }
@@ -65,7 +66,7 @@ public:
         try {
             egg_.Write(std::as_bytes(std::span(bytes.data(), bytes.size())));
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to write the egg file " + Quoted(eggPath_) + ": " + error.code().message(),
+            throw EggWriteError("Unable to write the egg file " + QuotedPath(eggPath_) + ": " + error.code().message(),
                                 {WriteFailure::Kind::CannotWrite, eggPath_, error.code()});
         }
         return Advance(bytes.size());
@@ -80,13 +81,14 @@ public:
             end = CopyBytes(*genetics.file, egg_, genetics.size, buffer_,
                             [this](std::uint64_t copied) { return Advance(copied); });
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to copy the genetics file " + Quoted(genetics.path) + " into the egg file "
-                                    + Quoted(eggPath_) + ": " + error.code().message(),
+            throw EggWriteError("Unable to copy the genetics file " + QuotedPath(genetics.path) + " into the egg file "
+                                    + QuotedPath(eggPath_) + ": " + error.code().message(),
                                 {WriteFailure::Kind::CannotCopy, genetics.path, error.code(), eggPath_});
         }
         if (end == CopyEnd::InputEnded)
-            throw EggWriteError("The genetics file " + Quoted(genetics.path) + " became shorter while it was copied",
-                                {WriteFailure::Kind::Shrank, genetics.path});
+            throw EggWriteError(
+                "The genetics file " + QuotedPath(genetics.path) + " became shorter while it was copied",
+                {WriteFailure::Kind::Shrank, genetics.path});
         return end == CopyEnd::Copied;
     }
 
@@ -119,22 +121,11 @@ bool CopyEgg(EggCopier& copier, const std::string& head, const Genetics& mother,
             mother.file->Seek(0);
         } catch (const std::system_error& error) {
             throw EggWriteError(
-                "Unable to read the genetics file " + Quoted(mother.path) + ": " + error.code().message(),
+                "Unable to read the genetics file " + QuotedPath(mother.path) + ": " + error.code().message(),
                 {WriteFailure::Kind::CannotRead, mother.path, error.code()});
         }
     }
     return copier.AppendGenetics(*father);
-}
-
-// Made durable, still without its name.
-void FinishEgg(OutputFile& egg, const std::filesystem::path& target)
-{
-    try {
-        egg.Finish(target);
-    } catch (const std::system_error& error) {
-        throw EggWriteError("Unable to finish the egg file " + Quoted(target) + ": " + error.code().message(),
-                            {WriteFailure::Kind::CannotFinish, target, error.code()});
-    }
 }
 
 }  // namespace
@@ -150,7 +141,7 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
     if (NamesSameFile(settings.output, settings.mother)
         || (settings.father && NamesSameFile(settings.output, *settings.father)))
         return fail(EggOutcome::OutputIsInput);
-    // Asked before the mother is held: on Windows she cannot be opened twice.
+    // This is asked before the mother is held: on Windows she cannot be opened twice.
     const bool fatherIsMother = settings.father && NamesSameFile(settings.mother, *settings.father);
     // Everything taken from the names is settled before anything is created.
     const std::string head = HeadOf(settings);
@@ -159,44 +150,55 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
     std::error_code why;
     if (!MayReplace(target, why))
         return fail(EggOutcome::CannotCreate, why);
-    auto egg = OutputFile::CreateBeside(target, why);
-    if (!egg)
-        return fail(EggOutcome::CannotCreate, why);
 
-    // Nothing of the new egg stays on disk while a failure is reported.
-    const auto discardAndFail = [&egg, &fail](EggOutcome outcome, const std::error_code& reason) {
-        egg.reset();
-        return fail(outcome, reason);
+    // The genetics stay held until the egg is in place; a failure found
+    // while filling is reported once the new egg is gone.
+    std::optional<InputFile> motherFile;
+    std::optional<InputFile> fatherFile;
+    std::optional<EggOutcome> failed;  // its reason in why
+    std::uint64_t total = 0;
+    const auto hold = [&why](std::optional<InputFile>& held, const std::filesystem::path& path) {
+        if (auto opened = InputFile::Open(path, why))
+            held.emplace(std::move(*opened));
+        return held.has_value();
     };
-    auto motherFile = InputFile::Open(settings.mother, why);
-    if (!motherFile)
-        return discardAndFail(EggOutcome::CannotOpenMother, why);
-    const Genetics mother{&*motherFile, settings.mother, SizeForEgg(*motherFile, settings.mother)};
-    auto fatherFile = settings.father && !fatherIsMother ? InputFile::Open(*settings.father, why) : std::nullopt;
-    std::optional<Genetics> father;
-    if (fatherIsMother) {
-        father = mother;
-    } else if (settings.father) {
-        if (!fatherFile)
-            return discardAndFail(EggOutcome::CannotOpenFather, why);
-        father = Genetics{&*fatherFile, *settings.father, SizeForEgg(*fatherFile, *settings.father)};
-    }
-
-    const std::uint64_t total = head.size() + 4 + mother.size + (father ? 4 + father->size : 0);
-    EggCopier copier(*egg, target, total, progress);
-    if (!CopyEgg(copier, head, mother, father, fatherIsMother))
-        return EggOutcome::Cancelled;
-    FinishEgg(*egg, target);
+    const auto fill = [&](OutputFile& egg) {
+        if (!hold(motherFile, settings.mother)) {
+            failed = EggOutcome::CannotOpenMother;
+            return false;
+        }
+        const Genetics mother{&*motherFile, settings.mother, SizeForEgg(*motherFile, settings.mother)};
+        std::optional<Genetics> father;
+        if (fatherIsMother) {
+            father = mother;
+        } else if (settings.father) {
+            if (!hold(fatherFile, *settings.father)) {
+                failed = EggOutcome::CannotOpenFather;
+                return false;
+            }
+            father = Genetics{&*fatherFile, *settings.father, SizeForEgg(*fatherFile, *settings.father)};
+        }
+        total = head.size() + 4 + mother.size + (father ? 4 + father->size : 0);
+        EggCopier copier(egg, target, total, progress);
+        return CopyEgg(copier, head, mother, father, fatherIsMother);
+    };
     // A cancel that came while the egg was synced still keeps the old egg.
-    if (progress && !progress(total, total))
-        return EggOutcome::Cancelled;
-    const Placement placement = settings.replace ? egg->RenameOver(target) : egg->RenameNew(target);
-    if (!placement.placed) {
-        const bool alreadyThere = !settings.replace && placement.refused == std::errc::file_exists;
-        return discardAndFail(alreadyThere ? EggOutcome::AlreadyThere : EggOutcome::CannotCreate, placement.refused);
+    const auto mayPlace = [&] { return !progress || progress(total, total); };
+    const NewFileResult written = WriteNewFile(target, settings.replace, fill, mayPlace);
+    switch (written.outcome) {
+        case NewFileOutcome::Placed: break;
+        case NewFileOutcome::Stopped: return failed ? fail(*failed, why) : EggOutcome::Cancelled;
+        case NewFileOutcome::CannotCreate: return fail(EggOutcome::CannotCreate, written.reason);
+        case NewFileOutcome::CannotFinish:
+            throw EggWriteError("Unable to finish the egg file " + QuotedPath(target) + ": " + written.reason.message(),
+                                {WriteFailure::Kind::CannotFinish, target, written.reason});
+        case NewFileOutcome::CannotPlace: {
+            const bool alreadyThere = !settings.replace && written.reason == std::errc::file_exists;
+            return fail(alreadyThere ? EggOutcome::AlreadyThere : EggOutcome::CannotCreate, written.reason);
+        }
     }
-    if (placement.unconfirmed && notice)
-        notice(UnconfirmedText(target, placement.unconfirmed));
+    if (written.reason && notice)
+        notice(UnconfirmedText(target, written.reason));
     return EggOutcome::Created;
 }
 

@@ -34,16 +34,17 @@ struct EggSettings {
     bool replace = true;
 };
 
-// Told of a failing outcome at the moment it happens, with the system's
-// reason where there is one. Whatever was at the output before is untouched
-// meanwhile, and no egg is under its name.
+// The writer calls this with a failing outcome the moment it happens, with
+// the system's reason where there is one. Whatever was at the output before
+// is untouched then, and no egg is under its name.
 using EggReport = std::function<void(EggOutcome, const std::error_code& reason)>;
 
-// Told, once a new file is in place, what could not be confirmed of it.
+// Once a new file is in place, the writer tells this what the system would
+// not confirm of it.
 using WriteNotice = std::function<void(const std::string& text)>;
 
-// Told how many of the egg's bytes are written, of how many; returning false
-// cancels the egg, which then leaves no trace.
+// The writer tells this how many of the egg's bytes are written, of how
+// many; returning false cancels the egg, which then leaves no trace.
 using EggProgress = std::function<bool(std::uint64_t written, std::uint64_t total)>;
 
 // What failed while writing, for words in the reader's language: the file,

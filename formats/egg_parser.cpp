@@ -4,15 +4,14 @@
 #include <system_error>
 
 #include "formats/egg_layout.h"
-#include "formats/egg_pictures.h"
+#include "formats/egg_picture_names.h"
 #include "formats/little_endian.h"
 
 namespace hatchlex {
 namespace {
 
 constexpr std::size_t kHeadSize = 26;
-// The window's description holds at most this many bytes.
-// Far past any egg's description; it keeps a hostile length from taking memory.
+// No egg's description comes near this; the limit keeps a hostile length from taking memory.
 constexpr std::uint32_t kLongestDescription = 1 << 20;
 
 std::string Bytes(std::uint64_t count)

@@ -7,55 +7,30 @@
 #include <span>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
-#include "formats/byte_copy.h"
-#include "formats/egg_file.h"
 #include "formats/file_access.h"
 #include "formats/file_extension.h"
 #include "formats/quoted_path.h"
-#include "formats/unconfirmed_text.h"
 
 namespace hatchlex {
 namespace {
 
-// Read at once from the start: the whole of a small egg, and of any egg its
-// head, description and sizes, so most eggs take one read.
+// The reader takes this much at once from the start: the whole of a small
+// egg, and of any egg its head, description and sizes, so most eggs take one
+// read.
 constexpr std::size_t kFirstRead = 16 << 10;
 
 // A path quoted only for an error's text: quoting costs more than reading a small egg.
 EggName NameOf(const std::filesystem::path::value_type* path)
 {
-    return {[](const void* egg) { return Quoted(static_cast<const std::filesystem::path::value_type*>(egg)); }, path};
+    return {[](const void* egg) { return QuotedPath(static_cast<const std::filesystem::path::value_type*>(egg)); },
+            path};
 }
 
 [[noreturn]] void CannotRead(const std::filesystem::path& path, const std::system_error& error)
 {
-    throw EggReadError("Unable to read the egg file " + Quoted(path) + ": " + error.code().message(),
+    throw EggReadError("Unable to read the egg file " + QuotedPath(path) + ": " + error.code().message(),
                        {EggDamage::Kind::Unreadable, 0, error.code()});
-}
-
-// The egg in a file held open.
-EggContents ParseOpened(InputFile& file, const std::filesystem::path& path)
-{
-    // Into memory that is not cleared first: for many small eggs, clearing costs more than reading.
-    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), kFirstRead));
-    const auto bytes = std::make_unique_for_overwrite<char[]>(count);
-    std::size_t read = 0;
-    try {
-        read = file.Read(std::as_writable_bytes(std::span(bytes.get(), count)));
-    } catch (const std::system_error& error) {
-        CannotRead(path, error);
-    }
-    std::uint64_t position = read;
-    const EggBytesAt more = [&file, &position](std::uint64_t offset, std::span<std::byte> into) {
-        if (offset != position)
-            file.Seek(offset);
-        const std::size_t got = file.Read(into);
-        position = offset + got;
-        return got;
-    };
-    return ParseEgg(std::string_view(bytes.get(), read), file.Size(), &more, NameOf(path.c_str()));
 }
 
 // An egg smaller than the first read, read with one open, read and close.
@@ -77,117 +52,47 @@ std::optional<EggContents> ReadSmallEgg(const std::filesystem::path::value_type*
     return std::nullopt;
 }
 
-InputFile OpenEgg(const std::filesystem::path& path)
+}  // namespace
+
+InputFile OpenEggFile(const std::filesystem::path& path)
 {
     std::error_code why;
     auto file = InputFile::Open(path, why);
     if (!file)
-        throw EggReadError("Unable to open the egg file " + Quoted(path) + ": " + why.message(),
+        throw EggReadError("Unable to open the egg file " + QuotedPath(path) + ": " + why.message(),
                            {EggDamage::Kind::Unreadable, 0, why});
     return std::move(*file);
 }
 
-// One genetics block on its way to its file.
-struct Unpacked {
-    const GeneticsBlock& block;
-    std::filesystem::path target;
-    std::optional<OutputFile> output;
-};
-
-// Whether every name may be written; asked before anything is, so a refusal leaves all as it was.
-bool MayWriteAll(const std::vector<std::filesystem::path>& names, bool replace)
+EggContents ReadOpenEggFile(InputFile& file, const std::filesystem::path& path)
 {
-    for (const auto& name : names) {
-        std::error_code why;
-        if (!replace && std::filesystem::symlink_status(name, why).type() != std::filesystem::file_type::not_found)
-            return false;
-        if (replace && !MayReplaceName(name, why))
-            throw EggWriteError("The file " + Quoted(name) + " cannot be replaced: " + why.message(),
-                                {WriteFailure::Kind::CannotReplace, name, why});
-    }
-    return true;
-}
-
-// Writes each block into a new file beside its name, whole and durable;
-// false when the progress asked to stop.
-bool WriteAll(const std::filesystem::path& egg, InputFile& file, std::vector<Unpacked>& files,
-              const std::function<bool(std::uint64_t)>& advance)
-{
-    CopyBuffer buffer;
-    for (auto& [block, target, output] : files) {
-        std::error_code why;
-        auto created = OutputFile::CreateBeside(target, why);
-        if (!created)
-            throw EggWriteError("Unable to create the file " + Quoted(target) + ": " + why.message(),
-                                {WriteFailure::Kind::CannotCreate, target, why});
-        output.emplace(std::move(*created));
-        try {
-            file.Seek(block.offset);
-            const CopyEnd end = CopyBytes(file, *output, block.size, buffer, advance);
-            if (end == CopyEnd::Stopped)
-                return false;
-            if (end == CopyEnd::InputEnded)
-                throw EggWriteError("The egg file " + Quoted(egg) + " became shorter while it was unpacked",
-                                    {WriteFailure::Kind::Shrank, egg});
-            output->Finish(target);
-        } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to write the file " + Quoted(target) + ": " + error.code().message(),
-                                {WriteFailure::Kind::CannotWrite, target, error.code()});
-        }
-    }
-    return true;
-}
-
-// Puts the marker of an unpack under way into the folder, durable before
-// the first file takes its name.
-void MarkUnpacking(const std::filesystem::path& marker)
-{
-    std::error_code why;
-    auto file = OutputFile::CreateBeside(marker, why);
+    // Into memory that is not cleared first: for many small eggs, clearing costs more than reading.
+    const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), kFirstRead));
+    const auto bytes = std::make_unique_for_overwrite<char[]>(count);
+    std::size_t read = 0;
     try {
-        if (!file)
-            throw std::system_error(why);
-        file->Finish(marker);
+        read = file.Read(std::as_writable_bytes(std::span(bytes.get(), count)));
     } catch (const std::system_error& error) {
-        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + error.code().message(),
-                            {WriteFailure::Kind::CannotCreate, marker, error.code()});
+        CannotRead(path, error);
     }
-    if (const Placement placement = file->RenameOver(marker); !placement.placed)
-        throw EggWriteError("Unable to create the file " + Quoted(marker) + ": " + placement.refused.message(),
-                            {WriteFailure::Kind::CannotCreate, marker, placement.refused});
+    std::uint64_t position = read;
+    const EggBytesAt more = [&file, &position](std::uint64_t offset, std::span<std::byte> into) {
+        if (offset != position)
+            file.Seek(offset);
+        const std::size_t got = file.Read(into);
+        position = offset + got;
+        return got;
+    };
+    return ParseEgg(std::string_view(bytes.get(), read), file.Size(), &more, NameOf(path.c_str()));
 }
-
-// Gives each written file its name; false when, without replace, a name was
-// taken meanwhile before any file was placed.
-bool PlaceAll(std::vector<Unpacked>& files, bool replace, const WriteNotice& notice)
-{
-    std::vector<std::filesystem::path> placed;
-    for (auto& [block, target, output] : files) {
-        const Placement placement = replace ? output->RenameOver(target) : output->RenameNew(target);
-        if (!placement.placed) {
-            if (placed.empty() && !replace && placement.refused == std::errc::file_exists)
-                return false;
-            std::string text = "Unable to put the file " + Quoted(target) + " in place: " + placement.refused.message();
-            for (const auto& name : placed)
-                text += "; " + Quoted(name) + " is already in place";
-            throw EggWriteError(text, {WriteFailure::Kind::CannotPlace, target, placement.refused, {}, placed});
-        }
-        if (placement.unconfirmed && notice)
-            notice(UnconfirmedText(target, placement.unconfirmed));
-        placed.push_back(target);
-    }
-    return true;
-}
-
-}  // namespace
 
 EggContents ReadEggFile(const std::filesystem::path::value_type* egg)
 {
     if (auto small = ReadSmallEgg(egg))
         return std::move(*small);
     const std::filesystem::path path(egg);
-    InputFile file = OpenEgg(path);
-    return ParseOpened(file, path);
+    InputFile file = OpenEggFile(path);
+    return ReadOpenEggFile(file, path);
 }
 
 EggContents ReadEggFile(const std::filesystem::path& egg)
@@ -195,68 +100,9 @@ EggContents ReadEggFile(const std::filesystem::path& egg)
     return ReadEggFile(egg.c_str());
 }
 
-UnpackResult UnpackEggFile(const std::filesystem::path& egg, const std::filesystem::path& folder, bool replace,
-                           const UnpackProgress& progress, const WriteNotice& notice, const EggContents* expected)
-{
-    InputFile file = OpenEgg(egg);
-    UnpackResult result{UnpackOutcome::Cancelled, ParseOpened(file, egg)};
-    const EggContents& contents = result.egg;
-    const auto ended = [&result](UnpackOutcome outcome) {
-        result.outcome = outcome;
-        return std::move(result);
-    };
-    if (expected && contents != *expected)
-        return ended(UnpackOutcome::Changed);
-    // The names are ours: a link planted at one is replaced, never followed.
-    std::vector<Unpacked> files;
-    files.push_back({contents.mother, folder / kUnpackedMotherName});
-    if (contents.father)
-        files.push_back({*contents.father, folder / kUnpackedFatherName});
-    // A father left from another egg must not pass for this egg's.
-    const std::optional<std::filesystem::path> staleFather =
-        contents.father ? std::nullopt : std::optional(folder / kUnpackedFatherName);
-
-    std::vector<std::filesystem::path> names;
-    for (const auto& unpacked : files)
-        names.push_back(unpacked.target);
-    if (staleFather)
-        names.push_back(*staleFather);
-    const std::filesystem::path marker = folder / kUnpackingMarkerName;
-    std::error_code looked;
-    if (!replace && std::filesystem::symlink_status(marker, looked).type() != std::filesystem::file_type::not_found)
-        return ended(UnpackOutcome::CutShort);
-    if (!MayWriteAll(names, replace))
-        return ended(UnpackOutcome::AlreadyThere);
-
-    std::uint64_t total = 0;
-    for (const auto& unpacked : files)
-        total += unpacked.block.size;
-    std::uint64_t written = 0;
-    const auto advance = [&](std::uint64_t bytes) {
-        written += bytes;
-        return !progress || progress(written, total);
-    };
-    // Both files whole and durable before either takes its name.
-    if (!WriteAll(egg, file, files, advance) || (progress && !progress(total, total)))
-        return ended(UnpackOutcome::Cancelled);
-    // A crash from here on leaves the marker, until the pair is whole.
-    MarkUnpacking(marker);
-    if (!PlaceAll(files, replace, notice)) {
-        RemoveName(marker);
-        return ended(UnpackOutcome::AlreadyThere);
-    }
-    if (staleFather) {
-        if (const std::error_code why = RemoveName(*staleFather); why && notice)
-            notice("The file " + Quoted(*staleFather) + " of an earlier egg could not be removed: " + why.message());
-    }
-    if (const std::error_code why = RemoveName(marker); why && notice)
-        notice("The file " + Quoted(marker) + " could not be removed: " + why.message());
-    return ended(UnpackOutcome::Unpacked);
-}
-
 bool HasEggExtension(const std::filesystem::path& path)
 {
-    return HasExtension(path, ".egg");
+    return HasExtension(path, kEggExtension);
 }
 
 }  // namespace hatchlex

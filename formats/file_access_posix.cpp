@@ -105,8 +105,9 @@ std::error_code SyncFolderOf(const std::filesystem::path& target, int file)
 
 std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std::error_code& why)
 {
-    // Looked up once: what is opened is what is checked. O_NONBLOCK keeps a
-    // pipe or device from holding the open, and the check turns them away.
+    // The name is looked up once: what is opened is what is checked.
+    // O_NONBLOCK keeps a pipe or device from holding the open, and the check
+    // turns them away.
     const int fd = OpenNonBlocking(path.c_str(), O_RDONLY);
     if (fd < 0) {
         why = LastError();
@@ -190,19 +191,19 @@ std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& 
         return std::nullopt;
     }
 #endif
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path path = UnfinishedName(target);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd >= 0) {
-            // Locked while written: a later write removes it only once no one holds it.
-            ::flock(fd, LOCK_EX);
-            return OutputFile(fd, std::move(path));
-        }
-        why = LastError();
-        if (errno != EEXIST)
-            return std::nullopt;
-    }
-    return std::nullopt;
+    int fd = -1;
+    const auto create = [&fd](const std::filesystem::path& path, std::error_code& failed) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0)
+            failed = LastError();
+        return fd >= 0;
+    };
+    auto path = MakeUnfinished(target, create, why);
+    if (!path)
+        return std::nullopt;
+    // The file stays locked while it is written: a later write removes it only once no one holds it.
+    ::flock(fd, LOCK_EX);
+    return OutputFile(fd, std::move(*path));
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
@@ -272,7 +273,7 @@ void OutputFile::Finish(const std::filesystem::path& target)
         ThrowErrno();
 }
 
-// Kept open until now, so the folder can be synced through it.
+// The file is kept open until now, so the folder can be synced through it.
 Placement OutputFile::Placed(const std::filesystem::path& target)
 {
     kept_ = true;
@@ -286,12 +287,18 @@ Placement OutputFile::Placed(const std::filesystem::path& target)
 Placement OutputFile::RenameOver(const std::filesystem::path& target)
 {
     // An unnamed file cannot be linked over a name: it takes one of its own first.
-    for (int attempt = 0; path_.empty() && attempt < 100; ++attempt) {
-        std::filesystem::path name = UnfinishedName(target);
-        if (LinkUnnamed(file_, name))
-            path_ = std::move(name);
-        else if (errno != EEXIST)
-            return {false, LastError()};
+    if (path_.empty()) {
+        const auto link = [this](const std::filesystem::path& name, std::error_code& failed) {
+            if (LinkUnnamed(file_, name))
+                return true;
+            failed = LastError();
+            return false;
+        };
+        std::error_code why;
+        auto name = MakeUnfinished(target, link, why);
+        if (!name)
+            return {false, why};
+        path_ = std::move(*name);
     }
     if (::rename(path_.c_str(), target.c_str()) != 0)
         return {false, LastError()};

@@ -123,14 +123,16 @@ std::optional<OutputFile> OutputFile::CreateBeside(const std::filesystem::path& 
     if (IsReservedName(target, why))
         return std::nullopt;
     RemoveStaleUnfinishedFiles(target);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::filesystem::path path = UnfinishedName(target);
-        if (const auto file = OpenDiskFile(path, GENERIC_WRITE, CREATE_NEW, why))
-            return OutputFile(*file, std::move(path));
-        if (why != std::errc::file_exists)
-            return std::nullopt;
-    }
-    return std::nullopt;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    const auto create = [&file](const std::filesystem::path& path, std::error_code& failed) {
+        const auto created = OpenDiskFile(path, GENERIC_WRITE, CREATE_NEW, failed);
+        file = created.value_or(INVALID_HANDLE_VALUE);
+        return created.has_value();
+    };
+    auto path = MakeUnfinished(target, create, why);
+    if (!path)
+        return std::nullopt;
+    return OutputFile(file, std::move(*path));
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
@@ -183,7 +185,7 @@ Placement OutputFile::Placed(const std::filesystem::path&)
     return {true};
 }
 
-// Held until now, so nothing could take the file meanwhile; a file held
+// The file is held until now, so nothing can take it meanwhile; a file held
 // without sharing cannot be renamed.
 bool OutputFile::Release()
 {

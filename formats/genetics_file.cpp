@@ -81,7 +81,7 @@ GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path, std:
 
 bool HasGeneticsExtension(const std::filesystem::path& path)
 {
-    return HasExtension(path, ".gen");
+    return HasExtension(path, kGeneticsExtension);
 }
 
 }  // namespace hatchlex

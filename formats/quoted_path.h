@@ -6,7 +6,7 @@
 namespace hatchlex {
 
 // A path as error texts show it: UTF-8, in double quotes.
-inline std::string Quoted(const std::filesystem::path& path)
+inline std::string QuotedPath(const std::filesystem::path& path)
 {
     const std::u8string utf8 = path.u8string();
     std::string quoted = "\"";

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace hatchlex {
 
@@ -14,6 +16,23 @@ inline constexpr std::size_t kUnfinishedSuffixLength = 8;
 // A new name of that kind beside target, its letters chosen at random; no
 // longer than a folder takes, however long target's name is.
 std::filesystem::path UnfinishedName(const std::filesystem::path& target);
+
+// Makes a file under a fresh name of that kind: make(name, why) tries one,
+// and a name taken (why std::errc::file_exists) is drawn again, up to 100
+// times. The name made, or nothing with why saying why not.
+template <typename Make>
+std::optional<std::filesystem::path> MakeUnfinished(const std::filesystem::path& target, Make make,
+                                                    std::error_code& why)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path name = UnfinishedName(target);
+        if (make(name, why))
+            return name;
+        if (why != std::errc::file_exists)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 // Whether name (a file name, no folder) is one of our unfinished files.
 template <typename Char>

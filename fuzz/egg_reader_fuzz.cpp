@@ -16,6 +16,7 @@
 
 #include "formats/egg_file.h"
 #include "formats/egg_reader.h"
+#include "formats/egg_unpacking.h"
 #include "pictures/egg_thumbnail.h"
 
 namespace {

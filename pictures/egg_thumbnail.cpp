@@ -5,20 +5,16 @@
 #include <cmath>
 #include <optional>
 
-#include "formats/egg_pictures.h"
+#include "formats/egg_picture_names.h"
 #include "pictures/bmp.h"
+#include "pictures/egg_picture_files.h"
 
 namespace hatchlex {
 namespace {
 
-// The ground is the colour of the bottom-left corner, as the windows draw it.
 Picture WithTransparentGround(Picture picture)
 {
-    const std::uint32_t ground = picture.at(0, picture.height - 1);
-    for (std::uint32_t& pixel : picture.pixels) {
-        if (pixel == ground)
-            pixel = 0;
-    }
+    ClearGround(picture.pixels, static_cast<std::size_t>(picture.width));
     return picture;
 }
 

@@ -1,7 +1,7 @@
 # Writes OUTPUT, a C++ file that holds the egg pictures in FOLDER
 # (ImageN.bmp and ImageN@2x.bmp, N from 1 to COUNT) as arrays of bytes.
 set(text "// Made by the build from the egg pictures; not to be edited.\n")
-string(APPEND text "#include \"pictures/egg_thumbnail.h\"\n\nnamespace hatchlex {\nnamespace {\n\n")
+string(APPEND text "#include \"pictures/egg_picture_files.h\"\n\nnamespace hatchlex {\nnamespace {\n\n")
 set(table "")
 foreach(i RANGE 1 ${COUNT})
   foreach(kind plain fine)

@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Vivlings-2-Eier (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Ei speichern unter</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -423,6 +427,22 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     <message>
         <source>the page&apos;s files did not all arrive; reload the page</source>
         <translation>die Dateien der Seite sind nicht alle angekommen; lade die Seite neu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>Das Ei wurde nicht entpackt: In „%1“ wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

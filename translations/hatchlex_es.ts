@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Huevos de Vivlings 2 (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Guardar huevo como</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -423,6 +427,22 @@ Replace them with this egg&apos;s genetics?</source>
     <message>
         <source>the page&apos;s files did not all arrive; reload the page</source>
         <translation>no han llegado todos los archivos de la página; vuelve a cargar la página</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>No se ha extraído el huevo: no se ha cambiado nada en «%1».</translation>
     </message>
 </context>
 <context>

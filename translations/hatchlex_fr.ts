@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Œufs Vivlings 2 (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Enregistrer l’œuf sous</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -423,6 +427,22 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     <message>
         <source>the page&apos;s files did not all arrive; reload the page</source>
         <translation>les fichiers de la page ne sont pas tous arrivés&#xa0;; rechargez la page</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>L’œuf n’a pas été extrait&#xa0;: rien n’a été modifié dans «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Uova di Vivlings 2 (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Salva uovo con nome</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -423,6 +427,22 @@ Sostituirla con la genetica di questo uovo?</translation>
     <message>
         <source>the page&apos;s files did not all arrive; reload the page</source>
         <translation>non tutti i file della pagina sono arrivati; ricarica la pagina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>L’uovo non è stato estratto: in «%1» non è stato cambiato nulla.</translation>
     </message>
 </context>
 <context>

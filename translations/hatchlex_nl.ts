@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Vivlings 2-eieren (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Ei opslaan als</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -423,6 +427,22 @@ Vervangen door de genetica van dit ei?</translation>
     <message>
         <source>the page&apos;s files did not all arrive; reload the page</source>
         <translation>niet alle bestanden van de pagina zijn aangekomen; laad de pagina opnieuw</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>Het ei is niet uitgepakt: in “%1” is niets veranderd.</translation>
     </message>
 </context>
 <context>

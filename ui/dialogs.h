@@ -44,4 +44,17 @@ private:
     QWidget* owner_;
 };
 
+// The main window's file dialogs, named for tests ("openGeneticsDialog",
+// "saveEggDialog"), showing files by the names of their types and adding
+// the suffix to a name typed without one. The save dialog asks before it
+// replaces a file and refuses a folder that does not exist.
+QFileDialog* makeOpenGeneticsDialog(QWidget* parent);
+QFileDialog* makeSaveEggDialog(QWidget* parent);
+
+// Opens a file dialog where the user left off: in the folder of the file last
+// chosen with it, that file's name ready to be typed over; before any
+// choice, at firstChoice in the same way (an empty one leaves the dialog
+// where it is).
+void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString& firstChoice);
+
 }  // namespace hatchlex

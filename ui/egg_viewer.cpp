@@ -14,14 +14,15 @@
 #include <vector>
 
 #include "formats/ansi_text.h"
-#include "formats/egg_pictures.h"
+#include "formats/egg_picture_names.h"
+#include "formats/egg_reader.h"
 #include "formats/egg_text.h"
 #include "ui/controls/classic_look.h"
-#include "ui/controls/path_text.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/value_field.h"
+#include "ui/files/path_text.h"
 #include "ui/egg_findings.h"
-#include "ui/egg_pictures.h"
+#include "ui/egg_picture_images.h"
 #include "ui/error_report.h"
 #include "ui/messages.h"
 #include "ui/work_with_progress.h"

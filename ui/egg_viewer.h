@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "formats/egg_reader.h"
+#include "formats/egg_unpacking.h"
 #include "ui/courier.h"
 #include "ui/dialogs.h"
 

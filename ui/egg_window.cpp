@@ -13,17 +13,16 @@
 #include <QToolButton>
 
 #include "formats/egg_file.h"
+#include "formats/file_extension.h"
 #include "formats/genetics_file.h"
 #include "ui/work_with_progress.h"
 #include "ui/controls/classic_look.h"
 #include "ui/controls/description_memo.h"
 #include "ui/controls/open_button.h"
-#include "ui/controls/path_text.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/placement.h"
 #include "ui/controls/radio_group.h"
-#include "ui/dialog_start.h"
-#include "ui/file_dialogs.h"
+#include "ui/files/path_text.h"
 #include "ui/error_report.h"
 #include "ui/file_opening.h"
 #include "ui/genetics_checks.h"
@@ -202,9 +201,12 @@ QFileDialog& EggWindow::saveDialog()
 {
     if (!saveDialog_)
         saveDialog_ = makeSaveEggDialog(this);
-    // The first egg goes beside its mother.
+    // The first egg is offered its mother's name, beside her.
     const QString mother = motherFile_->text();
-    startDialogAt(*saveDialog_, lastEgg_, mother == noFileText() ? QString() : QFileInfo(mother).absolutePath());
+    startDialogAt(*saveDialog_, lastEgg_,
+                  mother == noFileText()
+                      ? QString()
+                      : QFileInfo(mother).absoluteDir().filePath(fromPath(EggNameFor(toPath(mother)))));
     return *saveDialog_;
 }
 

@@ -12,7 +12,7 @@
 #include "formats/genetics_file.h"
 #include "ui/controls/up_down.h"
 #include "ui/dialogs.h"
-#include "ui/egg_pictures.h"
+#include "ui/egg_picture_images.h"
 #include "ui/file_opening.h"
 
 class QCheckBox;

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "formats/egg_reader.h"
-#include "ui/controls/path_text.h"
+#include "ui/files/path_text.h"
 #include "ui/egg_viewer.h"
 #include "ui/error_report.h"
 #include "ui/messages.h"

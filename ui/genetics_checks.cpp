@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "formats/genetics_file.h"
-#include "ui/controls/path_text.h"
+#include "ui/files/path_text.h"
 #include "ui/messages.h"
 
 namespace hatchlex {

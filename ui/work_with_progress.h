@@ -7,13 +7,13 @@
 #include <QString>
 
 #include "formats/egg_file.h"
-#include "formats/egg_reader.h"
+#include "formats/egg_unpacking.h"
 
 class QWidget;
 
 namespace hatchlex {
 
-// Told how far the work is; returning false asks it to stop.
+// The work tells this how far it is; returning false asks it to stop.
 using WorkProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 // Runs its argument on the UI thread while the work waits, with no progress
 // dialog up: how the work tells of a failure.

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "ui/controls/path_text.h"
+#include "ui/files/path_text.h"
 
 namespace hatchlex {
 namespace {

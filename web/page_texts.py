@@ -25,9 +25,9 @@ PICTURE_NAME = re.compile(r'^    ("[^"]*"),$', re.MULTILINE)
 
 
 def picture_names(top):
-    names = PICTURE_NAME.findall((Path(top) / "formats" / "egg_pictures.h").read_text(encoding="utf-8"))
+    names = PICTURE_NAME.findall((Path(top) / "formats" / "egg_picture_names.h").read_text(encoding="utf-8"))
     if not names:
-        sys.exit("page_texts.py: no picture names found in formats/egg_pictures.h")
+        sys.exit("page_texts.py: no picture names found in formats/egg_picture_names.h")
     return [("EggPictures", json.loads(name), "") for name in names]
 
 

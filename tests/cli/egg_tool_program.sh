@@ -44,8 +44,34 @@ grep -q '^hatchlex-egg (Hatchlex) ' out.txt || fail "version: $(cat out.txt)"
 if [ ${#program[@]} -eq 1 ]; then
   no_unfinished() { ! ls -a . */ | grep -q 'hatchlex-unfinished' || fail "unfinished files left: $*"; }
 
-  "${program[@]}" info --json 'œuf.egg' >/dev/full 2>err.txt && fail "a full standard output went unnoticed"
-  grep -q 'Unable to write the output: No space left on device' err.txt || fail "/dev/full: $(cat err.txt)"
+  # What a command prints, lost on a full device, fails it as GNU tools count it;
+  # what it made stays. A command that prints nothing does not fail.
+  while read -r want arguments; do
+    read -ra words <<<"$arguments"
+    got=0
+    "${program[@]}" "${words[@]}" >/dev/full 2>err.txt || got=$?
+    [ "$got" -eq "$want" ] || fail "$arguments >/dev/full exited with $got, not $want: $(cat err.txt)"
+    [ "$want" -eq 0 ] || grep -qx 'hatchlex-egg: Unable to write the output: No space left on device' err.txt ||
+      fail "$arguments >/dev/full: $(cat err.txt)"
+  done <<'TABLE'
+1 --help
+1 --version
+1 make --help
+1 info --json œuf.egg
+1 check œuf.egg
+1 unpack œuf.egg -o plein
+0 make --mother mère.gen -o plein.egg
+TABLE
+  cmp 'mère.gen' plein/mother.gen && cmp 'père.gen' plein/father.gen && [ -e plein.egg ] ||
+    fail "what a command made with its output lost: $(ls -A plein)"
+  # Standard output closed: what prints fails, what prints nothing does not.
+  "${program[@]}" --version >&- 2>err.txt && fail "--version to a closed standard output"
+  grep -qx 'hatchlex-egg: Unable to write the output: Bad file descriptor' err.txt || fail "closed: $(cat err.txt)"
+  "${program[@]}" make --mother 'mère.gen' --force -o plein.egg >&- || fail "make with standard output closed"
+  # A close that tells of a failed write is a failure too.
+  LD_PRELOAD=$HATCHLEX_FAILING_OUTPUT_CLOSE ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+    "${program[@]}" check œuf.egg >/dev/null 2>err.txt && fail "a failed close of standard output went unnoticed"
+  grep -qx 'hatchlex-egg: Unable to write the output: Input/output error' err.txt || fail "close: $(cat err.txt)"
 
   head -c 100000 /dev/zero | sed 's/^/dna2/' >grand.gen
   (ulimit -f 50; exec "${program[@]}" make --mother grand.gen -o limité.egg >out.txt 2>err.txt) && fail "past ulimit -f"

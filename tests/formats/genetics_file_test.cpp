@@ -1,5 +1,6 @@
 #include "formats/genetics_file.h"
 
+#include "formats/file_extension.h"
 #include "formats/file_kind.h"
 
 #include <functional>
@@ -129,6 +130,19 @@ TEST(HasGeneticsExtension, ComparesTheNamesLastDotOnInAnyCase)
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
         EXPECT_EQ(HasGeneticsExtension(path), expected);
+    }
+}
+
+TEST(EggNameFor, TakesTheMothersNameWithEggForGen)
+{
+    const std::vector<std::pair<std::u8string, std::u8string>> cases = {
+        {u8"/a/Rosa.gen", u8"Rosa.egg"},       {u8"/a/Rosa.GEN", u8"Rosa.egg"}, {u8"Rosa.gen.gen", u8"Rosa.gen.egg"},
+        {u8"/a/Rosa.txt", u8"Rosa.txt.egg"},   {u8"/a/Rosa", u8"Rosa.egg"},     {u8"/a.gen/Rosa", u8"Rosa.egg"},
+        {u8"/a/Rosé 中.gen", u8"Rosé 中.egg"}, {u8"/a/.gen", u8"egg.egg"},      {u8"/a/", u8"egg.egg"},
+    };
+    for (const auto& [mother, egg] : cases) {
+        const std::filesystem::path name = EggNameFor(std::filesystem::path(mother));
+        EXPECT_TRUE(name == std::filesystem::path(egg)) << name << " for " << std::filesystem::path(mother);
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/egg_file.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,6 +81,14 @@ protected:
                 names.push_back(name);
         }
         return names;
+    }
+
+    // Writes the egg, which must be made.
+    static void Created(const EggSettings& settings)
+    {
+        ASSERT_EQ(WriteEggFile(settings,
+                               [](EggOutcome outcome, const std::error_code&) { FAIL() << static_cast<int>(outcome); }),
+                  EggOutcome::Created);
     }
 
     static std::string Read(const std::filesystem::path& path)

@@ -7,7 +7,8 @@
 
 #include "ui/controls/picture_box.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/controls/fine_picture.h"
+#include "ui/files/picture_files.h"
+#include "pictures/egg_picture_files.h"
 #include "pictures/egg_thumbnail.h"
 
 namespace hatchlex::testing {
@@ -143,9 +144,8 @@ private slots:
             return image;
         };
         for (int picture = 0; picture < kEggPictureCount; ++picture) {
-            const QString plain = QStringLiteral(":/eggs/Image%1.bmp").arg(picture + 1);
-            const QImage drawings[] = {withTransparentGround(QImage(twiceAsFinePath(plain))),
-                                       withTransparentGround(QImage(plain))};
+            const QImage drawings[] = {withTransparentGround(readPictureBytes(EggPictureFile(picture, true), "bmp")),
+                                       withTransparentGround(readPictureBytes(EggPictureFile(picture, false), "bmp"))};
             for (const int size : {128, 256, 1024}) {
                 const QImage thumbnail = qtImage(EggThumbnail(picture, size));
                 QVERIFY(std::max(thumbnail.width(), thumbnail.height()) <= size);

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "formats/egg_pictures.h"
+#include "formats/egg_picture_names.h"
 #include "tests/formats/egg_bytes.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/value_field.h"
-#include "ui/egg_pictures.h"
+#include "ui/egg_picture_images.h"
 #include "ui/egg_viewer.h"
 #include "ui/messages.h"
 

@@ -9,7 +9,7 @@
 
 #include "ui/messages.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/controls/path_text.h"
+#include "ui/files/path_text.h"
 
 namespace hatchlex::testing {
 namespace {

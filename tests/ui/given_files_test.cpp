@@ -14,7 +14,7 @@
 
 #include "tests/current_folder.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/controls/path_text.h"
+#include "ui/files/path_text.h"
 #include "ui/egg_viewer.h"
 #include "ui/messages.h"
 

@@ -18,7 +18,7 @@
 #include "ui/controls/radio_group.h"
 #include "tests/current_folder.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/controls/path_text.h"
+#include "ui/files/path_text.h"
 
 namespace hatchlex::testing {
 

@@ -123,6 +123,11 @@ export async function openSite(site, { storage = true, serviceWorkers = true, qu
         return btoa(text);
       }, name), "base64");
     },
+    // Empties the folder the pickers hand over.
+    emptyFolder: () => page.evaluate(async () => {
+      const folder = await navigator.storage.getDirectory();
+      for await (const name of folder.keys()) await folder.removeEntry(name, { recursive: true });
+    }),
     // Waits for the one file a download brings, and takes it out of the folder.
     async downloaded(name) {
       for (let tries = 0; tries < 200; tries++) {

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { openSite } from "./browser.mjs";
-import { eggBytes, files, geneticsBytes, giveFiles } from "./fixtures.mjs";
+import { dropOnHeading, eggBytes, files, geneticsBytes, giveFiles } from "./fixtures.mjs";
 
 const firefox = process.env.HATCHLEX_BROWSER === "firefox";
 
@@ -71,9 +71,9 @@ test("the last choice wins: a father unticked while checked, an egg opened over 
   assert.equal(await text("why-waiting"), "");
 
   await choose("egg", 2, 3);
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  await it.page.waitForFunction(() => document.getElementById("egg-answer").textContent !== "");
   await new Promise((resolve) => setTimeout(resolve, 300));
-  assert.match(await text("messages"), /^cut\.egg: /);
+  assert.match(await text("egg-answer"), /^cut\.egg: /);
   assert.equal(await viewShown(), false);
   assert.ok(await it.page.$("#unpack[disabled]"));
 });
@@ -90,8 +90,8 @@ test("a worker that stops is told, and leaves nothing waiting for it", async () 
   });
   await giveFiles(it.page, [["mother.gen", geneticsBytes(100)]]);
   await choose("mother", 0);
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-  assert.match(await text("messages"), /^mother\.gen: .*Seite neu/);
+  await it.page.waitForFunction(() => document.getElementById("mother-answer").textContent !== "");
+  assert.match(await text("mother-answer"), /^mother\.gen: .*Seite neu/);
   assert.doesNotMatch(await text("why-waiting"), /Prüfe|Checking/);
 });
 
@@ -101,16 +101,7 @@ test("a saved language the page does not have gives way to the browser's", async
   assert.equal(await it.page.$eval("#language", (menu) => menu.value), "en");
 });
 
-async function drop(...indexes) {
-  await it.page.evaluate((picked) => {
-    const dropped = new DataTransfer();
-    for (const index of picked) dropped.items.add(window.given[index]);
-    for (const type of ["dragover", "drop"]) {
-      document.querySelector("h1").dispatchEvent(new DragEvent(type, { dataTransfer: dropped, bubbles: true,
-        cancelable: true }));
-    }
-  }, indexes);
-}
+const drop = (...indexes) => dropOnHeading(it.page, ...indexes);
 
 test("files dropped outside the fields go where the desktop puts them, and the page stays", async () => {
   await it.load();
@@ -124,14 +115,24 @@ test("files dropped outside the fields go where the desktop puts them, and the p
   assert.equal(await text("mother-name"), "a.gen");
   assert.equal(await text("father-name"), "b.gen");
   assert.ok(await it.page.$eval("#father-wanted", (box) => box.checked));
-  for (const [indexes, said] of [[[0], /in the vicinity/], [[3], /notes\.txt: it is neither/],
+  for (const [indexes, said] of [[[0], /in the vicinity/], [[3], /notes\.txt: it is neither/], [[0], /in the vicinity/],
     [[4, 1, 0], /Only the following files will be used: ?\nMother: c\.gen\nFather: b\.gen$/]]) {
     await drop(...indexes);
-    await it.page.waitForFunction((wanted) => new RegExp(wanted).test(document.getElementById("messages")
+    // The newest first.
+    await it.page.waitForFunction((wanted) => new RegExp(wanted).test(document.querySelector("#messages p")
       .innerText), {}, said.source);
   }
   assert.deepEqual([await text("mother-name"), await text("father-name")], ["c.gen", "b.gen"]);
   assert.equal(it.page.url(), address);
+  // The bar keeps the latest three until the player closes it.
+  assert.equal(await it.page.$eval("#messages", (bar) => bar.childElementCount), 3);
+  // Closed with the keyboard, the bar gives the keyboard back to where the player was.
+  await it.page.focus("#mother-button");
+  await it.page.focus("#messages-close");
+  await it.page.keyboard.press("Enter");
+  assert.equal(await it.page.evaluate(() => document.activeElement?.id), "mother-button");
+  assert.deepEqual(await it.page.$eval("#message-bar", (bar) => [bar.innerText, bar.getBoundingClientRect().height]),
+    ["", 0]);
 });
 
 // A real folder, as the system drags one: only Chromium's driver can.
@@ -139,16 +140,16 @@ test("a folder dropped, anywhere or on a field, is said to be a folder", { skip:
   await it.load();
   const folder = join(files, "Folder.egg");
   mkdirSync(folder, { recursive: true });
-  for (const target of ["h1", "#egg-zone", "#mother-zone"]) {
-    await it.page.$eval("#messages", (region) => region.replaceChildren());
+  // Beside the field it was dropped on, or in the page's bar.
+  for (const [target, place] of [["h1", "messages"], ["#egg-zone", "egg-answer"], ["#mother-zone", "mother-answer"]]) {
     const box = await (await it.page.$(target)).boundingBox();
     const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
     const data = { items: [], files: [folder], dragOperationsMask: 1 };
     await it.page.mouse.dragEnter(at, data);
     await it.page.mouse.dragOver(at, data);
     await it.page.mouse.drop(at, data);
-    await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-    assert.equal(await text("messages"), "Folder.egg: it is a folder, not a file", target);
+    await it.page.waitForFunction((id) => document.getElementById(id).textContent !== "", {}, place);
+    assert.equal(await text(place), "Folder.egg: it is a folder, not a file", target);
   }
   assert.equal(await text("mother-name"), "[None]");
 });
@@ -158,9 +159,12 @@ test("a paste past the limit keeps what fits, and says the rest did not", async 
   await it.page.focus("#description");
   await it.page.keyboard.type("Hello ");
   await it.page.evaluate(() => document.execCommand("insertText", false, "p".repeat(150)));
-  await it.page.waitForFunction(() => /did not fit/.test(document.getElementById("messages").textContent));
+  await it.page.waitForFunction(() => /did not fit/.test(document.getElementById("description-answer").textContent));
   assert.equal(await it.page.$eval("#description", (field) => field.value), `Hello ${"p".repeat(94)}`);
   assert.equal(await text("description-count"), "100 of 100 characters");
+  // Said until the text fits again.
+  await it.page.keyboard.press("Backspace");
+  await it.page.waitForFunction(() => document.getElementById("description-answer").textContent === "");
 });
 
 // A paste's cost to the page, apart from the browser's own work of putting
@@ -202,7 +206,7 @@ test("a name that turns text round stays within itself in a message", async () =
   const name = "\u202egge.evil.egg";
   await giveFiles(it.page, [[name, Buffer.from("not an egg")]]);
   await choose("egg", 0);
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-  assert.deepEqual(await it.page.$$eval("#messages bdi", (isolated) => isolated.map((element) => element.textContent)),
+  await it.page.waitForFunction(() => document.getElementById("egg-answer").textContent !== "");
+  assert.deepEqual(await it.page.$$eval("#egg-answer bdi", (isolated) => isolated.map((element) => element.textContent)),
     [name, "It is not a Vivlings 2 egg: it does not start with \"eggf\"."]);
 });

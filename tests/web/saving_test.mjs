@@ -5,8 +5,8 @@
 //   node --test saving_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { truncateSync } from "node:fs";
-import { join } from "node:path";
+import { truncateSync, writeFileSync } from "node:fs";
+import { basename, join } from "node:path";
 import { openSite } from "./browser.mjs";
 import { commandLineEgg, files, genetics, geneticsBytes } from "./fixtures.mjs";
 
@@ -19,7 +19,8 @@ before(async () => {
 });
 after(async () => it?.close());
 
-const message = () => it.page.$eval("#messages", (region) => region.textContent);
+// What the page answered beside Make Egg, or beside Unpack.
+const said = (action) => it.page.$eval(`#${action}-answer`, (box) => box.textContent);
 const eggName = () => it.page.$eval("#egg-name", (field) => field.value);
 
 async function chooseMother(path) {
@@ -49,9 +50,9 @@ test("a download lands under the name the page names, made safe for every system
   for (const [typed, landing] of cases) {
     await typeEggName(typed);
     await it.page.click("#make-egg");
-    await it.page.waitForFunction((name) => document.getElementById("messages").textContent.includes(name), {},
+    await it.page.waitForFunction((name) => document.getElementById("make-answer").textContent.includes(name), {},
       landing);
-    assert.equal(await message(), `Your browser is saving ${landing} in its downloads.`, typed);
+    assert.equal(await said("make"), `Your browser is saving ${landing} in its downloads.`, typed);
     assert.equal(await eggName(), landing);
     assert.deepEqual(await it.downloaded(landing), commandLineEgg({ mother: alpha }, join(files, "alpha.egg")));
   }
@@ -75,7 +76,7 @@ test("a double click on Make Egg saves one egg", async () => {
   await it.downloaded("alpha.egg");
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.deepEqual(await it.downloadedNames(), []);
-  assert.doesNotMatch(await message(), /not saved/);
+  assert.doesNotMatch(await said("make"), /not saved/);
 });
 
 // The browser's save is held until the mother has shrunk.
@@ -106,7 +107,7 @@ test("an egg is whole though its mother shrinks while the browser saves it", asy
     truncateSync(shrinking, 1000);
     await it.page.evaluate(() => window.release());
     const name = `shrinking-${way}.egg`;
-    await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+    await it.page.waitForFunction(() => document.getElementById("make-answer").textContent !== "");
     assert.deepEqual(way === "picker" ? await it.stored(name) : await it.downloaded(name), whole, way);
   }
 });
@@ -129,39 +130,31 @@ const folderHolds = () => it.page.evaluate(async () => {
   return names.sort();
 });
 
-const emptyFolder = () => it.page.evaluate(async () => {
-  const folder = await navigator.storage.getDirectory();
-  for await (const name of folder.keys()) await folder.removeEntry(name, { recursive: true });
-});
-
+// Unpacks the egg shown, answering the replace question if it comes; the
+// questions asked (none or one).
 async function unpackAnswering(answer) {
-  const questions = [];
-  const answered = [];
-  const reply = (dialog) => {
-    questions.push(dialog.message());
-    answered.push(answer ? dialog.accept() : dialog.dismiss());
-  };
-  it.page.on("dialog", reply);
-  await it.page.$eval("#messages", (region) => region.replaceChildren());
+  await it.page.$eval("#unpack-answer", (box) => box.replaceChildren());
   // One unpack at a time: a click while the one before ends is not another.
   await it.page.waitForSelector("#unpack:not([aria-disabled])");
   await it.page.click("#unpack");
-  // Declined, nothing is said.
-  if (answer) await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-  else while (questions.length === 0) await new Promise((resolve) => setTimeout(resolve, 20));
-  it.page.off("dialog", reply);
-  await Promise.all(answered);
-  return questions;
+  const { question } = await (await it.page.waitForFunction(() => {
+    if (document.getElementById("replace-question").open) return { question: document.getElementById("replace-text").textContent };
+    return document.getElementById("unpack-answer").textContent !== "" && { question: null };
+  })).jsonValue();
+  if (question !== null) await it.page.click(answer ? "#replace-yes" : "#replace-no");
+  await it.page.waitForFunction(() => document.getElementById("unpack-answer").textContent !== "");
+  return question === null ? [] : [question];
 }
 
 async function openEgg(path) {
   await (await it.page.$("#egg")).uploadFile(path);
-  await it.page.waitForSelector("#unpack:not([disabled])");
+  await it.page.waitForFunction((name) => document.getElementById("egg-name-shown").textContent === name, {},
+    basename(path));
 }
 
 test("unpacking over an earlier pair removes its father, and a failure half way is told and asked about", async () => {
   await it.load("en", { pickers: true });
-  await emptyFolder();
+  await it.emptyFolder();
   const motherOnly = commandLineEgg({ mother: alpha }, join(files, "mother-only.egg"));
   await pairInFolder("dna2old mother", "dna2old father");
   await openEgg(join(files, "mother-only.egg"));
@@ -181,7 +174,7 @@ test("unpacking over an earlier pair removes its father, and a failure half way 
   });
   await openEgg(join(files, "pair.egg"));
   await unpackAnswering(true);
-  assert.match(await message(), /mother\.gen was not saved, so the genetics in ".*" may not belong together/);
+  assert.match(await said("unpack"), /^pair\.egg: mother\.gen was not saved, so the genetics in ".*" may not belong together/);
   assert.deepEqual(await folderHolds(), [".hatchlex-unpacking", "father.gen", "mother.gen"]);
   assert.deepEqual(await it.stored("father.gen"), geneticsBytes(3000));
   assert.match((await unpackAnswering(false))[0], /an unpack that was cut short/);
@@ -212,8 +205,8 @@ test("whatever stands in an unpack's way, the folder is left as it was, and the 
     ["mother in the way.egg", "folder", "father.gen", /a folder named father\.gen is in the way/],
     ["mother in the way.egg", "held", "father.gen", /father\.gen is in the way and cannot be removed/],
   ];
-  for (const [egg, kind, name, said] of cases) {
-    await emptyFolder();
+  for (const [egg, kind, name, why] of cases) {
+    await it.emptyFolder();
     await it.page.evaluate(async (what, called) => {
       const folder = await navigator.storage.getDirectory();
       if (what === "folder") return void await folder.getDirectoryHandle(called, { create: true });
@@ -226,15 +219,15 @@ test("whatever stands in an unpack's way, the folder is left as it was, and the 
     const held = await folderHolds();
     await openEgg(join(files, egg));
     await unpackAnswering(true);
-    assert.match(await message(), new RegExp(`^The egg was not unpacked: ${said.source}\\. Nothing was written\\.$`));
+    assert.match(await said("unpack"), new RegExp(`^${egg}: The egg was not unpacked: ${why.source}\\. Nothing was written\\.$`));
     assert.deepEqual(await folderHolds(), held, `${egg}, ${kind} ${name}`);
     await it.page.evaluate(() => window.held?.abort());
   }
 });
 
-test("Unpack waits for the unpack under way, and then takes the egg shown", async () => {
+test("Unpack waits for the unpack under way, and then takes the egg shown; what each action said stays, named", async () => {
   await it.load("en", { pickers: true });
-  await emptyFolder();
+  await it.emptyFolder();
   commandLineEgg({ mother: alpha }, join(files, "first.egg"));
   commandLineEgg({ mother: beta }, join(files, "second.egg"));
   await it.page.evaluate(() => {
@@ -251,10 +244,16 @@ test("Unpack waits for the unpack under way, and then takes the egg shown", asyn
   await openEgg(join(files, "first.egg"));
   await it.page.click("#unpack");
   await it.page.waitForFunction(() => typeof window.release === "function");
+  // An egg made meanwhile, and another shown.
+  await chooseMother(alpha);
+  await it.page.click("#make-egg");
+  await it.page.waitForFunction(() => /saved as/.test(document.getElementById("make-answer").textContent));
   await openEgg(join(files, "second.egg"));
   await it.page.click("#unpack");
   await it.page.evaluate(() => window.release());
-  await it.page.waitForFunction(() => /mother\.gen\./.test(document.getElementById("messages").textContent));
+  await it.page.waitForFunction(() => /mother\.gen\./.test(document.getElementById("unpack-answer").textContent));
+  assert.equal(await said("unpack"), "first.egg: The egg's genetics are in \"\": mother.gen.");
+  assert.equal(await said("make"), "The egg is saved as alpha.egg.");
   assert.equal(await it.page.evaluate(() => window.picked), 1);
   assert.deepEqual(await it.stored("mother.gen"), geneticsBytes(5000));
   assert.match((await unpackAnswering(true))[0], /already holds/);
@@ -272,8 +271,8 @@ test("a mother chosen while an egg is made changes neither that egg nor its name
     document.getElementById("mother").files = list.files;
     document.getElementById("mother").dispatchEvent(new Event("change"));
   });
-  await it.page.waitForFunction(() => /saved as/.test(document.getElementById("messages").textContent));
-  assert.equal(await message(), "The egg is saved as large.egg.");
+  await it.page.waitForFunction(() => /saved as/.test(document.getElementById("make-answer").textContent));
+  assert.equal(await said("make"), "The egg is saved as large.egg.");
   assert.deepEqual(await it.stored("large.egg"), commandLineEgg({ mother: large }, join(files, "large.egg")));
 });
 
@@ -286,9 +285,22 @@ test("an egg read from its files as it is saved, whose mother is cut meanwhile, 
   await it.page.waitForFunction(() => typeof window.release === "function");
   truncateSync(cut, 1000);
   await it.page.evaluate(() => window.release());
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-  assert.match(await message(), /^cut-while-saved\.egg was not saved: a file it is made from was moved, changed or removed/);
+  await it.page.waitForFunction(() => document.getElementById("make-answer").textContent !== "");
+  assert.match(await said("make"), /^cut-while-saved\.egg was not saved: a file it is made from was moved, changed or removed/);
   // The empty file the picker made goes again where the browser can remove one (Chromium).
   if (process.env.HATCHLEX_BROWSER === "firefox") assert.equal((await it.stored("cut-while-saved.egg")).length, 0);
   else assert.ok(!(await folderHolds()).includes("cut-while-saved.egg"), "the picker's empty file is left");
+});
+
+test("a mother changed since she was taken is refused at Make Egg, beside it, and given up", async () => {
+  const changing = genetics("changing.gen", 100);
+  await it.load();
+  await chooseMother(changing);
+  writeFileSync(changing, "no longer genetics");
+  await it.page.click("#make-egg");
+  await it.page.waitForFunction(() => document.getElementById("make-answer").textContent !== "");
+  assert.match(await said("make"), /^changing\.gen: The mother file /);
+  assert.equal(await it.page.$eval("#mother-name", (name) => name.textContent), "[None]");
+  assert.ok(await it.page.$("#make-egg[disabled]"));
+  assert.deepEqual(await it.downloadedNames(), []);
 });

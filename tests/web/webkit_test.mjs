@@ -11,7 +11,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { openWebKit } from "./webkit.mjs";
 import { named } from "./browser.mjs";
 import { commandLineEgg, eggBytes, files, genetics } from "./fixtures.mjs";
@@ -103,7 +103,7 @@ test("eggs made in WebKit are the command line's, byte for byte, under the name 
     await it.run(() => document.getElementById("make-egg").click());
     const [[name, bytes]] = await downloads(1);
     assert.equal(name, "Mömmy.egg");
-    assert.equal(await it.run(() => document.getElementById("messages").textContent),
+    assert.equal(await it.run(() => document.getElementById("make-answer").textContent),
       "Your browser is saving Mömmy.egg in its downloads.");
     assert.deepEqual(bytes, commandLineEgg({ mother, ...wanted }, join(files, `webkit${index}.egg`)));
   }
@@ -112,14 +112,12 @@ test("eggs made in WebKit are the command line's, byte for byte, under the name 
 test("any egg of the fuzz corpus opens in WebKit without breaking it, and a whole one unpacks", async () => {
   await it.load();
   await keepDownloads();
+  // Waits until the viewer shows the egg or says why not.
   const open = async (path) => {
-    await it.run(() => {
-      document.getElementById("messages").replaceChildren();
-      document.getElementById("egg-view").hidden = true;
-    });
+    await it.run(() => document.getElementById("egg-answer").replaceChildren());
     await it.choose("#egg", path);
-    await it.waitFor(() => !document.getElementById("egg-view").hidden
-      || document.getElementById("messages").textContent !== "");
+    await it.waitFor((name) => document.getElementById("egg-name-shown").textContent === name
+      || document.getElementById("egg-answer").textContent !== "", basename(path));
   };
   for (const name of readdirSync(corpus)) await open(join(corpus, name));
   const long = join(files, "long.egg");
@@ -132,7 +130,7 @@ test("any egg of the fuzz corpus opens in WebKit without breaking it, and a whol
   await open(whole);
   // One file a click: a browser holds a second download no click started.
   await it.run(() => document.getElementById("unpack").click());
-  await it.waitFor(() => /Press Unpack again for father\.gen/.test(document.getElementById("messages").textContent));
+  await it.waitFor(() => /^whole\.egg: .*Press Unpack again for father\.gen/.test(document.getElementById("unpack-answer").textContent));
   await it.run(() => document.getElementById("unpack").click());
   assert.deepEqual(await downloads(2), [["mother.gen", readFileSync(mother)], ["father.gen", readFileSync(father)]]);
   assert.deepEqual(await failures(), []);

@@ -12,7 +12,7 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
-#include "ui/controls/picture_file.h"
+#include "ui/files/picture_files.h"
 
 namespace hatchlex {
 namespace {

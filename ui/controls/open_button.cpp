@@ -8,9 +8,8 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include "ui/controls/fine_picture.h"
 #include "ui/controls/picture_box.h"
-#include "ui/controls/picture_file.h"
+#include "ui/files/picture_files.h"
 
 namespace hatchlex {
 namespace {

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "pictures/picture.h"
+
 namespace hatchlex {
 
 QImage withTransparentGround(const QImage& picture)
@@ -13,14 +15,10 @@ QImage withTransparentGround(const QImage& picture)
     if (image.isNull())
         return image;
     image.setDevicePixelRatio(picture.devicePixelRatio());
-    const QRgb ground = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == ground)
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
+    // Rows of 32-bit pixels follow each other without a gap.
+    const auto width = static_cast<std::size_t>(image.width());
+    ClearGround({reinterpret_cast<std::uint32_t*>(image.bits()), width * static_cast<std::size_t>(image.height())},
+                width);
     return image;
 }
 

@@ -238,6 +238,7 @@ const work = {
   fit,
   facts,
   kindOf,
+  eggName: (egg, { mother }) => egg.eggNameFor(mother),
 };
 
 /** @param {unknown} error */

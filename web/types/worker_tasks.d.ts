@@ -64,6 +64,8 @@ export interface Tasks {
   pictures: { input: { size: number; only?: number }; output: (DrawnPicture | null)[] };
   facts: { input: Record<string, never>; output: Facts };
   kindOf: { input: { file: File }; output: "genetics" | "egg" | "other" };
+  // The name an egg is offered after its mother's file name.
+  eggName: { input: { mother: string }; output: string };
 }
 
 export type TaskName = keyof Tasks;

@@ -11,9 +11,10 @@
 #include "formats/ansi_text.h"
 #include "formats/egg_layout.h"
 #include "formats/egg_parser.h"
-#include "formats/egg_pictures.h"
-#include "formats/egg_reader.h"
+#include "formats/egg_picture_names.h"
+#include "formats/egg_unpacking.h"
 #include "formats/egg_text.h"
+#include "formats/file_extension.h"
 #include "formats/genetics_file.h"
 #include "formats/readable_size.h"
 #include "formats/unfinished_files.h"
@@ -209,6 +210,9 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("readEgg", &ReadEgg);
     emscripten::function("eggPicture", &EggPicture);
     emscripten::function("roundSize", &RoundSizeOf);
+    emscripten::function("eggNameFor", emscripten::optional_override([](const std::string& mother) {
+                             return EggNameFor(std::filesystem::path(mother)).string();
+                         }));
     emscripten::function("pictureNames", &PictureNames);
     emscripten::function("warningKinds", emscripten::optional_override([] { return KindNames(kEggWarningKindNames); }));
     emscripten::function("damageKinds", emscripten::optional_override([] { return KindNames(kEggDamageKindNames); }));

@@ -54,6 +54,8 @@ export interface EggLogic {
   readEgg(first: Uint8Array, size: number, readAt: (offset: number, length: number) => Uint8Array | null): EggRead;
   eggPicture(eggPicture: number, size: number): DrawnPicture | null;
   roundSize(bytes: number): RoundedSize;
+  // "Rosa.gen" gives "Rosa.egg", as the desktop offers it.
+  eggNameFor(mother: string): string;
   pictureNames(): string[];
   warningKinds(): string[];
   damageKinds(): string[];

@@ -33,8 +33,9 @@ function dropped(event) {
 /**
  * @param {HTMLElement} zone
  * @param {(file: File) => void} take
+ * @param {string} place the box of the field's answers
  */
-export function acceptDrops(zone, take) {
+export function acceptDrops(zone, take, place) {
   zone.addEventListener("dragover", (event) => {
     if (!carriesFiles(event)) return;
     event.preventDefault();
@@ -48,7 +49,7 @@ export function acceptDrops(zone, take) {
     event.preventDefault();
     event.stopPropagation();
     if (file) take(file);
-    else tellFolder(folder);
+    else tellFolder(folder, place);
   });
 }
 

@@ -4,12 +4,19 @@
 // first two, said so), and anything else is told why not.
 import { ask } from "./worker_client.js";
 import { qsTranslate } from "./texts.js";
-import { tell } from "./messages.js";
+import { answer, tell } from "./messages.js";
 
 /** @typedef {{ openEgg: (egg: File) => void, chooseGenetics: (mother: File, father?: File) => void }} Takers */
 
-/** @param {string} name */
-export const tellFolder = (name) => tell(qsTranslate("WebPage", "%1: it is a folder, not a file"), "error", name);
+/**
+ * @param {string} name
+ * @param {string} [place] the answer's box of the field it was dropped on; the page's bar where none
+ */
+export function tellFolder(name, place) {
+  const text = qsTranslate("WebPage", "%1: it is a folder, not a file");
+  if (place) answer(place, text, "error", name);
+  else tell(text, "error", name);
+}
 
 /**
  * @param {{ files: File[], folders: string[] }} given

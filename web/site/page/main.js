@@ -1,6 +1,6 @@
 // The page: its language first, then the maker and the viewer.
 import { languages, preferredLanguage, qsTranslate, spokenLanguage, useLanguage } from "./texts.js";
-import { tell } from "./messages.js";
+import { setUpMessages, tell } from "./messages.js";
 import { applyPageTexts } from "./page_texts.js";
 import { setUpFileFields, showChosenNames } from "./file_fields.js";
 import { buildPictureChoice, nameThePictures } from "./picture_choice.js";
@@ -106,6 +106,7 @@ async function start() {
   // The egg logic loads while the page sets itself up and its words arrive.
   const learning = learnFacts();
   const language = setUpLanguageMenu();
+  setUpMessages();
   setUpFileFields();
   setUpEggMaker();
   setUpEggViewer();

@@ -3,8 +3,9 @@
 // placed, father first; the folder never keeps this egg's mother beside an
 // earlier egg's father, and a failure half way leaves a marker that the next
 // unpack there asks about. Where the browser has no folder picker, as downloads.
-import { arg, qsTranslate } from "./texts.js";
-import { tell } from "./messages.js";
+import { qsTranslate } from "./texts.js";
+import { answer, worded } from "./messages.js";
+import { dialog, element } from "./elements.js";
 import { facts } from "./facts.js";
 import { download, hasFolderPicker, savingFailure, writeWhole } from "./saving.js";
 
@@ -55,15 +56,24 @@ async function removeFile(folder, name) {
 }
 
 /**
+ * Asked in the page, in its language, as the desktop asks: No unless the
+ * player says Yes, Escape included. The browser keeps the focus in the
+ * question while it is open and gives it back when it closes.
  * @param {boolean} cutShort
  * @param {FileSystemDirectoryHandle} folder
+ * @returns {Promise<boolean>}
  */
-function question(cutShort, folder) {
+function replaceAnswered(cutShort, folder) {
   const text = cutShort ? qsTranslate("Messages", "The folder \"%1\" holds the genetics of an unpack that was cut short, which may not belong together.\r\nReplace them with this egg's genetics?")
     : qsTranslate("Messages", "The folder \"%1\" already holds a mother.gen or father.gen.\r\nReplace them with this egg's genetics?");
-  // The browser's dialog takes plain text: the name is isolated by the marks
-  // that do what the page's <bdi> does.
-  return arg(text, `\u2068${folder.name}\u2069`);
+  element("replace-text").replaceChildren(worded(text, folder.name));
+  const question = dialog("replace-question");
+  // Escape leaves the answer before it in Firefox.
+  question.returnValue = "";
+  question.showModal();
+  return new Promise((resolve) => {
+    question.addEventListener("close", () => resolve(question.returnValue === "yes"), { once: true });
+  });
 }
 
 // As the desktop names a file it has not finished: NAME, the marker, eight
@@ -146,7 +156,19 @@ async function pickFolder() {
 async function mayReplace(folder) {
   const cutShort = await holdsFile(folder, facts.unpackingMarker);
   const held = cutShort || (await Promise.all(facts.unpacked.map((name) => holdsFile(folder, name)))).includes(true);
-  return !held || window.confirm(question(cutShort, folder).replace(/\r\n/g, "\n"));
+  return !held || replaceAnswered(cutShort, folder);
+}
+
+/**
+ * What an unpack says, under the egg it was of, named: the viewer may show
+ * another egg by the time it ends.
+ * @param {ShownEgg} egg
+ * @param {string} text
+ * @param {"info" | "error"} kind
+ * @param {...string} values
+ */
+function tellOf({ file }, text, kind, ...values) {
+  answer("unpack-answer", qsTranslate("Messages", "%1: %2"), kind, file.name, worded(text, ...values));
 }
 
 /** @typedef {{ file: File, contents: ReadContents }} ShownEgg */
@@ -167,13 +189,16 @@ function downloadOneAClick(egg, genetics) {
   const [next] = toCome?.egg === egg ? [] : genetics.slice(1);
   toCome = next ? { egg, name: next[0], blob: next[1] } : null;
   download(blob, name);
-  tell(next ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.")
+  tellOf(egg, next ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.")
     : qsTranslate("WebPage", "Your browser is saving %1 in its downloads."), "info", name, next?.[0] ?? "");
 }
 
-/** @param {InTheWay} inTheWay */
-function tellInTheWay({ fileName, why }) {
-  tell(why === "folder" ? qsTranslate("WebPage", "The egg was not unpacked: a folder named %1 is in the way. Nothing was written.")
+/**
+ * @param {ShownEgg} egg
+ * @param {InTheWay} inTheWay
+ */
+function tellInTheWay(egg, { fileName, why }) {
+  tellOf(egg, why === "folder" ? qsTranslate("WebPage", "The egg was not unpacked: a folder named %1 is in the way. Nothing was written.")
     : qsTranslate("WebPage", "The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written."), "error", fileName);
 }
 
@@ -190,14 +215,17 @@ export async function unpack(egg) {
   let folder = null;
   try {
     folder = await pickFolder();
-    if (!folder || !(await mayReplace(folder))) return;
+    if (!folder) return;
+    if (!(await mayReplace(folder))) {
+      return tellOf(egg, qsTranslate("WebPage", "The egg was not unpacked: nothing in \"%1\" was changed."), "info", folder.name);
+    }
     await intoFolder(folder, genetics);
   } catch (error) {
-    if (error instanceof InTheWay) return tellInTheWay(error);
+    if (error instanceof InTheWay) return tellInTheWay(egg, error);
     const failed = error instanceof UnpackFailure ? error : new UnpackFailure(error, facts.unpacked[0], false);
-    return failed.mixed && folder ? tell(qsTranslate("WebPage", "%1 was not saved, so the genetics in \"%2\" may not belong together: unpack the egg again."), "error", failed.fileName, folder.name)
-      : tell(savingFailure(failed.cause), "error", failed.fileName);
+    return failed.mixed && folder ? tellOf(egg, qsTranslate("WebPage", "%1 was not saved, so the genetics in \"%2\" may not belong together: unpack the egg again."), "error", failed.fileName, folder.name)
+      : tellOf(egg, savingFailure(failed.cause), "error", failed.fileName);
   }
-  tell(father ? qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen and father.gen.")
+  tellOf(egg, father ? qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen and father.gen.")
     : qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen."), "info", folder.name);
 }

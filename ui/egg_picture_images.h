@@ -5,15 +5,13 @@
 #include <QImage>
 #include <QString>
 
-#include "formats/egg_pictures.h"
+#include "formats/egg_picture_names.h"
 
 namespace hatchlex {
 
-// Where the picture of the index the egg stores lives among the resources.
-QString eggPicturePath(int index);
-
-// The egg picture of the index the egg stores: picture i is the file
-// eggs/Image(i + 1).bmp, or Image(i + 1)@2x.bmp on finer screens.
+// The egg picture of the index the egg stores, from the pictures built in:
+// picture i is resources/eggs/Image(i + 1).bmp, or Image(i + 1)@2x.bmp on
+// finer screens.
 QImage loadEggPicture(int index);
 
 // How the picture is told, after a caption or name that says "picture":

@@ -1,4 +1,4 @@
-#include "ui/controls/path_text.h"
+#include "ui/files/path_text.h"
 
 #include <QDir>
 #include <QFile>

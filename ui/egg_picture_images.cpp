@@ -1,19 +1,19 @@
-#include "ui/egg_pictures.h"
+#include "ui/egg_picture_images.h"
 
 #include <QCoreApplication>
 
-#include "ui/controls/fine_picture.h"
+#include "pictures/egg_picture_files.h"
+#include "ui/files/picture_files.h"
 
 namespace hatchlex {
 
-QString eggPicturePath(int index)
-{
-    return QStringLiteral(":/eggs/Image%1.bmp").arg(index + 1);
-}
-
 QImage loadEggPicture(int index)
 {
-    return loadPicture(eggPicturePath(index));
+    const bool fine = showsFinePictures();
+    QImage picture = readPictureBytes(EggPictureFile(index, fine), "bmp");
+    if (fine)
+        picture.setDevicePixelRatio(2);
+    return picture;
 }
 
 // The names are the file layer's, in English; translations/update.sh hands
