@@ -29,6 +29,16 @@ async function visit(opened) {
   return opened.page.evaluate(versionsShown);
 }
 
+// A seen, B deployed whole and waiting to take over; B's cache.
+async function versionBWaiting(opened, site) {
+  await opened.load();
+  await opened.page.evaluate(() => navigator.serviceWorker.ready);
+  const cache = deployVersionB(site);
+  await opened.page.reload();
+  await opened.page.waitForFunction(versionBKept, {}, cache);
+  return cache;
+}
+
 // Uploads B one file after another, with a visit after each; what each showed.
 async function uploadVisiting(opened, site) {
   const { made, cache } = versionB(site);
@@ -79,11 +89,7 @@ test("a new version waits while another page of the site is open, and takes over
   const site = deploy(process.env.HATCHLEX_SITE, "two tabs site");
   const tabs = await openSite(site);
   try {
-    await tabs.load();
-    await tabs.page.evaluate(() => navigator.serviceWorker.ready);
-    const cache = deployVersionB(site);
-    await tabs.page.reload();
-    await tabs.page.waitForFunction(versionBKept, {}, cache);
+    await versionBWaiting(tabs, site);
     const second = await tabs.page.browser().newPage();
     await second.goto(tabs.address);
     await second.waitForSelector("body[data-ready=true]");
@@ -133,11 +139,7 @@ test("an install refused for the version already waiting leaves that version who
   const site = deploy(process.env.HATCHLEX_SITE, "site with a version waiting");
   const tabs = await openSite(site);
   try {
-    await tabs.load();
-    await tabs.page.evaluate(() => navigator.serviceWorker.ready);
-    const cache = deployVersionB(site);
-    await tabs.page.reload();
-    await tabs.page.waitForFunction(versionBKept, {}, cache);
+    const cache = await versionBWaiting(tabs, site);
     // B's service worker again, other bytes of the same version, and a file of B gone from the host.
     upload(site, { "sw.js": `${readFileSync(join(site, "sw.js"), "utf8")}\n// The same version.\n` }, ["sw.js"]);
     const gone = named(site, "icons/hatchlex-128.png");
