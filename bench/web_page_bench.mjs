@@ -153,6 +153,12 @@ async function makeAndRead(size) {
   await it.page.click("#father-wanted");
   await (await it.page.$("#father")).uploadFile(join(eggs, "father.gen"));
   await it.page.waitForSelector("#make-egg:not([disabled])");
+  // The same files for the worker alone, from a field of the bench's own: the page's let theirs go once taken.
+  await it.page.evaluate(() => {
+    const field = Object.assign(document.createElement("input"), { type: "file", id: "bench-files", multiple: true });
+    document.body.append(field);
+  });
+  await (await it.page.$("#bench-files")).uploadFile(join(eggs, "mother.gen"), join(eggs, "father.gen"));
   return it.page.evaluate(async (script, logic) => {
     const worker = new Worker(script, { type: "module" });
     worker.postMessage({ logic: await WebAssembly.compileStreaming(fetch(logic)) });
@@ -160,7 +166,7 @@ async function makeAndRead(size) {
       worker.onmessage = ({ data }) => (data.failure === undefined ? resolve(data.output) : reject(new Error(data.failure)));
       worker.postMessage({ id: 0, task, input });
     });
-    const [mother, father] = ["mother", "father"].map((id) => document.getElementById(id).files[0]);
+    const [mother, father] = document.getElementById("bench-files").files;
     const best = { egg: Infinity, floor: Infinity };
     for (let run = 0; run < 5; run++) {
       let start = performance.now();
