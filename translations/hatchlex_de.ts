@@ -152,6 +152,10 @@
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
         <translation>Die Vaterdatei lässt sich nicht lesen: sie fehlt, ist keine Datei oder für dich nicht zugänglich.</translation>
     </message>
+    <message>
+        <source>The page is still loading…</source>
+        <translation>Die Seite lädt noch…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -422,6 +426,14 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     <message>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>Das Ei wurde nicht entpackt: %1 ist im Weg und kann nicht entfernt werden. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
+        <translation>Dieser Browser hat die Dateien der Seite nicht aufbewahrt, daher funktioniert sie nicht offline: Sein Speicher ist vielleicht voll, oder die Website wird gerade geändert. Lade die Seite später neu, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files did not all arrive; reload the page</source>
+        <translation>die Dateien der Seite sind nicht alle angekommen; lade die Seite neu</translation>
     </message>
     <message>
         <source>Close</source>

@@ -152,6 +152,10 @@
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
         <translation>No se puede leer el archivo del padre: no existe, no es un archivo o no tienes acceso a él.</translation>
     </message>
+    <message>
+        <source>The page is still loading…</source>
+        <translation>La página todavía se está cargando…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -422,6 +426,14 @@ Replace them with this egg&apos;s genetics?</source>
     <message>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>No se ha extraído el huevo: %1 está en medio y no se puede quitar. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
+        <translation>Este navegador no ha guardado los archivos de la página, así que no funcionará sin conexión: puede que su almacenamiento esté lleno o que el sitio esté cambiando. Vuelve a cargar la página más tarde para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files did not all arrive; reload the page</source>
+        <translation>no han llegado todos los archivos de la página; vuelve a cargar la página</translation>
     </message>
     <message>
         <source>Close</source>

@@ -152,6 +152,10 @@
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
         <translation>Impossible de lire le fichier du père&#xa0;: il n’existe pas, n’est pas un fichier ou ne vous est pas accessible.</translation>
     </message>
+    <message>
+        <source>The page is still loading…</source>
+        <translation>La page est encore en cours de chargement…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -422,6 +426,14 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     <message>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>L’œuf n’a pas été extrait&#xa0;: %1 est en travers du chemin et ne peut pas être supprimé. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
+        <translation>Ce navigateur n&apos;a pas conservé les fichiers de la page, elle ne fonctionnera donc pas hors ligne&#xa0;: son stockage est peut-être plein, ou le site est peut-être en train de changer. Rechargez la page plus tard pour réessayer.</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files did not all arrive; reload the page</source>
+        <translation>les fichiers de la page ne sont pas tous arrivés&#xa0;; rechargez la page</translation>
     </message>
     <message>
         <source>Close</source>

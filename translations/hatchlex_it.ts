@@ -152,6 +152,10 @@
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
         <translation>Impossibile leggere il file del padre: non esiste, non è un file o non hai i permessi per aprirlo.</translation>
     </message>
+    <message>
+        <source>The page is still loading…</source>
+        <translation>La pagina si sta ancora caricando…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -422,6 +426,14 @@ Sostituirla con la genetica di questo uovo?</translation>
     <message>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>L’uovo non è stato estratto: %1 è d’intralcio e non si può rimuovere. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
+        <translation>Questo browser non ha conservato i file della pagina, quindi non funzionerà offline: forse la sua memoria è piena, o il sito sta cambiando. Ricarica la pagina più tardi per riprovare.</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files did not all arrive; reload the page</source>
+        <translation>non tutti i file della pagina sono arrivati; ricarica la pagina</translation>
     </message>
     <message>
         <source>Close</source>

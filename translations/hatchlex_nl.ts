@@ -152,6 +152,10 @@
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
         <translation>Het bestand van de vader kan niet worden gelezen: het bestaat niet, is geen bestand of je hebt er geen toegang toe.</translation>
     </message>
+    <message>
+        <source>The page is still loading…</source>
+        <translation>De pagina wordt nog geladen…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -422,6 +426,14 @@ Vervangen door de genetica van dit ei?</translation>
     <message>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>Het ei is niet uitgepakt: %1 staat in de weg en kan niet worden verwijderd. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
+        <translation>Deze browser heeft de bestanden van de pagina niet bewaard, dus ze werkt niet offline: misschien is de opslag vol, of wordt de site net gewijzigd. Laad de pagina later opnieuw om het nog eens te proberen.</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files did not all arrive; reload the page</source>
+        <translation>niet alle bestanden van de pagina zijn aangekomen; laad de pagina opnieuw</translation>
     </message>
     <message>
         <source>Close</source>

@@ -6,7 +6,7 @@
 //                               HATCHLEX_BROWSER=firefox for Firefox
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { cpSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { basename, join } from "node:path";
 import { openSite } from "./browser.mjs";
@@ -363,16 +363,17 @@ test("axe finds no violation in any state of the page, light or dark, at a deskt
   await it.page.setViewport({ width: 800, height: 600 });
 });
 
-test("a browser that cannot load the egg logic is told so, in its language", async () => {
-  const site = join(files, "site without its egg logic");
-  cpSync(process.env.HATCHLEX_SITE, site, { recursive: true });
-  rmSync(join(site, "egg_logic.wasm"));
-  const broken = await openSite(site);
+test("a browser without WebAssembly is told so, in its language, and makes no egg", async () => {
+  const broken = await openSite(process.env.HATCHLEX_SITE);
   try {
-    await broken.page.evaluateOnNewDocument(() => localStorage.setItem("hatchlex-language", "fr"));
+    await broken.page.evaluateOnNewDocument(() => {
+      localStorage.setItem("hatchlex-language", "fr");
+      delete window.WebAssembly;
+    });
     await broken.page.goto(broken.address);
     await broken.page.waitForFunction(() => /ne peut pas faire fonctionner Hatchlex/.test(
       document.getElementById("messages").textContent));
+    assert.ok(await broken.page.$("#make-egg[disabled]"));
   } finally {
     await broken.close();
   }

@@ -2,7 +2,9 @@
 // made there are the command line's, byte for byte, under the name the page
 // says; any egg of the fuzz corpus opens without breaking it, a megabyte of
 // description at once; unpacking hands over both genetics whole; a new
-// version reaches a returning player unmixed, and works offline. WebKit has
+// version reaches a returning player unmixed, and works offline; a file of
+// the page that fails is told at once, and one that stops is given up and
+// told. WebKit has
 // no save or folder picker: everything is saved as downloads, which the test
 // takes from the page as the browser would be handed them.
 //   tests/on_display.sh node --test webkit_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set
@@ -11,6 +13,7 @@ import assert from "node:assert/strict";
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 import { openWebKit } from "./webkit.mjs";
+import { named } from "./browser.mjs";
 import { commandLineEgg, eggBytes, files, genetics } from "./fixtures.mjs";
 import { deploy, deployVersionB, versionBKept, versionsShown } from "./deployment.mjs";
 
@@ -145,14 +148,37 @@ test("in WebKit a new version reaches a returning player by the second visit, un
     await site.load();
     await site.run(() => navigator.serviceWorker.ready.then(() => true));
     assert.deepEqual(await visit(), ["A", "A", "A"]);
-    deployVersionB(deployed);
+    const cache = deployVersionB(deployed);
     const first = await visit();
     assert.ok(first.every((version) => version === first[0]), `the first visit after the new version mixes them: ${first}`);
-    await site.waitFor(versionBKept);
+    await site.waitFor(versionBKept, cache);
     assert.deepEqual(await visit(), ["B", "B", "B"]);
     site.stopServing();
     assert.deepEqual(await visit(), ["B", "B", "B"]);
   } finally {
     await site.close();
+  }
+});
+
+test("in WebKit a file of the page that fails is told at once, and one that stops coming is given up and told", async () => {
+  const site = process.env.HATCHLEX_SITE;
+  for (const [name, fault, told] of [
+    ["page/main.js", { missing: true }, () => !document.getElementById("not-arrived").hidden],
+    ["egg_logic.wasm", { stall: true }, () => /did not all arrive/.test(document.getElementById("messages").textContent)],
+  ]) {
+    const faulty = await openWebKit(site);
+    try {
+      const path = named(site, name);
+      faulty.hostFails((asked) => (asked === path ? fault : undefined));
+      await faulty.visit();
+      // The egg logic is given up after 15 seconds without a byte.
+      for (const until = Date.now() + 30_000; !(await faulty.run(told));) {
+        assert.ok(Date.now() < until, `${name}: not told`);
+        await new Promise((resolve) => { setTimeout(resolve, 200); });
+      }
+      assert.ok(await faulty.run(() => document.getElementById("make-egg").disabled), name);
+    } finally {
+      await faulty.close();
+    }
   }
 });

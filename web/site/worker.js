@@ -4,11 +4,24 @@ import loadEggLogic from "./egg_logic.js";
 import { characterCount, firstCharacters } from "./page/characters.js";
 
 /** @import { EggLogic, EggRead, RoundedSize } from "./egg_logic.js" */
-/** @import { Answer, Counted, EggChoices, GeneticsKind, ReadEgg, Request, TaskName, Tasks } from "../types/worker_tasks" */
+/** @import { Answer, Counted, EggChoices, GeneticsKind, ReadEgg, Request, Start, TaskName, Tasks } from "../types/worker_tasks" */
 
-// The WebAssembly by the address that names its content, as every file the
-// page loads has one.
-const logic = loadEggLogic({ locateFile: () => new URL(HATCHLEX_WASM_ADDRESS, import.meta.url).href });
+/** @type {(module: WebAssembly.Module) => void} */
+let given = () => {};
+// The egg logic from the WebAssembly that the page fetched, checked and
+// compiled, handed over before any task: the worker fetches nothing.
+const logic = new Promise((resolve) => { given = resolve; }).then((/** @type {WebAssembly.Module} */ module) =>
+  new Promise((/** @type {(egg: EggLogic) => void} */ resolve, reject) => {
+    loadEggLogic({
+      // Never asked for a file: without it the glue makes an address from
+      // its own, which a worker started from its bytes does not have.
+      locateFile: (name) => name,
+      instantiateWasm(imports, loaded) {
+        WebAssembly.instantiate(module, imports).then((instance) => loaded(instance, module), reject);
+        return {};
+      },
+    }).then(resolve, reject);
+  }));
 const firstRead = 64 * 1024;
 
 /**
@@ -239,7 +252,8 @@ const outOfMemory = (error) => error instanceof RangeError && /memory|alloc/i.te
  */
 const done = (egg, { task, input }) => work[task](egg, input);
 
-self.onmessage = async (/** @type {MessageEvent<Request>} */ { data }) => {
+self.onmessage = async (/** @type {MessageEvent<Request | Start>} */ { data }) => {
+  if ("logic" in data) return given(data.logic);
   /** @type {Answer} */
   let answer;
   try {

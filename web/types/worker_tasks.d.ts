@@ -72,6 +72,11 @@ export interface Tasks {
 
 export type TaskName = keyof Tasks;
 
+// The first message to the worker, before any task: the egg logic, compiled.
+export interface Start {
+  logic: WebAssembly.Module;
+}
+
 export interface Request<T extends TaskName = TaskName> {
   id: number;
   task: T;

@@ -76,4 +76,13 @@ export interface EggLogic {
   readonly unpackingMarkerName: string;
 }
 
-export default function loadEggLogic(options?: { locateFile?(name: string): string }): Promise<EggLogic>;
+// Given instantiateWasm, the glue fetches nothing: the module is instantiated
+// as the caller does it, and handed back.
+export default function loadEggLogic(options?: {
+  locateFile?(name: string): string;
+  wasmBinary?: Uint8Array;
+  instantiateWasm?(
+    imports: WebAssembly.Imports,
+    loaded: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+  ): object;
+}): Promise<EggLogic>;

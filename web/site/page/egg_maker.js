@@ -3,7 +3,7 @@
 import { ask, failureText } from "./worker_client.js";
 import { qsTranslate } from "./texts.js";
 import { answer, clearAnswer } from "./messages.js";
-import { whyMakeEggWaits } from "./readiness.js";
+import { pageLoading, whyMakeEggWaits } from "./readiness.js";
 import { acceptDrops } from "./drop_zones.js";
 import { downloadFrom, hasSavePicker, savingFailure, saveWithPicker } from "./saving.js";
 import { landingEggName } from "./egg_name.js";
@@ -16,14 +16,14 @@ import { whileWorking } from "./working.js";
 /** @import { FileState } from "./readiness.js" */
 
 /** @typedef {"mother" | "father"} Role */
-/** @type {{ mother: FileState, father: FileState | null }} */
-const state = { mother: "none", father: null };
+/** @type {{ mother: FileState, father: FileState | null, page: (() => string) | null }} */
+const state = { mother: "none", father: null, page: pageLoading };
 /** @type {Record<Role, File | null>} */
 const checking = { mother: null, father: null };  // the newest file chosen, until its check ends
 export const eggType = { description: "Vivlings 2 egg", accept: { "application/octet-stream": [".egg"] } };
 
 function refresh() {
-  const why = whyMakeEggWaits(state.mother, state.father);
+  const why = state.page ? state.page() : whyMakeEggWaits(state.mother, state.father);
   element("why-waiting").textContent = why;
   button("make-egg").disabled = why !== "";
 }
@@ -193,8 +193,19 @@ export function chooseGenetics(mother, father) {
   if (father) giveFile("father", father);
 }
 
+/**
+ * Why Make Egg waits for the page itself, in the player's words; null once
+ * the egg logic and the pictures to choose from are there.
+ * @param {(() => string) | null} why
+ */
+export function pageWaits(why) {
+  state.page = why;
+  refresh();
+}
+
 export function setUpEggMaker() {
   element("egg-name-row").hidden = hasSavePicker;
+  refresh();
   input("mother").addEventListener("change", () => onChosen("mother"));
   input("father").addEventListener("change", () => onChosen("father"));
   input("father-wanted").addEventListener("change", () => wantFather(input("father-wanted").checked));
