@@ -15,6 +15,7 @@ std::optional<Picture> DecodeBmp(std::span<const unsigned char> bytes);
 struct PictureSize {
     int width = 0;
     int height = 0;
+    bool operator==(const PictureSize&) const = default;
 };
 std::optional<PictureSize> BmpSize(std::span<const unsigned char> bytes);
 

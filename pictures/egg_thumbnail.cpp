@@ -66,10 +66,11 @@ void DrawScaledDown(const Picture& picture, PictureSize size, std::span<std::uin
     }
 }
 
-// Which drawing a thumbnail takes, and how: enlarged by factor, or, at 0,
-// scaled down to size.
+// Which drawing a thumbnail takes, of what size, and how: enlarged by
+// factor, or, at 0, scaled down to size.
 struct Plan {
     bool fine = false;
+    PictureSize drawing;
     int factor = 0;
     PictureSize size;
 };
@@ -78,19 +79,20 @@ std::optional<Plan> PlanFor(int eggPicture, int size)
 {
     if (eggPicture < 0 || eggPicture >= kEggPictureCount || size < 1)
         return std::nullopt;
-    const auto plain = BmpSize(EggPictureFile(eggPicture, false));
-    const auto fine = BmpSize(EggPictureFile(eggPicture, true));
+    const auto plain = EggPictureSize(eggPicture, false);
+    const auto fine = EggPictureSize(eggPicture, true);
     if (!plain || !fine)
         return std::nullopt;
     const auto longer = [](const PictureSize& picture) { return std::max(picture.width, picture.height); };
     const int fineFactor = size / longer(*fine);
     const int plainFactor = size / longer(*plain);
     if (fineFactor >= 1 && fine->width * fineFactor >= plain->width * plainFactor)
-        return Plan{true, fineFactor, {fine->width * fineFactor, fine->height * fineFactor}};
+        return Plan{true, *fine, fineFactor, {fine->width * fineFactor, fine->height * fineFactor}};
     if (plainFactor >= 1)
-        return Plan{false, plainFactor, {plain->width * plainFactor, plain->height * plainFactor}};
+        return Plan{false, *plain, plainFactor, {plain->width * plainFactor, plain->height * plainFactor}};
     const double scale = static_cast<double>(size) / longer(*fine);
     return Plan{true,
+                *fine,
                 0,
                 {std::max(1, static_cast<int>(std::lround(fine->width * scale))),
                  std::max(1, static_cast<int>(std::lround(fine->height * scale)))}};
@@ -104,6 +106,12 @@ std::optional<PictureSize> EggThumbnailSize(int eggPicture, int size)
     return plan ? std::optional(plan->size) : std::nullopt;
 }
 
+std::optional<bool> EggThumbnailIsFine(int eggPicture, int size)
+{
+    const auto plan = PlanFor(eggPicture, size);
+    return plan ? std::optional(plan->fine) : std::nullopt;
+}
+
 // Only the drawing drawn is decoded: the thumbnail runs once for every egg shown.
 bool DrawEggThumbnail(int eggPicture, int size, std::span<std::uint32_t> into)
 {
@@ -111,7 +119,9 @@ bool DrawEggThumbnail(int eggPicture, int size, std::span<std::uint32_t> into)
     if (!plan || into.size() != static_cast<std::size_t>(plan->size.width) * plan->size.height)
         return false;
     const auto drawing = DecodeBmp(EggPictureFile(eggPicture, plan->fine));
-    if (!drawing)
+    // The page's egg logic is handed its drawings: one of another size would
+    // be drawn past into.
+    if (!drawing || PictureSize{drawing->width, drawing->height} != plan->drawing)
         return false;
     if (plan->factor >= 1)
         DrawEnlarged(WithTransparentGround(*drawing), plan->factor, into);

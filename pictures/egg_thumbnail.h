@@ -23,4 +23,8 @@ Picture EggThumbnail(int eggPicture, int size);
 std::optional<PictureSize> EggThumbnailSize(int eggPicture, int size);
 bool DrawEggThumbnail(int eggPicture, int size, std::span<std::uint32_t> into);
 
+// Whether the thumbnail is drawn from the fine drawing or the plain one;
+// nothing where it is none.
+std::optional<bool> EggThumbnailIsFine(int eggPicture, int size);
+
 }  // namespace hatchlex

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Puts the web page together: its own files, the egg logic built as
-WebAssembly, the program's icons, and its words converted from
+WebAssembly, the egg pictures' two sets of drawings, the program's icons,
+and its words converted from
 translations/*.ts (the texts the page shows, each translated in full, or the
 build fails), with the page told its languages and given, in every one, the
 words it says where its own files did not arrive; the installed page told
@@ -30,8 +31,8 @@ import brotli
 from page_texts import NOT_ARRIVED, OWN_NAME, page_texts
 
 ICON_SIZES = [32, 64, 128, 256]
-# What a host may send compressed: every file but the pictures, which are.
-COMPRESSED = {".html", ".js", ".css", ".json", ".wasm", ".webmanifest"}
+# What a host may send compressed: every file but the icons, which are.
+COMPRESSED = {".html", ".js", ".css", ".json", ".wasm", ".webmanifest", ".bmps"}
 
 
 def text_of(element):
@@ -85,6 +86,19 @@ def file_types(top):
             for kind in types.iter(f"{spaced}mime-type")}
 
 
+def egg_picture_sets(top, site):
+    """Writes the egg pictures' drawings as the page fetches them, one file
+    a set: every plain drawing (ImageN.bmp) one after another by N, and every
+    fine one (ImageN@2x.bmp). A device draws the choice from one set, so it
+    fetches that one alone."""
+    eggs = top / "resources" / "eggs"
+    count = len(list(eggs.glob("Image*@2x.bmp")))
+    (site / "pictures").mkdir()
+    for drawing, suffix in [("plain", ""), ("fine", "@2x")]:
+        (site / "pictures" / f"{drawing}.bmps").write_bytes(
+            b"".join((eggs / f"Image{number}{suffix}.bmp").read_bytes() for number in range(1, count + 1)))
+
+
 def by_content(site, name):
     """Renames the file to carry its content's fingerprint before its
     extension, and gives its new name and its Subresource Integrity: a new
@@ -118,6 +132,7 @@ def main(top, logic, site):
     shutil.copytree(top / "web" / "site", site)
     for name in ["egg_logic.js", "egg_logic.wasm"]:
         shutil.copyfile(logic / name, site / name)
+    egg_picture_sets(top, site)
     (site / "icons").mkdir()
     for size in ICON_SIZES:
         shutil.copyfile(top / "resources" / f"hatchlex-{size}.png", site / "icons" / f"hatchlex-{size}.png")
@@ -148,8 +163,9 @@ def main(top, logic, site):
     (site / "egg_logic.js").unlink()
     worker = by_content(site, "worker.js")
     texts = {code: by_content(site, f"texts/{code}.json") for code, _ in own_names[1:]}
+    pictures = {drawing: by_content(site, f"pictures/{drawing}.bmps") for drawing in ["plain", "fine"]}
     page = bundled(top, site / "page" / "main.js", {"HATCHLEX_FILES": {"worker": worker, "logic": logic,
-                                                                       "texts": texts}})
+                                                                       "texts": texts, "pictures": pictures}})
     arrival = bundled(top, site / "page" / "arrival.js", {}, bundle=False).strip()
     shutil.rmtree(site / "page")
     (site / "page").mkdir()

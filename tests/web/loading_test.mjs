@@ -60,6 +60,7 @@ test("a file that fails to arrive is told at once: the page's own in every langu
     { name: "another version's style", faults: { [file("style.css")]: { bytes: Buffer.from(":root { --version: B; }") } } },
     { name: "another version's egg logic", language: "de", faults: { [file("egg_logic.wasm")]: { bytes: other } } },
     { name: "another version's worker", language: "de", faults: { [file("worker.js")]: { bytes: Buffer.from("\n") } } },
+    { name: "another version's pictures", language: "de", faults: { [file("pictures/plain.bmps")]: { bytes: other } } },
   ];
   await eachInItsOwnBrowser(cases, async ({ page }, { language }) => {
     if (language) {
@@ -135,12 +136,14 @@ test("a file that stops coming is given up and told, and nothing waits on it for
             { polling: 250, timeout: 2000 });
         }
       } },
-    { name: "the egg logic", faults: stalled("egg_logic.wasm"), language: "de", before: 8000, within: 30_000,
+    ...["egg_logic.wasm", "pictures/plain.bmps"].map((name) => ({
+      name, faults: stalled(name), language: "de", before: 8000, within: 30_000,
       check: async (page) => {
         assert.match(await text(page, "messages"), /^Die Dateien der Seite sind nicht alle angekommen/);
         assert.match(await text(page, "why-waiting"), /^Die Dateien der Seite sind nicht alle angekommen/);
         assert.ok(await page.$("#make-egg[disabled]"));
-      } },
+      },
+    })),
     { name: "the words", faults: stalled("texts/de.json"), language: "de", before: 8000, within: 30_000,
       check: async (page) => {
         await page.waitForSelector("body[data-ready=true]");

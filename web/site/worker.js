@@ -3,7 +3,7 @@
 import loadEggLogic from "./egg_logic.js";
 import { characterCount, firstCharacters } from "./page/characters.js";
 
-/** @import { EggLogic, EggRead, RoundedSize } from "./egg_logic.js" */
+/** @import { EggLogic, EggRead, PictureDrawing, RoundedSize } from "./egg_logic.js" */
 /** @import { Answer, Counted, EggChoices, GeneticsKind, ReadEgg, Request, Start, TaskName, Tasks } from "../types/worker_tasks" */
 
 /** @type {(module: WebAssembly.Module) => void} */
@@ -148,15 +148,24 @@ function forThePage(egg, read) {
 }
 
 /**
+ * Drawn, or the drawings the page must hand over first.
  * @param {EggLogic} egg
- * @param {{ size: number, only?: number }} wanted
+ * @param {Tasks["pictures"]["input"]} asked
+ * @returns {Tasks["pictures"]["output"]}
  */
 function drawPictures(egg, { size, only }) {
   const drawn = [];
+  /** @type {Set<PictureDrawing>} */
+  const wanted = new Set();
   for (let index = 0; index < egg.pictureCount; index++) {
-    drawn.push(only === undefined || only === index ? egg.eggPicture(index, size) : null);
+    const shown = only === undefined || only === index;
+    const picture = shown ? egg.eggPicture(index, size) : null;
+    // Not drawn where the drawing it takes is not there yet.
+    const drawing = shown && !picture ? egg.eggPictureDrawing(index, size) : null;
+    if (drawing) wanted.add(drawing);
+    drawn.push(picture);
   }
-  return drawn;
+  return wanted.size ? { wanted: [...wanted] } : { drawn };
 }
 
 /**
@@ -235,6 +244,10 @@ const work = {
   },
   read: (egg, { file }) => forThePage(egg, readEgg(egg, file)),
   pictures: drawPictures,
+  takePictures: (egg, { drawing, set }) => {
+    if (!egg.takePictures(drawing, new Uint8Array(set))) throw new Error("not the pictures");
+    return null;
+  },
   fit,
   facts,
   unfinishedName: (egg, { name }) => egg.unfinishedName(name),

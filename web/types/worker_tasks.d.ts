@@ -1,6 +1,14 @@
 // The worker's tasks, each with what it is given and what it answers: the
 // page asks by these names and the worker answers by them, both checked.
-import type { EggContents, Finding, GeneticsBlock, RoundedSize, DrawnPicture, UnpackStep } from "../wasm/egg_logic";
+import type {
+  EggContents,
+  Finding,
+  GeneticsBlock,
+  RoundedSize,
+  DrawnPicture,
+  PictureDrawing,
+  UnpackStep,
+} from "../wasm/egg_logic";
 
 // What a file chosen as genetics is.
 export type GeneticsKind = "genetics" | "other" | "too-large" | "unreadable";
@@ -62,7 +70,14 @@ export interface Tasks {
   makeDownload: { input: EggChoices; output: Made<{ address: string }> };
   letGo: { input: { address: string }; output: null };
   read: { input: { file: File }; output: ReadEgg };
-  pictures: { input: { size: number; only?: number }; output: (DrawnPicture | null)[] };
+  // Every picture, or the one numbered only, at size device pixels; or,
+  // where a drawing they take is not there yet, which to hand over.
+  pictures: {
+    input: { size: number; only?: number };
+    output: { drawn: (DrawnPicture | null)[]; wanted?: undefined } | { wanted: PictureDrawing[]; drawn?: undefined };
+  };
+  // One set of drawings, as the page fetched it.
+  takePictures: { input: { drawing: PictureDrawing; set: ArrayBuffer }; output: null };
   facts: { input: Record<string, never>; output: Facts };
   unfinishedName: { input: { name: string }; output: string };
   kindOf: { input: { file: File }; output: "genetics" | "egg" | "other" };

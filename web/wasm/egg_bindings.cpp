@@ -3,10 +3,13 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "formats/ansi_text.h"
 #include "formats/egg_layout.h"
@@ -18,6 +21,7 @@
 #include "formats/readable_size.h"
 #include "formats/unfinished_files.h"
 #include "formats/unpack_steps.h"
+#include "pictures/egg_picture_files.h"
 #include "pictures/egg_thumbnail.h"
 
 using emscripten::val;
@@ -174,6 +178,43 @@ val EggPicture(int eggPicture, int size)
     return drawn;
 }
 
+// The drawings the page handed over, plain and fine: each set the pictures'
+// BMP files one after another, each as long as its head says.
+struct GivenDrawings {
+    std::vector<unsigned char> bytes;
+    std::array<std::span<const unsigned char>, kEggPictureCount> files;
+};
+std::array<GivenDrawings, 2> given;
+
+// False, keeping what it had, where the set is not the pictures' files whole.
+bool TakePictures(const std::string& drawing, const val& set)
+{
+    GivenDrawings taken{std::vector<unsigned char>(set["length"].as<std::size_t>())};
+    val(emscripten::typed_memory_view(taken.bytes.size(), taken.bytes.data())).call<void>("set", set);
+    std::span<const unsigned char> rest(taken.bytes);
+    for (std::span<const unsigned char>& file : taken.files) {
+        if (rest.size() < 6)
+            return false;
+        const std::size_t length = rest[2] | rest[3] << 8 | rest[4] << 16 | std::size_t{rest[5]} << 24;
+        if (length > rest.size())
+            return false;
+        file = rest.first(length);
+        rest = rest.subspan(length);
+    }
+    if (!rest.empty())
+        return false;
+    // Moved, the bytes stay where the files point.
+    given[drawing == "fine" ? 1 : 0] = std::move(taken);
+    return true;
+}
+
+// Which drawing the page must hand over before the picture can be drawn at size.
+val EggPictureDrawing(int eggPicture, int size)
+{
+    const auto fine = EggThumbnailIsFine(eggPicture, size);
+    return fine ? val(*fine ? "fine" : "plain") : val::null();
+}
+
 val RoundSizeOf(double bytes)
 {
     const RoundedSize rounded = RoundSize(static_cast<std::uint64_t>(bytes));
@@ -206,6 +247,14 @@ val PictureNames()
 }
 
 }  // namespace
+
+std::span<const unsigned char> EggPictureFile(int index, bool fine)
+{
+    if (index < 0 || index >= kEggPictureCount)
+        return {};
+    return given[fine ? 1 : 0].files[static_cast<std::size_t>(index)];
+}
+
 }  // namespace hatchlex
 
 EMSCRIPTEN_BINDINGS(hatchlex)
@@ -222,6 +271,8 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("charactersEggCannotHold", &CharactersEggCannotHoldOf);
     emscripten::function("readEgg", &ReadEgg);
     emscripten::function("eggPicture", &EggPicture);
+    emscripten::function("eggPictureDrawing", &EggPictureDrawing);
+    emscripten::function("takePictures", &TakePictures);
     emscripten::function("roundSize", &RoundSizeOf);
     emscripten::function("eggNameFor", emscripten::optional_override([](const std::string& mother) {
                              return EggNameFor(std::filesystem::path(mother)).string();

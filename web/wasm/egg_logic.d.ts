@@ -38,6 +38,9 @@ export interface DrawnPicture {
   rgba: Uint8Array<ArrayBuffer>;
 }
 
+// The two drawings of each egg picture: plain, and fine (twice the size).
+export type PictureDrawing = "plain" | "fine";
+
 export interface RoundedSize {
   unit: "Bytes" | "KiB" | "MiB" | "GiB";
   tenths: number;
@@ -58,7 +61,12 @@ export interface EggLogic {
   charactersEggCannotHold(text: string): string[];
   // readAt answers null where the file cannot be read.
   readEgg(first: Uint8Array, size: number, readAt: (offset: number, length: number) => Uint8Array | null): EggRead;
+  // Null also where the drawing it takes has not been handed over.
   eggPicture(eggPicture: number, size: number): DrawnPicture | null;
+  eggPictureDrawing(eggPicture: number, size: number): PictureDrawing | null;
+  // Every picture's drawing of one kind, their BMP files one after another;
+  // false, keeping what it had, where the set is not that whole.
+  takePictures(drawing: PictureDrawing, set: Uint8Array): boolean;
   roundSize(bytes: number): RoundedSize;
   // "Rosa.gen" gives "Rosa.egg", as the desktop offers it.
   eggNameFor(mother: string): string;

@@ -3,7 +3,7 @@ import { languages, preferredLanguage, qsTranslate, spokenLanguage, useLanguage 
 import { setUpMessages, tell } from "./messages.js";
 import { applyPageTexts } from "./page_texts.js";
 import { setUpFileFields, showChosenNames } from "./file_fields.js";
-import { buildPictureChoice, nameThePictures } from "./picture_choice.js";
+import { buildPictureChoice, fetchLikelyPictures, nameThePictures } from "./picture_choice.js";
 import { chooseGenetics, pageWaits, retellEggMaker, setUpEggMaker } from "./egg_maker.js";
 import { openEgg, retellEggViewer, setUpEggViewer } from "./egg_viewer.js";
 import { acceptDropsAnywhere } from "./drop_zones.js";
@@ -105,6 +105,7 @@ async function start() {
   }
   // The egg logic loads while the page sets itself up and its words arrive.
   const learning = learnFacts();
+  fetchLikelyPictures();
   const language = setUpLanguageMenu();
   setUpMessages();
   setUpFileFields();

@@ -1,13 +1,36 @@
 // The 17 egg pictures as one group of choices: arrow keys move through them,
-// and each is drawn in device pixels, as sharp as the desktop draws it.
+// and each is drawn in device pixels, as sharp as the desktop draws it, from
+// the drawings the egg logic takes at that size, fetched as they are needed.
 import { ask } from "./worker_client.js";
 import { arg, qsTranslate } from "./texts.js";
 import { facts } from "./facts.js";
 import { element } from "./elements.js";
+import { fetched } from "./page_files.js";
 
-/** @import { DrawnPicture } from "../../wasm/egg_logic" */
+/** @import { DrawnPicture, PictureDrawing } from "../../wasm/egg_logic" */
 
 const cssSize = 48;
+/** @type {Partial<Record<PictureDrawing, Promise<null>>>} */
+const handedOver = {};
+
+/**
+ * A set of drawings fetched, checked and handed to the worker, once.
+ * @param {PictureDrawing} drawing
+ */
+function handOver(drawing) {
+  handedOver[drawing] ??= fetched(HATCHLEX_FILES.pictures[drawing]).then((set) => ask("takePictures", { drawing, set }));
+  return handedOver[drawing];
+}
+
+// Fetched with the egg logic, before it can say which drawings the choice
+// takes: at a pixel ratio of 1 the plain ones alone, which are the pictures
+// at that ratio; at most others some of either (the largest whole factor of
+// either that fits). Whatever else it takes is fetched once it says so.
+export function fetchLikelyPictures() {
+  /** @type {PictureDrawing[]} */
+  const likely = (window.devicePixelRatio || 1) <= 1 ? ["plain"] : ["plain", "fine"];
+  for (const drawing of likely) handOver(drawing).catch(() => {});
+}
 
 /** @param {number} index */
 export function pictureName(index) {
@@ -37,7 +60,13 @@ export function paint(canvas, drawn) {
  * @param {number} [only]
  */
 export async function drawnPictures(size, only) {
-  return ask("pictures", { size: Math.round(size * (window.devicePixelRatio || 1)), only });
+  const wanted = { size: Math.round(size * (window.devicePixelRatio || 1)), only };
+  const first = await ask("pictures", wanted);
+  if (first.drawn) return first.drawn;
+  await Promise.all(first.wanted.map(handOver));
+  const { drawn } = await ask("pictures", wanted);
+  if (!drawn) throw new Error("pictures");
+  return drawn;
 }
 
 // The eggs side by side, each named in full to a screen reader; the chosen
