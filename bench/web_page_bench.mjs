@@ -1,6 +1,6 @@
 // The web page, timed in headless Chromium on this machine:
-//   node bench/web_page_bench.mjs [build-web/site] [another build's site]
-//   (another build, such as the one before a change, has its first visits
+//   node bench/web_page_bench.mjs [build-web/site] [other builds' sites...]
+//   (other builds, such as the one before a change, have their first visits
 //   timed in turn with this one's and the floors)
 // - the page ready (WebAssembly loaded, pictures drawn) after navigation, at
 //   the first visit and at later ones, against two floors visited in turn
@@ -12,7 +12,9 @@
 //   before each answer), from a server of the bench's own that paces the
 //   bytes and, as static hosts do, sends a file's brotli or gzip copy where
 //   the browser takes it and the site has one;
-// - its own files' size, as the host sends them;
+// - its own files' size, as the host sends them, and what the host sends
+//   for a first visit at a pixel ratio of 1 and of 2 (the service worker's
+//   copy for offline use aside);
 // - eggs of two 25 MB genetics files (copied at Make Egg) and of two 50 MB
 //   ones (read from the files as they are saved), made and read through, against the
 //   floor: the same browser copying the same bytes into one Blob and reading
@@ -29,7 +31,7 @@ import { named, openSite } from "../tests/web/browser.mjs";
 import { eggBytes, giveFiles } from "../tests/web/fixtures.mjs";
 
 const site = process.argv[2] ?? new URL("../build-web/site", import.meta.url).pathname;
-const other = process.argv[3];
+const others = process.argv.slice(3);
 const rounds = 7;
 const files = (folder) => readdirSync(folder).flatMap((name) => {
   const path = join(folder, name);
@@ -45,7 +47,8 @@ const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 
 // A static host behind a link: each answer begins latency ms after its
 // request, and every connection's bytes share rate bytes a second.
-function hostBehind({ rate, latency }) {
+// What it has sent is counted in sent.bytes.
+function hostBehind({ rate, latency }, sent = { bytes: 0 }) {
   return async (folder) => {
     let linkFree = 0;
     const server = createServer(async (request, response) => {
@@ -67,6 +70,7 @@ function hostBehind({ rate, latency }) {
           await pause(linkFree - now);
         }
         response.write(part);
+        sent.bytes += part.length;
       }
       response.end();
     });
@@ -128,13 +132,29 @@ for (const [name, link] of Object.entries(links)) {
     const twoLater = [0, 0];
     times.page.push(await firstVisit(site, link, twoLater));
     times.later.push(...twoLater);
-    if (other) times.other.push(await firstVisit(other, link));
+    for (const [index, build] of others.entries()) (times.other[index] ??= []).push(await firstVisit(build, link));
   }
   const ratios = (visits) => `${(median(visits) / median(times.own)).toFixed(2)} × its own floor, `
     + `${(median(visits) / median(times.least)).toFixed(2)} × the least`;
   console.log(`${name} link: floors: its own ${spread(times.own)}, the least ${spread(times.least)}`);
   console.log(`  the page's first visit ${spread(times.page)}, ${ratios(times.page)}; later visits ${spread(times.later)}`);
-  if (other) console.log(`  ${other}'s first visit ${spread(times.other)}, ${ratios(times.other)}`);
+  for (const [index, build] of others.entries()) {
+    console.log(`  ${build}'s first visit ${spread(times.other[index])}, ${ratios(times.other[index])}`);
+  }
+}
+
+// With the site's data blocked, no service worker fetches the page's files for offline use.
+const sentAt = async (folder, ratio) => {
+  const sent = { bytes: 0 };
+  const fresh = await openSite(folder, { host: hostBehind(links.fast, sent), storage: false });
+  await fresh.page.setViewport({ width: 1280, height: 900, deviceScaleFactor: ratio });
+  await fresh.load();
+  await pause(1000);
+  await fresh.close();
+  return `${(sent.bytes / 1024).toFixed(1)} KiB`;
+};
+for (const build of [site, ...others]) {
+  console.log(`${build}: a first visit takes ${await sentAt(build, 1)} at a pixel ratio of 1, ${await sentAt(build, 2)} at 2`);
 }
 rmSync(scratch, { recursive: true });
 
