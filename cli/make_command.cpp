@@ -23,6 +23,8 @@ std::optional<std::string> GeneticsProblem(const std::string& whose, const std::
     std::error_code why;
     switch (IsGeneticsFile(PathFromArgument(argument), why)) {
         case GeneticsCheck::Genetics: return std::nullopt;
+        case GeneticsCheck::TooLarge:
+            return "The " + whose + " file " + Quoted(argument) + " is too large for an egg (4 GiB or more)";
         case GeneticsCheck::NotGenetics:
             return "The " + whose + " file " + Quoted(argument)
                    + " is not a Vivlings 2 genetics file: it does not start with \"dna2\"";

@@ -46,7 +46,7 @@ struct Genetics {
 
 std::uint32_t SizeForEgg(const InputFile& file, const std::filesystem::path& path)
 {
-    if (file.Size() > kLargestGeneticsInEgg)
+    if (!FitsInEgg(file.Size()))
         throw EggWriteError("The genetics file " + QuotedPath(path) + " is too large for an egg (4 GiB or more)",
                             {WriteFailure::Kind::TooLarge, path});
     return static_cast<std::uint32_t>(file.Size());

@@ -56,8 +56,9 @@ private:
 // how many were read; nothing when it cannot be opened or read. Fewer than asked for means the file ended there, if it
 // is a regular file: that is not asked (on POSIX systems a pipe refuses the read, but a device may give bytes), so a
 // caller must read the bytes as a file's only where they are whole and right by themselves, and ask InputFile::Open in
-// every other case.
-std::optional<std::size_t> ReadFirstBytes(const std::filesystem::path::value_type* name, std::span<std::byte> buffer);
+// every other case. Where size is asked for, it is the file's size as the system gives it (a device's may be 0).
+std::optional<std::size_t> ReadFirstBytes(const std::filesystem::path::value_type* name, std::span<std::byte> buffer,
+                                          std::uint64_t* size = nullptr);
 
 // Memory to copy through, taken only when a copy first needs it: where the
 // kernel copies between the files, never.

@@ -286,7 +286,9 @@ void EggWindow::openGeneticsInto(QLineEdit* field)
     // The chosen file stays open, unshared, until its path is in the field.
     CheckGeneticsFileWhileHeld(toPath(*chosen), why, [&](GeneticsCheck check) {
         switch (check) {
-            case GeneticsCheck::Genetics: field->setText(shown); break;
+            // Too large, it is still genetics: the field says it is too large.
+            case GeneticsCheck::Genetics:
+            case GeneticsCheck::TooLarge: field->setText(shown); break;
             case GeneticsCheck::NotGenetics: dialogs_->show(notGeneticsMessage(shown)); break;
             case GeneticsCheck::Unreadable: dialogs_->show(cannotHandleGeneticsMessage(shown, why)); break;
         }

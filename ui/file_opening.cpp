@@ -128,7 +128,8 @@ void FileOpening::dropChecked(const QStringList& paths, const std::vector<Geneti
             dialogs_.show(extensionWarning(path));
         } else {
             switch (*check++) {
-                case GeneticsCheck::Genetics: accepted << path; break;
+                case GeneticsCheck::Genetics:
+                case GeneticsCheck::TooLarge: accepted << path; break;
                 case GeneticsCheck::NotGenetics: dialogs_.show(contentWarning(path)); break;
                 case GeneticsCheck::Unreadable: break;
             }

@@ -11,11 +11,9 @@ namespace {
 
 GeneticsChecks::Answer answerFor(const std::filesystem::path& path)
 {
-    std::uint64_t size = 0;
-    switch (IsGeneticsFile(path, size)) {
-        case GeneticsCheck::Genetics:
-            return size > kLargestGeneticsInEgg ? GeneticsChecks::Answer::TooLargeForEgg
-                                                : GeneticsChecks::Answer::Genetics;
+    switch (IsGeneticsFile(path)) {
+        case GeneticsCheck::Genetics: return GeneticsChecks::Answer::Genetics;
+        case GeneticsCheck::TooLarge: return GeneticsChecks::Answer::TooLargeForEgg;
         case GeneticsCheck::NotGenetics: return GeneticsChecks::Answer::NotGenetics;
         case GeneticsCheck::Unreadable: break;
     }

@@ -126,6 +126,8 @@ TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
 {
     const std::string notGenetics = MakeHere("notes.gen", "DNA2 but upper case");
     const std::string kept = MakeHere("kept.egg", "an egg of before");
+    const std::string huge = MakeHere("huge.gen", "dna2");
+    std::filesystem::resize_file(huge, std::uint64_t{1} << 32);  // sparse: costs no disk
     struct Case {
         std::vector<std::string> arguments;
         std::string error;
@@ -133,6 +135,8 @@ TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
     const std::vector<Case> cases = {
         {{"make", "--mother", notGenetics, "-o", egg_},
          "The mother file \"" + notGenetics + "\" is not a Vivlings 2 genetics file: it does not start with \"dna2\""},
+        {{"make", "--mother", mother_, "--father", huge, "-o", egg_},
+         "The father file \"" + huge + "\" is too large for an egg (4 GiB or more)"},
         {{"make", "--mother", mother_, "--father", std::string("none.gen"), "-o", egg_},
          "Unable to read the father file \"none.gen\": " + kNoSuchFile},
         {{"make", "--mother", mother_, "-o", kept},

@@ -33,8 +33,7 @@ function geneticsKind(egg, file) {
   } catch {
     return "unreadable";
   }
-  if (!egg.startsAsGenetics(first)) return "other";
-  return file.size > egg.largestGenetics ? "too-large" : "genetics";
+  return egg.checkGenetics(first, file.size);
 }
 
 // Eggs up to this size take their genetics' bytes at Make Egg, so that a

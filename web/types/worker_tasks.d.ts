@@ -1,9 +1,9 @@
 // The worker's tasks, each with what it is given and what it answers: the
 // page asks by these names and the worker answers by them, both checked.
-import type { EggContents, Finding, GeneticsBlock, RoundedSize, DrawnPicture } from "../wasm/egg_logic";
+import type { EggContents, Finding, GeneticsBlock, GeneticsCheck, RoundedSize, DrawnPicture } from "../wasm/egg_logic";
 
 // What a file chosen as genetics is.
-export type GeneticsKind = "genetics" | "other" | "too-large" | "unreadable";
+export type GeneticsKind = GeneticsCheck;
 
 export interface Counted {
   length: number;

@@ -65,9 +65,16 @@ val GeneticsSizeFieldOf(double size)
     return ToArray(GeneticsSizeField(static_cast<std::uint32_t>(size)));
 }
 
-bool StartsAsGeneticsOf(const val& first)
+// What a file chosen as genetics is, by its first bytes and its size.
+std::string CheckGeneticsOf(const val& first, double size)
 {
-    return StartsAsGenetics(FromArray(first));
+    switch (CheckGeneticsBytes(FromArray(first), static_cast<std::uint64_t>(size))) {
+        case GeneticsCheck::Genetics: return "genetics";
+        case GeneticsCheck::TooLarge: return "too-large";
+        case GeneticsCheck::NotGenetics: return "other";
+        case GeneticsCheck::Unreadable: break;
+    }
+    return "unreadable";
 }
 
 val CharactersEggCannotHoldOf(const std::string& text)
@@ -199,7 +206,7 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     using namespace hatchlex;
     emscripten::function("eggHead", &EggHeadOf);
     emscripten::function("geneticsSizeField", &GeneticsSizeFieldOf);
-    emscripten::function("startsAsGenetics", &StartsAsGeneticsOf);
+    emscripten::function("checkGenetics", &CheckGeneticsOf);
     emscripten::function("startsAsEgg", emscripten::optional_override(
                                             [](const val& first) { return FromArray(first).starts_with(kEggMagic); }));
     emscripten::function("descriptionLength", emscripten::optional_override([](const std::string& text) {
@@ -212,7 +219,6 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("pictureNames", &PictureNames);
     emscripten::function("warningKinds", emscripten::optional_override([] { return KindNames(kEggWarningKindNames); }));
     emscripten::function("damageKinds", emscripten::optional_override([] { return KindNames(kEggDamageKindNames); }));
-    emscripten::constant("largestGenetics", static_cast<double>(kLargestGeneticsInEgg));
     emscripten::constant("descriptionLimit", static_cast<double>(kDescriptionLimit));
     emscripten::constant("pictureCount", kEggPictureCount);
     emscripten::constant("unpackedMotherName", std::string(kUnpackedMotherName));

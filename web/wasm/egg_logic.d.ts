@@ -38,6 +38,8 @@ export interface DrawnPicture {
   rgba: Uint8Array<ArrayBuffer>;
 }
 
+export type GeneticsCheck = "genetics" | "other" | "too-large" | "unreadable";
+
 export interface RoundedSize {
   unit: "Bytes" | "KiB" | "MiB" | "GiB";
   tenths: number;
@@ -46,7 +48,8 @@ export interface RoundedSize {
 export interface EggLogic {
   eggHead(fields: EggFields): Uint8Array<ArrayBuffer>;
   geneticsSizeField(size: number): Uint8Array<ArrayBuffer>;
-  startsAsGenetics(first: Uint8Array): boolean;
+  // What a file chosen as genetics is, by its first bytes and its size.
+  checkGenetics(first: Uint8Array, size: number): GeneticsCheck;
   startsAsEgg(first: Uint8Array): boolean;
   descriptionLength(text: string): number;
   charactersEggCannotHold(text: string): string[];
@@ -57,7 +60,6 @@ export interface EggLogic {
   pictureNames(): string[];
   warningKinds(): string[];
   damageKinds(): string[];
-  readonly largestGenetics: number;
   readonly descriptionLimit: number;
   readonly pictureCount: number;
   readonly unpackedMotherName: string;
