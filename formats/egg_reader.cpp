@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "formats/file_access.h"
-#include "formats/file_extension.h"
 #include "formats/quoted_path.h"
 
 namespace hatchlex {
@@ -98,11 +97,6 @@ EggContents ReadEggFile(const std::filesystem::path::value_type* egg)
 EggContents ReadEggFile(const std::filesystem::path& egg)
 {
     return ReadEggFile(egg.c_str());
-}
-
-bool HasEggExtension(const std::filesystem::path& path)
-{
-    return HasExtension(path, ".egg");
 }
 
 }  // namespace hatchlex

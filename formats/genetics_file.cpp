@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "formats/file_access.h"
-#include "formats/file_extension.h"
 
 namespace hatchlex {
 namespace {
@@ -62,11 +61,6 @@ GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path, std:
                                          const std::function<void(GeneticsCheck)>& whileHeld)
 {
     return CheckHeld(path, why, whileHeld);
-}
-
-bool HasGeneticsExtension(const std::filesystem::path& path)
-{
-    return HasExtension(path, ".gen");
 }
 
 }  // namespace hatchlex

@@ -45,8 +45,4 @@ GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::error_code&
 GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path, std::error_code& why,
                                          const std::function<void(GeneticsCheck)>& whileHeld);
 
-// Whether the name ends in ".gen", in any letter case: from the name's last
-// dot on, the folder never counts.
-bool HasGeneticsExtension(const std::filesystem::path& path);
-
 }  // namespace hatchlex

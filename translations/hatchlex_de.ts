@@ -273,6 +273,14 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>Der Ordner „%1“ enthält die Genetik eines abgebrochenen Entpackens, die womöglich nicht zusammengehört.<byte value="xd"/>
 Durch die Genetik dieses Eis ersetzen?</translation>
     </message>
+    <message>
+        <source>Only two genetics files can be used at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Es können höchstens zwei Genetikdateien gleichzeitig verwendet werden. Nur diese Dateien werden verwendet: <byte value="xd"/>
+Mutter: %1<byte value="xd"/>
+Vater: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -411,6 +419,14 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     <message>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>Das Ei wurde nicht entpackt: %1 ist im Weg und kann nicht entfernt werden. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>Und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the page shows one egg at a time.</source>
+        <translation>%1 wurde nicht geöffnet: Die Seite zeigt jeweils nur ein Ei.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,14 @@ Replace them with this egg&apos;s genetics?</source>
         <source>That is not a Vivlings2 Genetics File</source>
         <translation>No es un archivo genético de Vivlings 2</translation>
     </message>
+    <message>
+        <source>Only two genetics files can be used at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Solo se pueden usar dos archivos genéticos a la vez. Solo se usarán estos archivos: <byte value="xd"/>
+Madre: %1<byte value="xd"/>
+Padre: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -411,6 +419,14 @@ Replace them with this egg&apos;s genetics?</source>
     <message>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>No se ha extraído el huevo: %1 está en medio y no se puede quitar. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>Y %1 más.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the page shows one egg at a time.</source>
+        <translation>%1 no se abrió: la página muestra un solo huevo a la vez.</translation>
     </message>
 </context>
 <context>

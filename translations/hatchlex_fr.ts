@@ -273,6 +273,14 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <source>That is not a Vivlings2 Genetics File</source>
         <translation>Ce n’est pas un fichier génétique Vivlings 2</translation>
     </message>
+    <message>
+        <source>Only two genetics files can be used at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Seuls deux fichiers génétiques peuvent être utilisés à la fois. Seuls les fichiers suivants seront utilisés&#xa0;: <byte value="xd"/>
+Mère&#xa0;: %1<byte value="xd"/>
+Père&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -411,6 +419,14 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     <message>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>L’œuf n’a pas été extrait&#xa0;: %1 est en travers du chemin et ne peut pas être supprimé. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>Et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the page shows one egg at a time.</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: la page montre un seul œuf à la fois.</translation>
     </message>
 </context>
 <context>

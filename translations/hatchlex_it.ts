@@ -273,6 +273,14 @@ Sostituirla con la genetica di questo uovo?</translation>
         <source>That is not a Vivlings2 Genetics File</source>
         <translation>Non è un file genetico di Vivlings 2</translation>
     </message>
+    <message>
+        <source>Only two genetics files can be used at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Si possono usare al massimo due file genetici alla volta. Verranno usati solo questi file: <byte value="xd"/>
+Madre: %1<byte value="xd"/>
+Padre: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -411,6 +419,14 @@ Sostituirla con la genetica di questo uovo?</translation>
     <message>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>L’uovo non è stato estratto: %1 è d’intralcio e non si può rimuovere. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>E altri %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the page shows one egg at a time.</source>
+        <translation>%1 non è stato aperto: la pagina mostra un solo uovo alla volta.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,14 @@ Vervangen door de genetica van dit ei?</translation>
         <source>That is not a Vivlings2 Genetics File</source>
         <translation>Dit is geen genetisch bestand van Vivlings 2</translation>
     </message>
+    <message>
+        <source>Only two genetics files can be used at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Er kunnen maximaal twee genetische bestanden tegelijk worden gebruikt. Alleen deze bestanden worden gebruikt: <byte value="xd"/>
+Moeder: %1<byte value="xd"/>
+Vader: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -411,6 +419,14 @@ Vervangen door de genetica van dit ei?</translation>
     <message>
         <source>The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written.</source>
         <translation>Het ei is niet uitgepakt: %1 staat in de weg en kan niet worden verwijderd. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>En nog %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the page shows one egg at a time.</source>
+        <translation>%1 is niet geopend: de pagina toont één ei tegelijk.</translation>
     </message>
 </context>
 <context>

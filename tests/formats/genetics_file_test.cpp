@@ -1,5 +1,6 @@
 #include "formats/genetics_file.h"
 
+#include "formats/file_extension.h"
 #include "formats/file_kind.h"
 
 #include <functional>
@@ -131,7 +132,7 @@ TEST_F(GeneticsFileTest, AcceptsUnicodeNamesAndRelativePaths)
 namespace hatchlex {
 namespace {
 
-TEST(HasGeneticsExtension, ComparesTheNamesLastDotOnInAnyCase)
+TEST(HasExtension, ComparesTheNamesLastDotOnInAnyCase)
 {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"/a/b.gen", true},      {"/a/B.GEN", true},           {"/a/b.Gen", true}, {".gen", true},
@@ -141,7 +142,7 @@ TEST(HasGeneticsExtension, ComparesTheNamesLastDotOnInAnyCase)
     };
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(HasGeneticsExtension(path), expected);
+        EXPECT_EQ(HasExtension(path, ".gen"), expected);
     }
 }
 

@@ -180,21 +180,21 @@ function facts(egg) {
 }
 
 /**
- * What a dropped file is by its first bytes, then by its name.
+ * The rule of files given together, each file known by its first bytes.
  * @param {EggLogic} egg
- * @param {{ file: File }} dropped
- * @returns {Tasks["kindOf"]["output"]}
+ * @param {Tasks["given"]["input"]} input
+ * @returns {Tasks["given"]["output"]}
  */
-function kindOf(egg, { file }) {
-  let first;
-  try {
-    first = bytesOf(file, 0, 4);
-  } catch {
-    first = new Uint8Array();
-  }
-  if (egg.startsAsGenetics(first)) return "genetics";
-  if (egg.startsAsEgg(first) || /\.egg$/i.test(file.name)) return "egg";
-  return /\.gen$/i.test(file.name) ? "genetics" : "other";
+function given(egg, { given: items, how, zone }) {
+  return egg.planGivenFiles(items.map(({ name, file, folder }) => {
+    let first = null;
+    try {
+      if (file) first = bytesOf(file, 0, 4);
+    } catch {
+      // Told as a file that cannot be read.
+    }
+    return { name, first, folder };
+  }), how, zone);
 }
 
 /**
@@ -223,7 +223,7 @@ const work = {
   pictures: drawPictures,
   fit,
   facts,
-  kindOf,
+  given,
 };
 
 /** @param {unknown} error */

@@ -1,9 +1,18 @@
 // The worker's tasks, each with what it is given and what it answers: the
 // page asks by these names and the worker answers by them, both checked.
-import type { EggContents, Finding, GeneticsBlock, GeneticsCheck, RoundedSize, DrawnPicture } from "../wasm/egg_logic";
+import type { DropZone, EggContents, Finding, GeneticsBlock, GeneticsCheck, GivenHow, GivenPlan, RoundedSize, DrawnPicture }
+  from "../wasm/egg_logic";
 
 // What a file chosen as genetics is.
 export type GeneticsKind = GeneticsCheck;
+
+// A file given with others, by its name: none where it is a folder or
+// cannot be had.
+export interface Given {
+  name: string;
+  file: File | null;
+  folder: boolean;
+}
 
 export interface Counted {
   length: number;
@@ -63,7 +72,8 @@ export interface Tasks {
   read: { input: { file: File }; output: ReadEgg };
   pictures: { input: { size: number; only?: number }; output: (DrawnPicture | null)[] };
   facts: { input: Record<string, never>; output: Facts };
-  kindOf: { input: { file: File }; output: "genetics" | "egg" | "other" };
+  // The rule of files given together, each known by its name and first bytes.
+  given: { input: { given: Given[]; how: GivenHow; zone: DropZone }; output: GivenPlan };
 }
 
 export type TaskName = keyof Tasks;

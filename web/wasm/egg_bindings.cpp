@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "formats/ansi_text.h"
 #include "formats/egg_layout.h"
@@ -15,6 +16,7 @@
 #include "formats/egg_unpacking.h"
 #include "formats/egg_text.h"
 #include "formats/genetics_file.h"
+#include "formats/given_files.h"
 #include "formats/readable_size.h"
 #include "formats/unfinished_files.h"
 #include "pictures/egg_thumbnail.h"
@@ -158,6 +160,37 @@ val ReadEgg(const val& first, double size, const val& readAt)
     return result;
 }
 
+// The rule of files given together, for files dropped on the page or opened
+// with it: given, each {name, first, folder}, first its first bytes (null
+// where it cannot be read); how "dropped" or "opened"; zone "mother",
+// "father" or "neither". Answers {fates, notice}, by their names.
+val PlanGivenFilesOf(const val& given, const std::string& how, const std::string& zone)
+{
+    std::vector<GivenFile> files;
+    const auto count = given["length"].as<std::size_t>();
+    for (std::size_t i = 0; i < count; ++i) {
+        const val item = given[i];
+        GivenFile file{.name = std::filesystem::path(item["name"].as<std::string>()),
+                       .isFolder = item["folder"].as<bool>()};
+        if (!item["first"].isNull())
+            file.kind = KindOfFirstBytes(FromArray(item["first"]));
+        else if (!file.isFolder)
+            file.kind = FileKind::Unusable;
+        files.push_back(std::move(file));
+    }
+    const GivenPlan plan = PlanGivenFiles(files, how == "opened" ? GivenHow::Opened : GivenHow::Dropped,
+                                          zone == "mother"   ? DropZone::Mother
+                                          : zone == "father" ? DropZone::Father
+                                                             : DropZone::Neither);
+    val fates = val::array();
+    for (const GivenFate fate : plan.fates)
+        fates.call<void>("push", std::string(kGivenFateNames[static_cast<std::size_t>(fate)]));
+    val answer = val::object();
+    answer.set("fates", fates);
+    answer.set("notice", std::string(kGivenNoticeNames[static_cast<std::size_t>(plan.notice)]));
+    return answer;
+}
+
 // The egg picture at size device pixels at most, as the desktop's
 // thumbnails draw it: RGBA rows for a canvas.
 val EggPicture(int eggPicture, int size)
@@ -207,8 +240,7 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("eggHead", &EggHeadOf);
     emscripten::function("geneticsSizeField", &GeneticsSizeFieldOf);
     emscripten::function("checkGenetics", &CheckGeneticsOf);
-    emscripten::function("startsAsEgg", emscripten::optional_override(
-                                            [](const val& first) { return FromArray(first).starts_with(kEggMagic); }));
+    emscripten::function("planGivenFiles", &PlanGivenFilesOf);
     emscripten::function("descriptionLength", emscripten::optional_override([](const std::string& text) {
                              return static_cast<double>(EggDescriptionLength(text));
                          }));

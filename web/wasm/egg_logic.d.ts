@@ -38,6 +38,20 @@ export interface DrawnPicture {
   rgba: Uint8Array<ArrayBuffer>;
 }
 
+export type GivenHow = "dropped" | "opened";
+export interface GivenItem {
+  name: string;
+  first: Uint8Array | null;
+  folder: boolean;
+}
+export type DropZone = "mother" | "father" | "neither";
+export type GivenFate = "Mother" | "Father" | "Viewer" | "Folder" | "NameNotText" | "NotGenName" | "NotGenetics"
+  | "CannotOpen" | "Neither" | "Skipped" | "Unused" | "AwayFromFields";
+export interface GivenPlan {
+  fates: GivenFate[];
+  notice: "None" | "TooManyDropped" | "TooManyOpened" | "AwayFromFields";
+}
+
 export type GeneticsCheck = "genetics" | "other" | "too-large" | "unreadable";
 
 export interface RoundedSize {
@@ -50,7 +64,9 @@ export interface EggLogic {
   geneticsSizeField(size: number): Uint8Array<ArrayBuffer>;
   // What a file chosen as genetics is, by its first bytes and its size.
   checkGenetics(first: Uint8Array, size: number): GeneticsCheck;
-  startsAsEgg(first: Uint8Array): boolean;
+  // The rule of files given together (formats/given_files.h): first is a
+  // file's first bytes, null where it cannot be read.
+  planGivenFiles(given: GivenItem[], how: GivenHow, zone: DropZone): GivenPlan;
   descriptionLength(text: string): number;
   charactersEggCannotHold(text: string): string[];
   // readAt answers null where the file cannot be read.

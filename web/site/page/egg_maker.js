@@ -4,7 +4,6 @@ import { ask, failureText } from "./worker_client.js";
 import { qsTranslate } from "./texts.js";
 import { tell } from "./messages.js";
 import { whyMakeEggWaits } from "./readiness.js";
-import { acceptDrops } from "./drop_zones.js";
 import { downloadFrom, hasSavePicker, savingFailure, saveWithPicker } from "./saving.js";
 import { landingEggName } from "./egg_name.js";
 import { describedText, retellDescription, setUpDescription } from "./description.js";
@@ -141,9 +140,8 @@ function wantFather(wantedNow) {
 }
 
 /**
- * Files for the two fields, in the order given: one, the mother; two, both.
- * A father given ticks Father file.
- * @param {File | undefined} mother
+ * Files for the fields, either or both. A father given ticks Father file.
+ * @param {File} [mother]
  * @param {File} [father]
  */
 export function chooseGenetics(mother, father) {
@@ -162,8 +160,6 @@ export function setUpEggMaker() {
       input("egg-name").value = landingEggName(input("egg-name").value, eggNameFor(input("mother").files?.[0]?.name ?? ""));
     }
   });
-  acceptDrops(element("mother-zone"), (file) => chooseGenetics(file));
-  acceptDrops(element("father-zone"), (file) => chooseGenetics(undefined, file));
   setUpDescription();
   // One save at a time.
   whileWorking(button("make-egg"), onMakeEgg);

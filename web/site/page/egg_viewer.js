@@ -2,7 +2,6 @@
 import { ask, failureText } from "./worker_client.js";
 import { qsTranslate } from "./texts.js";
 import { tell, clearMessages } from "./messages.js";
-import { acceptDrops } from "./drop_zones.js";
 import { drawnPictures, paint } from "./picture_choice.js";
 import { damageText, descriptionText, findingsText, genderText, geneticsText, pictureText } from "./egg_texts.js";
 import { unpack } from "./unpacking.js";
@@ -11,6 +10,7 @@ import { button, canvas, element, input } from "./elements.js";
 import { whileWorking } from "./working.js";
 
 /** @import { ReadContents } from "../../types/worker_tasks" */
+/** @import { Told } from "./given_files.js" */
 
 const pictureSize = 96;
 /** @type {{ file: File, contents: ReadContents } | null} */
@@ -37,19 +37,29 @@ async function drawPicture({ eggPicture }) {
   };
 }
 
-/** @param {File | undefined} file */
+/**
+ * Answers what it told of the egg, where it told anything.
+ * @param {File | undefined} file
+ * @returns {Promise<Told | null>}
+ */
 async function open(file) {
   const asked = ++opening;
   shown = null;
   element("egg-view").hidden = true;
   button("unpack").disabled = true;
-  if (!file) return;
+  if (!file) return null;
+  /** @param {string} why */
+  const cannot = (why) => {
+    const text = qsTranslate("Messages", "%1: %2");
+    tell(text, "error", file.name, why);
+    return /** @type {Told} */ ([text, file.name, why]);
+  };
   try {
     const { contents, damage } = await ask("read", { file });
-    if (asked !== opening) return;
-    if (damage) return tell(qsTranslate("Messages", "%1: %2"), "error", file.name, damageText(damage));
+    if (asked !== opening) return null;
+    if (damage) return cannot(damageText(damage));
     const painted = await drawPicture(contents);
-    if (asked !== opening) return;
+    if (asked !== opening) return null;
     clearMessages();
     shown = { file, contents };
     show(contents);
@@ -57,16 +67,26 @@ async function open(file) {
     element("egg-view").hidden = false;
     button("unpack").disabled = false;
   } catch (failure) {
-    if (asked === opening) tell(qsTranslate("Messages", "%1: %2"), "error", file.name, failureText(failure));
+    if (asked === opening) return cannot(failureText(failure));
   }
+  return null;
 }
 
-/** @param {File} file */
-export const openEgg = (file) => giveFile("egg", file);
+/** @type {Promise<Told | null>} */
+let opened = Promise.resolve(null);
+
+/**
+ * The egg into the viewer as its chooser would give it; answers what the
+ * viewer told of it.
+ * @param {File} file
+ */
+export function openEgg(file) {
+  giveFile("egg", file);
+  return opened;
+}
 
 export function setUpEggViewer() {
-  input("egg").addEventListener("change", () => void open(input("egg").files?.[0]));
-  acceptDrops(element("egg-zone"), openEgg);
+  input("egg").addEventListener("change", () => { opened = open(input("egg").files?.[0]); });
   // One unpack at a time, of the egg shown when it was asked for.
   whileWorking(button("unpack"), async () => {
     if (shown) await unpack(shown);
