@@ -9,7 +9,7 @@
 #include "formats/ansi_text.h"
 #include "formats/egg_picture_names.h"
 #include "formats/egg_text.h"
-#include "formats/readable_size.h"
+#include "cli/english_words.h"
 
 // Each egg's text is made whole in one string, appended to in place, and
 // written at once: for a small egg, many small strings and writes to a
@@ -79,12 +79,28 @@ void AppendDescription(std::string& text, const std::string& bytes)
     AppendTerminalText(text, lines.substr(start));
 }
 
-void AppendGenetics(std::string& text, const std::array<char, 4>& name, const GeneticsBlock& block)
+// parent: 0 the mother, 1 the father.
+void AppendGenetics(std::string& text, std::size_t parent, const std::array<char, 4>& name, const GeneticsBlock& block)
 {
-    AppendReadableSize(text, block.size);
-    text += "; its file's name begins \"";
-    AppendTerminalAnsi(text, EggNameFieldBytes(name));
-    text += '"';
+    std::string start;
+    AppendTerminalAnsi(start, EggNameFieldBytes(name));
+    AppendEnglish(text, kGeneticsWords[parent], {EnglishSize(block.size).text(), start});
+}
+
+// What scripts read of a warning: its kind, the number it concerns where
+// there is one, and its words.
+void AppendJsonWarning(std::string& json, const EggWarning& warning)
+{
+    const KindWords& words = WordsOf(warning.kind);
+    json += "{\"kind\":";
+    AppendJsonString(json, words.name);
+    if (words.arguments != KindArguments::None) {
+        json += ",\"value\":";
+        AppendNumber(json, warning.value);
+    }
+    json += ",\"text\":";
+    AppendJsonString(json, EnglishText(warning));
+    json += '}';
 }
 
 void AppendJsonGenetics(std::string& json, const std::array<char, 4>& name, const GeneticsBlock& block)
@@ -140,20 +156,20 @@ void WriteEggText(std::ostream& out, const std::string& file, const EggContents&
         AppendDescription(text, egg.description);
     text += '\n';
     text += kMotherLabel;
-    AppendGenetics(text, egg.motherName, egg.mother);
+    AppendGenetics(text, 0, egg.motherName, egg.mother);
     text += '\n';
     text += kFatherLabel;
     if (egg.father)
-        AppendGenetics(text, egg.fatherName, *egg.father);
+        AppendGenetics(text, 1, egg.fatherName, *egg.father);
     else
         text += "none";
     text += '\n';
     text += kEggSizeLabel;
-    AppendReadableSize(text, egg.fileSize);
+    text += EnglishSize(egg.fileSize).text();
     text += '\n';
     for (const auto& warning : egg.warnings) {
         text += kWarningLabel;
-        text.append(EggWarningText(warning)) += '\n';
+        text.append(EnglishText(warning)) += '\n';
     }
     Write(out, text);
 }
@@ -188,7 +204,7 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
     for (std::size_t i = 0; i < egg.warnings.size(); ++i) {
         if (i > 0)
             json += ',';
-        AppendJsonString(json, EggWarningText(egg.warnings[i]));
+        AppendJsonWarning(json, egg.warnings[i]);
     }
     json += "]}\n";
     Write(out, json);
@@ -200,19 +216,26 @@ void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents
     AppendTerminalText(line, file);
     line += ": ok";
     for (const auto& warning : egg.warnings)
-        line.append("; warning: ").append(EggWarningText(warning));
+        line.append("; warning: ").append(EnglishText(warning));
     line += '\n';
     Write(out, line);
 }
 
-void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error)
+void WriteEggJsonError(std::ostream& out, const std::string& file, const EggDamage& damage)
 {
     std::string json = "{\"file\":";
     AppendJsonString(json, file);
-    json += ",\"ok\":false,\"error\":";
-    AppendJsonString(json, error);
+    json += ",\"ok\":false,\"kind\":";
+    AppendJsonString(json, WordsOf(damage.kind).name);
+    json += ",\"error\":";
+    AppendJsonString(json, EnglishText(damage));
     json += "}\n";
     Write(out, json);
+}
+
+std::string DamageText(const std::string& file, const EggDamage& damage)
+{
+    return file + ": " + EnglishText(damage);
 }
 
 }  // namespace hatchlex

@@ -18,8 +18,8 @@ int ShowEggInfo(const std::vector<std::string>& eggs, bool json, std::ostream& o
                 WriteEggText(out, eggs[i], egg, i > 0);
         } catch (const EggReadError& error) {
             if (json)
-                WriteEggJsonError(out, eggs[i], error.what());
-            PrintError(err, error.what());
+                WriteEggJsonError(out, eggs[i], error.damage());
+            PrintError(err, DamageText(eggs[i], error.damage()));
             status = kFailed;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/egg_tool.h"
+#include "cli/english_words.h"
 #include "cli/interruption.h"
 #include "cli/progress_line.h"
 #include "cli/program_arguments.h"
@@ -105,7 +106,7 @@ int MakeEgg(const MakeOptions& options, std::ostream& err)
                 progress.Show(done, total);
                 return !WasInterrupted();
             },
-            [&err](const std::string& notice) { PrintError(err, "warning: " + notice); });
+            [&err](const FileNotice& notice) { PrintError(err, "warning: " + EnglishText(notice)); });
         if (outcome == EggOutcome::Created) {
             WarnOfLostCharacters(options.description.value_or(""), err);
             return kSucceeded;
@@ -114,7 +115,7 @@ int MakeEgg(const MakeOptions& options, std::ostream& err)
         if (outcome == EggOutcome::Cancelled)
             return InterruptedExitStatus();
     } catch (const EggWriteError& failure) {
-        PrintError(err, failure.what());
+        PrintError(err, EnglishText(failure.failure()));
     }
     return kFailed;
 }

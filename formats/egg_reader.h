@@ -18,6 +18,6 @@ EggContents ReadEggFile(const std::filesystem::path::value_type* egg);
 // The egg file opened for reading, held open; EggReadError where it cannot be.
 InputFile OpenEggFile(const std::filesystem::path& egg);
 // Reads the egg in a file held open, from its start.
-EggContents ReadOpenEggFile(InputFile& file, const std::filesystem::path& egg);
+EggContents ReadOpenEggFile(InputFile& file);
 
 }  // namespace hatchlex

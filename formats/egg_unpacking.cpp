@@ -8,8 +8,6 @@
 #include "formats/egg_reader.h"
 #include "formats/file_access.h"
 #include "formats/new_file.h"
-#include "formats/quoted_path.h"
-#include "formats/unconfirmed_text.h"
 
 namespace hatchlex {
 namespace {
@@ -29,8 +27,7 @@ bool MayWriteAll(const std::vector<std::filesystem::path>& names, bool replace)
         if (!replace && std::filesystem::symlink_status(name, why).type() != std::filesystem::file_type::not_found)
             return false;
         if (replace && !MayReplaceName(name, why))
-            throw EggWriteError("The file " + QuotedPath(name) + " cannot be replaced: " + why.message(),
-                                {WriteFailure::Kind::CannotReplace, name, why});
+            throw EggWriteError({WriteFailure::Kind::CannotReplace, name, why});
     }
     return true;
 }
@@ -45,8 +42,7 @@ bool WriteAll(const std::filesystem::path& egg, InputFile& file, std::vector<Unp
         std::error_code why;
         auto created = OutputFile::CreateBeside(target, why);
         if (!created)
-            throw EggWriteError("Unable to create the file " + QuotedPath(target) + ": " + why.message(),
-                                {WriteFailure::Kind::CannotCreate, target, why});
+            throw EggWriteError({WriteFailure::Kind::CannotCreate, target, why});
         output.emplace(std::move(*created));
         try {
             file.Seek(block.offset);
@@ -54,12 +50,10 @@ bool WriteAll(const std::filesystem::path& egg, InputFile& file, std::vector<Unp
             if (end == CopyEnd::Stopped)
                 return false;
             if (end == CopyEnd::InputEnded)
-                throw EggWriteError("The egg file " + QuotedPath(egg) + " became shorter while it was unpacked",
-                                    {WriteFailure::Kind::Shrank, egg});
+                throw EggWriteError({WriteFailure::Kind::Shrank, egg});
             output->Finish(target);
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to write the file " + QuotedPath(target) + ": " + error.code().message(),
-                                {WriteFailure::Kind::CannotWrite, target, error.code()});
+            throw EggWriteError({WriteFailure::Kind::CannotWrite, target, error.code()});
         }
     }
     return true;
@@ -71,8 +65,7 @@ void MarkUnpacking(const std::filesystem::path& marker)
 {
     const NewFileResult written = WriteNewFile(marker, true, [](OutputFile&) { return true; });
     if (written.outcome != NewFileOutcome::Placed)
-        throw EggWriteError("Unable to create the file " + QuotedPath(marker) + ": " + written.reason.message(),
-                            {WriteFailure::Kind::CannotCreate, marker, written.reason});
+        throw EggWriteError({WriteFailure::Kind::CannotCreate, marker, written.reason});
 }
 
 // Gives each written file its name; false when, without replace, a name was
@@ -85,14 +78,10 @@ bool PlaceAll(std::vector<Unpacked>& files, bool replace, const WriteNotice& not
         if (!placement.placed) {
             if (placed.empty() && !replace && placement.refused == std::errc::file_exists)
                 return false;
-            std::string text =
-                "Unable to put the file " + QuotedPath(target) + " in place: " + placement.refused.message();
-            for (const auto& name : placed)
-                text += "; " + QuotedPath(name) + " is already in place";
-            throw EggWriteError(text, {WriteFailure::Kind::CannotPlace, target, placement.refused, {}, placed});
+            throw EggWriteError({WriteFailure::Kind::CannotPlace, target, placement.refused, {}, placed});
         }
         if (placement.unconfirmed && notice)
-            notice(UnconfirmedText(target, placement.unconfirmed));
+            notice({FileNotice::Kind::Unconfirmed, target, placement.unconfirmed});
         placed.push_back(target);
     }
     return true;
@@ -104,7 +93,7 @@ UnpackResult UnpackEggFile(const std::filesystem::path& egg, const std::filesyst
                            const UnpackProgress& progress, const WriteNotice& notice, const EggContents* expected)
 {
     InputFile file = OpenEggFile(egg);
-    UnpackResult result{UnpackOutcome::Cancelled, ReadOpenEggFile(file, egg)};
+    UnpackResult result{UnpackOutcome::Cancelled, ReadOpenEggFile(file)};
     const EggContents& contents = result.egg;
     const auto ended = [&result](UnpackOutcome outcome) {
         result.outcome = outcome;
@@ -152,11 +141,10 @@ UnpackResult UnpackEggFile(const std::filesystem::path& egg, const std::filesyst
     }
     if (staleFather) {
         if (const std::error_code why = RemoveName(*staleFather); why && notice)
-            notice("The file " + QuotedPath(*staleFather)
-                   + " of an earlier egg could not be removed: " + why.message());
+            notice({FileNotice::Kind::EarlierNotRemoved, *staleFather, why});
     }
     if (const std::error_code why = RemoveName(marker); why && notice)
-        notice("The file " + QuotedPath(marker) + " could not be removed: " + why.message());
+        notice({FileNotice::Kind::NotRemoved, marker, why});
     return ended(UnpackOutcome::Unpacked);
 }
 

@@ -300,10 +300,6 @@ Vater: %2</translation>
         <translation>Das Ei ist als %1 gespeichert.</translation>
     </message>
     <message>
-        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
-        <translation>Das Ei lässt sich nicht lesen: Es wurde nach der Auswahl verschoben, geändert oder entfernt, oder es ist für dich nicht zugänglich.</translation>
-    </message>
-    <message>
         <source>Everything happens in this browser: your files are never uploaded.</source>
         <translation>Alles geschieht in diesem Browser: Deine Dateien werden nie hochgeladen.</translation>
     </message>
@@ -428,6 +424,10 @@ Vater: %2</translation>
         <source>%1 was not opened: the page shows one egg at a time.</source>
         <translation>%1 wurde nicht geöffnet: Die Seite zeigt jeweils nur ein Ei.</translation>
     </message>
+    <message>
+        <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>Es wurde nach der Auswahl verschoben, geändert oder entfernt, oder es ist für dich nicht zugänglich.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
@@ -485,6 +485,18 @@ Vater: %2</translation>
     <message>
         <source>The file &quot;%1&quot; became shorter while it was read</source>
         <translation>Die Datei „%1“ wurde kürzer, während sie gelesen wurde</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in place, but the system did not confirm that it is safely on disk: %2</source>
+        <translation>Die Datei „%1“ ist an ihrem Platz, aber das System hat nicht bestätigt, dass sie sicher auf dem Datenträger ist: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; of an earlier egg could not be removed: %2</source>
+        <translation>Die Datei „%1“ eines früheren Eis ließ sich nicht entfernen: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be removed: %2</source>
+        <translation>Die Datei „%1“ ließ sich nicht entfernen: %2</translation>
     </message>
 </context>
 <context>
@@ -550,10 +562,6 @@ Vater: %2</translation>
     <message>
         <source>%1 GiB (%2 bytes)</source>
         <translation>%1 GiB (%2 Bytes)</translation>
-    </message>
-    <message>
-        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
-        <translation>%1; der Name seiner Datei beginnt mit „%2“</translation>
     </message>
     <message>
         <source>Gender %1 is none of random (0), male (1), female (2).</source>
@@ -704,6 +712,20 @@ Vater: %2</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>Das Ei hat sich geändert, seit es angezeigt wurde; es wird nun so angezeigt, wie es jetzt ist.</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>mother</comment>
+        <translation>%1; der Name ihrer Datei beginnt mit „%2“</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>father</comment>
+        <translation>%1; der Name seiner Datei beginnt mit „%2“</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it changed while it was read.</source>
+        <translation>Das Ei lässt sich nicht lesen: Es wurde geändert, während es gelesen wurde.</translation>
     </message>
 </context>
 <context>

@@ -300,10 +300,6 @@ Padre: %2</translation>
         <translation>El huevo se ha guardado como %1.</translation>
     </message>
     <message>
-        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
-        <translation>No se puede leer el huevo: se movió, cambió o eliminó después de elegirlo, o no tienes acceso a él.</translation>
-    </message>
-    <message>
         <source>Everything happens in this browser: your files are never uploaded.</source>
         <translation>Todo ocurre en este navegador: tus archivos nunca se suben.</translation>
     </message>
@@ -428,6 +424,10 @@ Padre: %2</translation>
         <source>%1 was not opened: the page shows one egg at a time.</source>
         <translation>%1 no se abrió: la página muestra un solo huevo a la vez.</translation>
     </message>
+    <message>
+        <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>se movió, cambió o eliminó después de elegirlo, o no tienes acceso a él.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
@@ -485,6 +485,18 @@ Padre: %2</translation>
     <message>
         <source>The file &quot;%1&quot; became shorter while it was read</source>
         <translation>El archivo «%1» se acortó mientras se leía</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in place, but the system did not confirm that it is safely on disk: %2</source>
+        <translation>El archivo «%1» está en su sitio, pero el sistema no confirmó que esté guardado de forma segura en el disco: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; of an earlier egg could not be removed: %2</source>
+        <translation>No se pudo eliminar el archivo «%1» de un huevo anterior: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be removed: %2</source>
+        <translation>No se pudo eliminar el archivo «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -550,10 +562,6 @@ Padre: %2</translation>
     <message>
         <source>%1 GiB (%2 bytes)</source>
         <translation>%1 GiB (%2 bytes)</translation>
-    </message>
-    <message>
-        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
-        <translation>%1; el nombre de su archivo empieza por «%2»</translation>
     </message>
     <message>
         <source>Gender %1 is none of random (0), male (1), female (2).</source>
@@ -704,6 +712,20 @@ Padre: %2</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>El huevo ha cambiado desde que se mostró; se muestra de nuevo tal como es ahora.</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>mother</comment>
+        <translation>%1; el nombre de su archivo empieza por «%2»</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>father</comment>
+        <translation>%1; el nombre de su archivo empieza por «%2»</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it changed while it was read.</source>
+        <translation>No se puede leer el huevo: cambió mientras se leía.</translation>
     </message>
 </context>
 <context>

@@ -300,10 +300,6 @@ Père&#xa0;: %2</translation>
         <translation>L’œuf est enregistré sous %1.</translation>
     </message>
     <message>
-        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
-        <translation>L’œuf ne peut pas être lu : il a été déplacé, modifié ou supprimé après avoir été choisi, ou il ne vous est pas accessible.</translation>
-    </message>
-    <message>
         <source>Everything happens in this browser: your files are never uploaded.</source>
         <translation>Tout se passe dans ce navigateur : vos fichiers ne sont jamais envoyés.</translation>
     </message>
@@ -428,6 +424,10 @@ Père&#xa0;: %2</translation>
         <source>%1 was not opened: the page shows one egg at a time.</source>
         <translation>%1 n’a pas été ouvert&#xa0;: la page montre un seul œuf à la fois.</translation>
     </message>
+    <message>
+        <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>il a été déplacé, modifié ou supprimé après avoir été choisi, ou il ne vous est pas accessible.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
@@ -485,6 +485,18 @@ Père&#xa0;: %2</translation>
     <message>
         <source>The file &quot;%1&quot; became shorter while it was read</source>
         <translation>Le fichier « %1 » a raccourci pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in place, but the system did not confirm that it is safely on disk: %2</source>
+        <translation>Le fichier « %1 » est en place, mais le système n’a pas confirmé qu’il est bien enregistré sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; of an earlier egg could not be removed: %2</source>
+        <translation>Le fichier « %1 » d’un œuf précédent n’a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be removed: %2</source>
+        <translation>Le fichier « %1 » n’a pas pu être supprimé : %2</translation>
     </message>
 </context>
 <context>
@@ -550,10 +562,6 @@ Père&#xa0;: %2</translation>
     <message>
         <source>%1 GiB (%2 bytes)</source>
         <translation>%1&#xa0;Gio (%2&#xa0;octets)</translation>
-    </message>
-    <message>
-        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
-        <translation>%1&#xa0;; le nom de son fichier commence par «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Gender %1 is none of random (0), male (1), female (2).</source>
@@ -704,6 +712,20 @@ Père&#xa0;: %2</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>L’œuf a changé depuis qu’il a été affiché&#xa0;; il est de nouveau affiché tel qu’il est maintenant.</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>mother</comment>
+        <translation>%1&#xa0;; le nom de son fichier commence par «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>father</comment>
+        <translation>%1&#xa0;; le nom de son fichier commence par «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it changed while it was read.</source>
+        <translation>L’œuf ne peut pas être lu : il a été modifié pendant sa lecture.</translation>
     </message>
 </context>
 <context>

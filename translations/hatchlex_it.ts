@@ -300,10 +300,6 @@ Padre: %2</translation>
         <translation>L’uovo è stato salvato come %1.</translation>
     </message>
     <message>
-        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
-        <translation>Impossibile leggere l’uovo: è stato spostato, modificato o rimosso dopo la scelta, oppure non ti è accessibile.</translation>
-    </message>
-    <message>
         <source>Everything happens in this browser: your files are never uploaded.</source>
         <translation>Tutto avviene in questo browser: i tuoi file non vengono mai caricati.</translation>
     </message>
@@ -428,6 +424,10 @@ Padre: %2</translation>
         <source>%1 was not opened: the page shows one egg at a time.</source>
         <translation>%1 non è stato aperto: la pagina mostra un solo uovo alla volta.</translation>
     </message>
+    <message>
+        <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>è stato spostato, modificato o rimosso dopo la scelta, oppure non ti è accessibile.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
@@ -485,6 +485,18 @@ Padre: %2</translation>
     <message>
         <source>The file &quot;%1&quot; became shorter while it was read</source>
         <translation>Il file «%1» si è accorciato mentre veniva letto</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in place, but the system did not confirm that it is safely on disk: %2</source>
+        <translation>Il file «%1» è al suo posto, ma il sistema non ha confermato che sia salvato in modo sicuro sul disco: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; of an earlier egg could not be removed: %2</source>
+        <translation>Impossibile rimuovere il file «%1» di un uovo precedente: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be removed: %2</source>
+        <translation>Impossibile rimuovere il file «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -550,10 +562,6 @@ Padre: %2</translation>
     <message>
         <source>%1 GiB (%2 bytes)</source>
         <translation>%1 GiB (%2 byte)</translation>
-    </message>
-    <message>
-        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
-        <translation>%1; il nome del suo file inizia con «%2»</translation>
     </message>
     <message>
         <source>Gender %1 is none of random (0), male (1), female (2).</source>
@@ -704,6 +712,20 @@ Padre: %2</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>L’uovo è cambiato da quando è stato mostrato; viene mostrato di nuovo com’è adesso.</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>mother</comment>
+        <translation>%1; il nome del suo file inizia con «%2»</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>father</comment>
+        <translation>%1; il nome del suo file inizia con «%2»</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it changed while it was read.</source>
+        <translation>Impossibile leggere l’uovo: è cambiato mentre veniva letto.</translation>
     </message>
 </context>
 <context>

@@ -300,10 +300,6 @@ Vader: %2</translation>
         <translation>Het ei is opgeslagen als %1.</translation>
     </message>
     <message>
-        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
-        <translation>Het ei kan niet worden gelezen: het is verplaatst, gewijzigd of verwijderd nadat het was gekozen, of het is niet voor jou toegankelijk.</translation>
-    </message>
-    <message>
         <source>Everything happens in this browser: your files are never uploaded.</source>
         <translation>Alles gebeurt in deze browser: je bestanden worden nooit geüpload.</translation>
     </message>
@@ -428,6 +424,10 @@ Vader: %2</translation>
         <source>%1 was not opened: the page shows one egg at a time.</source>
         <translation>%1 is niet geopend: de pagina toont één ei tegelijk.</translation>
     </message>
+    <message>
+        <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>het is verplaatst, gewijzigd of verwijderd nadat het was gekozen, of het is niet voor jou toegankelijk.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
@@ -485,6 +485,18 @@ Vader: %2</translation>
     <message>
         <source>The file &quot;%1&quot; became shorter while it was read</source>
         <translation>Het bestand “%1” werd korter terwijl het werd gelezen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is in place, but the system did not confirm that it is safely on disk: %2</source>
+        <translation>Het bestand “%1” staat op zijn plaats, maar het systeem heeft niet bevestigd dat het veilig op schijf staat: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; of an earlier egg could not be removed: %2</source>
+        <translation>Het bestand “%1” van een eerder ei kon niet worden verwijderd: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be removed: %2</source>
+        <translation>Het bestand “%1” kon niet worden verwijderd: %2</translation>
     </message>
 </context>
 <context>
@@ -550,10 +562,6 @@ Vader: %2</translation>
     <message>
         <source>%1 GiB (%2 bytes)</source>
         <translation>%1 GiB (%2 bytes)</translation>
-    </message>
-    <message>
-        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
-        <translation>%1; de naam van het bestand begint met “%2”</translation>
     </message>
     <message>
         <source>Gender %1 is none of random (0), male (1), female (2).</source>
@@ -704,6 +712,20 @@ Vader: %2</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>Het ei is veranderd sinds het werd getoond; het wordt opnieuw getoond zoals het nu is.</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>mother</comment>
+        <translation>%1; de naam van het bestand begint met “%2”</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>father</comment>
+        <translation>%1; de naam van het bestand begint met “%2”</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it changed while it was read.</source>
+        <translation>Het ei kan niet worden gelezen: het is gewijzigd terwijl het werd gelezen.</translation>
     </message>
 </context>
 <context>

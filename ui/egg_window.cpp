@@ -23,6 +23,7 @@
 #include "ui/controls/radio_group.h"
 #include "ui/files/path_text.h"
 #include "ui/error_report.h"
+#include "ui/format_words.h"
 #include "ui/file_opening.h"
 #include "ui/genetics_checks.h"
 #include "ui/make_egg_readiness.h"
@@ -318,7 +319,7 @@ void EggWindow::makeEgg()
             if (const auto message = eggFailureMessage(failure, file, reason))
                 dialogs_->show(*message);
         },
-        [this](const std::string& notice) { dialogs_->show(eggNoticeMessage(QString::fromStdString(notice))); });
+        [this](const FileNotice& notice) { dialogs_->show(eggNoticeMessage(fileNoticeText(notice))); });
     if (outcome == EggOutcome::Created && dialogs_->show(quitQuestion()) == QMessageBox::Yes)
         emit terminateRequested();
 }

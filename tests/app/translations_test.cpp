@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -19,6 +20,7 @@
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/classic_look.h"
 #include "ui/egg_window.h"
+#include "ui/format_words.h"
 #include "ui/translations.h"
 
 namespace hatchlex {
@@ -104,6 +106,22 @@ private slots:
         QFETCH(QStringList, wanted);
         QFETCH(QString, spoken);
         QCOMPARE(chosenTranslation(wanted), spoken);
+    }
+
+    // German says "her file" of the mother and "his file" of the father.
+    void eachParentsFileIsTheirOwnInGerman()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/hatchlex_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString mother = geneticsText(false, {'R', 'o', 's', 'a'}, {26, 4200});
+        const QString father = geneticsText(true, {'B', 'r', 'u', 'n'}, {4230, 3004});
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(mother, QStringLiteral("4,1 KiB (4200 Bytes); der Name ihrer Datei beginnt mit „Rosa“"));
+        QCOMPARE(father, QStringLiteral("2,9 KiB (3004 Bytes); der Name seiner Datei beginnt mit „Brun“"));
     }
 
     void anEggIsTheSameInEveryLanguage()

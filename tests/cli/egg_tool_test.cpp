@@ -1,7 +1,7 @@
 #include "cli/egg_tool.h"
 #include "cli/egg_summary.h"
 #include "cli/progress_line.h"
-#include "formats/readable_size.h"
+#include "cli/english_words.h"
 
 #include <optional>
 #include <thread>
@@ -15,6 +15,7 @@
 #endif
 
 #include "tests/current_folder.h"
+#include "tests/formats/egg_bytes.h"
 #include "tests/formats/scratch_folder.h"
 
 namespace hatchlex {
@@ -108,18 +109,41 @@ TEST_F(EggToolTest, ADamagedEggFailsButTheOthersAreStillShown)
 
     EXPECT_EQ(Run({"info", damaged, egg_}), kFailed);
     EXPECT_NE(out_.str().find("  Father:      none\n"), std::string::npos);
-    EXPECT_EQ(err_.str(), "hatchlex-egg: The egg file \"" + damaged
-                              + "\" is damaged: its head is cut short: the file has 4 bytes, an egg's head takes 26\n");
+    const std::string said =
+        "The egg is damaged: its head is cut short; the file has 4 bytes, an egg's head takes 26 bytes.";
+    EXPECT_EQ(err_.str(), "hatchlex-egg: " + damaged + ": " + said + "\n");
 
     EXPECT_EQ(Run({"info", "--json", damaged, egg_}), kFailed);
     EXPECT_EQ(out_.str().substr(0, out_.str().find('\n')),
-              "{\"file\":\"" + damaged + "\",\"ok\":false,\"error\":\"The egg file \\\"" + damaged
-                  + "\\\" is damaged: its head is cut short: the file has 4 bytes, an egg's head takes 26\"}");
+              "{\"file\":\"" + damaged + "\",\"ok\":false,\"kind\":\"HeadCutShort\",\"error\":\"" + said + "\"}");
     EXPECT_NE(out_.str().find("\"ok\":true"), std::string::npos);
 
     EXPECT_EQ(Run({"check", egg_, damaged}), kFailed);
     EXPECT_EQ(out_.str(), egg_ + ": ok\n");
     EXPECT_EQ(Run({"check", egg_}), kSucceeded);
+}
+
+// What the window never writes is told in words for people, and by its kind
+// (with the number concerned, where there is one) for scripts.
+TEST_F(EggToolTest, WarningsAreToldInWordsAndByKind)
+{
+    using testing::Le32;
+    using testing::Zeros;
+    const std::string odd =
+        MakeHere("odd.egg", "eggf\x05\x03" + Zeros(7) + "\x01" + "mom." + Zeros(4) + Le32(0) + Le32(4) + "dna2");
+    const std::string gender = "Gender 5 is none of random (0), male (1), female (2).";
+    const std::string reserved = "Bytes 6 to 13, which eggs keep empty, are not empty.";
+
+    EXPECT_EQ(Run({"info", odd}), kSucceeded);
+    EXPECT_NE(out_.str().find("  Warning:     " + gender + "\n  Warning:     " + reserved + "\n"), std::string::npos)
+        << out_.str();
+    EXPECT_EQ(Run({"check", odd}), kSucceeded);
+    EXPECT_EQ(out_.str(), odd + ": ok; warning: " + gender + "; warning: " + reserved + "\n");
+    EXPECT_EQ(Run({"info", "--json", odd}), kSucceeded);
+    EXPECT_NE(out_.str().find("\"warnings\":[{\"kind\":\"UnknownGender\",\"value\":5,\"text\":\"" + gender
+                              + "\"},{\"kind\":\"ReservedNotZero\",\"text\":\"" + reserved + "\"}]}"),
+              std::string::npos)
+        << out_.str();
 }
 
 TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
@@ -242,7 +266,7 @@ TEST_F(EggToolTest, UnpacksIntoAFolderOnlyOnceUnlessForced)
     EXPECT_EQ(Read(father), "dna2dad");
 
     EXPECT_EQ(Run({"unpack", mother_, "-o", std::string("other")}), kFailed);
-    EXPECT_NE(err_.str().find("is not an egg file"), std::string::npos);
+    EXPECT_NE(err_.str().find(": It is not a Vivlings 2 egg"), std::string::npos) << err_.str();
 }
 
 TEST_F(EggToolTest, NothingFromAnEggOrANameReachesTheTerminalRaw)
@@ -297,7 +321,7 @@ TEST(ProgressLine, ClearsTheWholeLineItShowed)
     EXPECT_EQ(err.str(), "\r" + shown + "\r" + std::string(31 + 2 * 2 + 10, ' ') + "\r");
 }
 
-TEST(ReadableSize, GivesTheNearestTenthOfTheLargestUnitTiesToEven)
+TEST(EnglishSize, GivesTheNearestTenthOfTheLargestUnitTiesToEven)
 {
     const std::vector<std::pair<std::uint64_t, std::string>> cases = {
         {1, "1 byte"},
@@ -313,7 +337,36 @@ TEST(ReadableSize, GivesTheNearestTenthOfTheLargestUnitTiesToEven)
         {5 * (std::uint64_t{1} << 40), "5120.0 GiB (5497558138880 bytes)"},
     };
     for (const auto& [bytes, text] : cases)
-        EXPECT_EQ(ReadableSize(bytes), text) << bytes;
+        EXPECT_EQ(EnglishSize(bytes).text(), text) << bytes;
+}
+
+// Each kind's words as the command line prints them: the table's English,
+// with its numbers, sizes, files and reasons filled in.
+TEST(EnglishWords, FillTheTablesEnglish)
+{
+    const std::error_code reason = std::make_error_code(std::errc::no_space_on_device);
+    const std::string why = reason.message();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {EnglishText(EggDamage{EggDamage::Kind::HeadCutShort, 6}),
+         "The egg is damaged: its head is cut short; the file has 6 bytes, an egg's head takes 26 bytes."},
+        {EnglishText(EggDamage{EggDamage::Kind::Unreadable, 0, reason}), "The egg cannot be read: " + why},
+        {EnglishText(EggDamage{EggDamage::Kind::NotEgg}),
+         "It is not a Vivlings 2 egg: it does not start with \"eggf\"."},
+        {EnglishText(EggWarning{EggWarning::Kind::UnknownGender, 3}),
+         "Gender 3 is none of random (0), male (1), female (2)."},
+        {EnglishText(EggWarning{EggWarning::Kind::LongDescription, 1500}),
+         "The description of 1.5 KiB (1500 bytes) is longer than the window writes (100)."},
+        {EnglishText(WriteFailure{WriteFailure::Kind::TooLarge, "m.gen"}),
+         "The genetics file \"m.gen\" is too large for an egg (4 GiB or more)"},
+        {EnglishText(WriteFailure{WriteFailure::Kind::CannotCopy, "m.gen", reason, "x.egg"}),
+         "Unable to copy the genetics file \"m.gen\" into the egg file \"x.egg\": " + why},
+        {EnglishText(WriteFailure{WriteFailure::Kind::CannotPlace, "a/mother.gen", reason, {}, {"a/father.gen"}}),
+         "Unable to put the file \"a/mother.gen\" in place: " + why + "; \"a/father.gen\" is already in place"},
+        {EnglishText(FileNotice{FileNotice::Kind::NotRemoved, "a/.hatchlex-unpacking", reason}),
+         "The file \"a/.hatchlex-unpacking\" could not be removed: " + why},
+    };
+    for (const auto& [said, expected] : cases)
+        EXPECT_EQ(said, expected);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(UnpackTest, APlantedLinkIsReplacedItselfWhetherWholeOrDangling)
         UnpackEggFile(egg, folder, true);
         std::_Exit(11);
     } catch (const EggWriteError& error) {
-        std::_Exit(std::string(error.what()).find("File too large") != std::string::npos ? 1 : 12);
+        std::_Exit(error.failure().reason == std::errc::file_too_large ? 1 : 12);
     }
 }
 

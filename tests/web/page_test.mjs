@@ -11,7 +11,6 @@ import { createRequire } from "node:module";
 import { join } from "node:path";
 import { openSite } from "./browser.mjs";
 import { commandLineEgg as madeByCommandLine, eggBytes, files, genetics } from "./fixtures.mjs";
-import { wordedKinds } from "../../web/site/page/egg_texts.js";
 
 const site = process.env.HATCHLEX_SITE;
 // Firefox's driver asks for no colour scheme.
@@ -133,8 +132,13 @@ async function openEgg(page, path) {
 
 test("any egg of the fuzz corpus opens without breaking the page, and a whole one unpacks", async () => {
   await it.load();
-  // Every kind of damage and finding the egg logic knows has the page's words.
-  assert.deepEqual(wordedKinds, (await it.askWorker("facts")).kinds);
+  // Every word of the egg logic's table the page shows has its translation there.
+  const facts = await it.askWorker("facts");
+  const german = JSON.parse(readFileSync(join(site, "texts", "de.json"), "utf8"));
+  for (const { context, english, disambiguation } of [...facts.kinds.warnings, ...facts.kinds.damage,
+    ...Object.values(facts.sizeWords.units), facts.sizeWords.oneByte, ...facts.geneticsWords]) {
+    assert.ok(german[context]?.[disambiguation ? `${english}\u0004${disambiguation}` : english], english);
+  }
   for (const name of readdirSync(corpus)) await openEgg(it.page, join(corpus, name));
   assert.deepEqual(it.failures, []);
   const whole = join(files, "whole.egg");
@@ -151,6 +155,16 @@ test("any egg of the fuzz corpus opens without breaking the page, and a whole on
   await it.page.click("#unpack");
   assert.deepEqual(await it.downloaded("father.gen"), readFileSync(father));
   assert.deepEqual(await it.downloadedNames(), []);
+});
+
+test("in German, the mother's file is hers and the father's his", async () => {
+  await it.load("de");
+  const egg = join(files, "parents.egg");
+  commandLineEgg({ withFather: true, gender: 2, picture: 4, description: "" }, egg);
+  await openEgg(it.page, egg);
+  const text = (id) => it.page.$eval(`#${id}`, (element) => element.textContent);
+  assert.equal(await text("view-mother"), "68,4 KiB (70000 Bytes); der Name ihrer Datei beginnt mit „Mömm“");
+  assert.equal(await text("view-father"), "1,2 KiB (1234 Bytes); der Name seiner Datei beginnt mit „Dad.“");
 });
 
 test("the keyboard alone goes from the first field to the saved egg",

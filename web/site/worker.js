@@ -176,6 +176,8 @@ function facts(egg) {
     unpackingMarker: egg.unpackingMarkerName,
     unfinishedMarker: egg.unfinishedMarker,
     kinds: { warnings: egg.warningKinds(), damage: egg.damageKinds() },
+    sizeWords: egg.sizeWords(),
+    geneticsWords: egg.geneticsWords(),
   };
 }
 

@@ -1,7 +1,7 @@
 // The worker's tasks, each with what it is given and what it answers: the
 // page asks by these names and the worker answers by them, both checked.
-import type { DropZone, EggContents, Finding, GeneticsBlock, GeneticsCheck, GivenHow, GivenPlan, RoundedSize, DrawnPicture }
-  from "../wasm/egg_logic";
+import type { DropZone, EggContents, Finding, GeneticsBlock, GeneticsCheck, GivenHow, GivenPlan, KindWords, RoundedSize,
+  DrawnPicture, SizeWords, Words } from "../wasm/egg_logic";
 
 // What a file chosen as genetics is.
 export type GeneticsKind = GeneticsCheck;
@@ -44,7 +44,9 @@ export interface Facts {
   unpacked: [string, string];
   unpackingMarker: string;
   unfinishedMarker: string;
-  kinds: { warnings: string[]; damage: string[] };
+  kinds: { warnings: KindWords[]; damage: KindWords[] };
+  sizeWords: SizeWords;
+  geneticsWords: [Words, Words];
 }
 
 export interface EggChoices {

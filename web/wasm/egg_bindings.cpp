@@ -26,6 +26,9 @@ using emscripten::val;
 namespace hatchlex {
 namespace {
 
+// RoundedSize's units by their names, as the page knows them.
+constexpr const char* kUnitNames[] = {"Bytes", "KiB", "MiB", "GiB"};
+
 val ToArray(std::string_view bytes)
 {
     val array = val::global("Uint8Array").new_(bytes.size());
@@ -87,20 +90,37 @@ val CharactersEggCannotHoldOf(const std::string& text)
     return lost;
 }
 
-template <typename Kind, std::size_t count>
-std::string NameOf(Kind kind, const std::array<std::string_view, count>& names)
+// Words as the page translates them: its context, English and disambiguation.
+val WordsValue(const Words& words)
 {
-    return std::string(names[static_cast<std::size_t>(kind)]);
+    val found = val::object();
+    found.set("context", std::string(words.context));
+    found.set("english", std::string(words.english));
+    found.set("disambiguation", std::string(words.disambiguation ? words.disambiguation : ""));
+    return found;
 }
 
-// Every kind's name, in the order the kinds are listed: the page checks that
-// it has words for each.
+// Every kind, in the order the kinds are listed, with its words and what fills them.
 template <std::size_t count>
-val KindNames(const std::array<std::string_view, count>& names)
+val KindsWords(const std::array<KindWords, count>& kinds)
+{
+    static constexpr const char* kArguments[] = {"None", "Number", "Size", "SizeAndLimit", "Reason"};
+    val list = val::array();
+    for (const KindWords& kind : kinds) {
+        val found = WordsValue(kind.words);
+        found.set("kind", std::string(kind.name));
+        found.set("arguments", std::string(kArguments[static_cast<std::size_t>(kind.arguments)]));
+        list.call<void>("push", found);
+    }
+    return list;
+}
+
+template <std::size_t count>
+val WordsList(const std::array<Words, count>& words)
 {
     val list = val::array();
-    for (const std::string_view name : names)
-        list.call<void>("push", std::string(name));
+    for (const Words& each : words)
+        list.call<void>("push", WordsValue(each));
     return list;
 }
 
@@ -125,7 +145,7 @@ val Contents(const EggContents& egg)
     val warnings = val::array();
     for (const EggWarning& warning : egg.warnings) {
         val found = val::object();
-        found.set("kind", NameOf(warning.kind, kEggWarningKindNames));
+        found.set("kind", std::string(WordsOf(warning.kind).name));
         found.set("value", static_cast<double>(warning.value));
         warnings.call<void>("push", found);
     }
@@ -153,7 +173,7 @@ val ReadEgg(const val& first, double size, const val& readAt)
         result.set("contents", Contents(ReadEggBytes(head, static_cast<std::uint64_t>(size), more)));
     } catch (const EggReadError& error) {
         val damage = val::object();
-        damage.set("kind", NameOf(error.damage().kind, kEggDamageKindNames));
+        damage.set("kind", std::string(WordsOf(error.damage().kind).name));
         damage.set("value", static_cast<double>(error.damage().value));
         result.set("damage", damage);
     }
@@ -216,9 +236,8 @@ val EggPicture(int eggPicture, int size)
 val RoundSizeOf(double bytes)
 {
     const RoundedSize rounded = RoundSize(static_cast<std::uint64_t>(bytes));
-    static constexpr const char* kUnits[] = {"Bytes", "KiB", "MiB", "GiB"};
     val size = val::object();
-    size.set("unit", std::string(kUnits[rounded.unit]));
+    size.set("unit", std::string(kUnitNames[rounded.unit]));
     size.set("tenths", static_cast<double>(rounded.tenths));
     return size;
 }
@@ -249,8 +268,18 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("eggPicture", &EggPicture);
     emscripten::function("roundSize", &RoundSizeOf);
     emscripten::function("pictureNames", &PictureNames);
-    emscripten::function("warningKinds", emscripten::optional_override([] { return KindNames(kEggWarningKindNames); }));
-    emscripten::function("damageKinds", emscripten::optional_override([] { return KindNames(kEggDamageKindNames); }));
+    emscripten::function("warningKinds", emscripten::optional_override([] { return KindsWords(kEggWarningWords); }));
+    emscripten::function("damageKinds", emscripten::optional_override([] { return KindsWords(kEggDamageWords); }));
+    emscripten::function("sizeWords", emscripten::optional_override([] {
+                             val units = val::object();
+                             for (std::size_t unit = 0; unit < kSizeWords.size(); ++unit)
+                                 units.set(kUnitNames[unit], WordsValue(kSizeWords[unit]));
+                             val words = val::object();
+                             words.set("units", units);
+                             words.set("oneByte", WordsValue(kOneByteWords));
+                             return words;
+                         }));
+    emscripten::function("geneticsWords", emscripten::optional_override([] { return WordsList(kGeneticsWords); }));
     emscripten::constant("descriptionLimit", static_cast<double>(kDescriptionLimit));
     emscripten::constant("pictureCount", kEggPictureCount);
     emscripten::constant("unpackedMotherName", std::string(kUnpackedMotherName));

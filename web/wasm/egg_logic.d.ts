@@ -30,6 +30,27 @@ export interface EggContents {
   warnings: Finding[];
 }
 
+// A text as the translations know it: the file layer's words, which the page translates.
+export interface Words {
+  context: string;
+  english: string;
+  disambiguation: string;
+}
+
+// A kind the egg logic reports, by its name, with its words and what fills
+// them (%1, %2): nothing, the number it concerns, that number as a size,
+// that size and the description's limit, or the reason it could not be read.
+export interface KindWords extends Words {
+  kind: string;
+  arguments: "None" | "Number" | "Size" | "SizeAndLimit" | "Reason";
+}
+
+// The words of a size: each unit's, and one byte's own.
+export interface SizeWords {
+  units: Record<RoundedSize["unit"], Words>;
+  oneByte: Words;
+}
+
 export type EggRead = { contents: EggContents; damage?: undefined } | { damage: Finding; contents?: undefined };
 
 export interface DrawnPicture {
@@ -74,8 +95,11 @@ export interface EggLogic {
   eggPicture(eggPicture: number, size: number): DrawnPicture | null;
   roundSize(bytes: number): RoundedSize;
   pictureNames(): string[];
-  warningKinds(): string[];
-  damageKinds(): string[];
+  warningKinds(): KindWords[];
+  damageKinds(): KindWords[];
+  sizeWords(): SizeWords;
+  // The mother's, then the father's: %1 the size, %2 the start of the name.
+  geneticsWords(): [Words, Words];
   readonly descriptionLimit: number;
   readonly pictureCount: number;
   readonly unpackedMotherName: string;

@@ -23,8 +23,8 @@ function show(contents) {
   canvas("egg-picture").setAttribute("aria-label", pictureText(contents.eggPicture));
   element("view-gender").textContent = genderText(contents.gender);
   element("view-description").textContent = descriptionText(contents.description);
-  element("view-mother").textContent = geneticsText(contents.mother);
-  element("view-father").textContent = geneticsText(contents.father);
+  element("view-mother").textContent = geneticsText(contents.mother, 0);
+  element("view-father").textContent = geneticsText(contents.father, 1);
   element("view-condition").textContent = findingsText(contents.warnings);
 }
 
