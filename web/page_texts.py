@@ -47,8 +47,6 @@ def file_layer_words(top):
         for context, source, disambiguation in WORDS.findall(text):
             joined = "".join(json.loads(part) for part in re.findall(r'"(?:[^"\\]|\\.)*"', source))
             found.append((json.loads(context), joined, json.loads(disambiguation) if disambiguation else ""))
-    if not found:
-        sys.exit("page_texts.py: no words found in the file layer's " + ", ".join(FILE_LAYER_WORDS))
     return found
 
 

@@ -201,6 +201,16 @@ test("files given together are taken as the window takes them, and the page stay
   await it.page.removeScriptToEvaluateOnNewDocument(queue.identifier);
 });
 
+test("many files that cannot be used are said in one message, the last of them counted", async () => {
+  await it.load();
+  const names = Array.from({ length: 12 }, (_, index) => `notes${index}.txt`);
+  await giveFiles(it.page, names.map((name) => [name, Buffer.from("notes")]));
+  await drop("h1", names.length);
+  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  assert.equal(await text("messages"), [...names.slice(0, 8).map((name) => worded(["NotGenName", name])),
+    "And 4 more."].join("\n"));
+});
+
 // A real folder, as the system drags one: only Chromium's driver can.
 test("a folder dropped, anywhere or on a field, is said to be a folder", { skip: firefox }, async () => {
   await it.load();
