@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <array>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <system_error>

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <span>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <system_error>

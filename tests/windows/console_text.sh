@@ -18,5 +18,5 @@ printf 'dna2' >'mère.gen'
 script -qec "/usr/lib/wine/wine64 '$exe' check 'œuf€.egg' 'absent中.egg'" /dev/null </dev/null |
   sed 's/\x1b\[[?0-9;]*[A-Za-z]//g' >shown.txt || true
 grep -q 'œuf€.egg: ok' shown.txt || { echo "FAILED: standard output: $(cat shown.txt)" >&2; exit 1; }
-grep -q '"absent中.egg"' shown.txt || { echo "FAILED: standard error: $(cat shown.txt)" >&2; exit 1; }
+grep -q 'absent中.egg: ' shown.txt || { echo "FAILED: standard error: $(cat shown.txt)" >&2; exit 1; }
 echo "hatchlex-egg.exe shows names as they are in a console"
