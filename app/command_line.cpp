@@ -1,15 +1,21 @@
 #include "app/command_line.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 #ifdef _WIN32
 #include <windows.h>
 #include <shellapi.h>
+#else
+#include <unistd.h>
 #endif
+
+#include "app/startup.h"
 
 namespace hatchlex {
 namespace {
@@ -79,6 +85,49 @@ QStringList programArguments([[maybe_unused]] int argc, [[maybe_unused]] char** 
     std::exit(2);
 }
 
+// Qt prints help and the version and ends the program with exit(0): what it
+// printed is checked on the way out, as GNU tools check it, so that an answer
+// that was lost is a failure. Qt has flushed it by then, and the C library
+// keeps that it failed but not why.
+extern "C" void endFailedIfOutputLost()
+{
+    errno = 0;
+    bool written = std::fflush(stdout) == 0;
+    int reason = written ? 0 : errno;
+    written = written && !std::ferror(stdout);
+#ifndef _WIN32
+    if (written && ::close(STDOUT_FILENO) != 0 && errno != EBADF) {
+        written = false;
+        reason = errno;
+    }
+#endif
+    if (written)
+        return;
+    std::fprintf(stderr, "hatchlex: Unable to write the output%s%s\n", reason ? ": " : "",
+                 reason ? std::strerror(reason) : "");
+    std::_Exit(1);
+}
+
+// Answers --help, --help-all or --version and ends the program. The answer
+// needs no display, whatever platform the environment or -platform names:
+// the application it needs is made offscreen, from the program's name alone,
+// and the whole command line is read by the parser. (Windows always has a
+// display, and its program carries no other platform than its own.)
+[[noreturn]] void answer(int argc, char** argv)
+{
+#ifndef _WIN32
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    int nameAlone = 1;
+    QApplication application(nameAlone, argv);
+    prepareApplication();
+    std::atexit(endFailedIfOutputLost);
+    QCommandLineParser parser;
+    describe(parser, true);
+    parser.process(programArguments(argc, argv));
+    std::exit(0);  // not reached: the parser ends the program with its answer
+}
+
 }  // namespace
 
 void readCommandLineBeforeDisplay(int argc, char** argv)
@@ -87,10 +136,9 @@ void readCommandLineBeforeDisplay(int argc, char** argv)
     describe(parser, true);
     if (!parser.parse(programArguments(argc, argv)))
         endWithUsageError(parser.errorText());
-    const bool answered = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
-                          || parser.isSet(QStringLiteral("version"));
-    if (answered && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !parser.isSet(QStringLiteral("platform")))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))
+        || parser.isSet(QStringLiteral("version")))
+        answer(argc, argv);
 }
 
 QStringList filesToOpen(const QCoreApplication& application)

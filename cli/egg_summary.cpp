@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/utf8_text.h"
 #include "formats/ansi_text.h"
@@ -17,11 +18,9 @@
 namespace hatchlex {
 namespace {
 
-constexpr std::array<std::string_view, 3> kGenderNames = {"random", "male", "female"};
-
 std::string_view GenderName(int gender)
 {
-    return gender < static_cast<int>(kGenderNames.size()) ? kGenderNames[gender] : "unknown";
+    return gender < static_cast<int>(kGenderNames.size()) ? std::string_view(kGenderNames[gender]) : "unknown";
 }
 
 std::string_view PictureName(int picture)
@@ -112,11 +111,6 @@ void AppendJsonGenetics(std::string& json, const std::array<char, 4>& name, cons
     json += '}';
 }
 
-void Write(std::ostream& out, const std::string& text)
-{
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
 // One buffer for every egg's text: taking memory anew for each costs more than reading it.
 std::string& EmptyBuffer()
 {
@@ -171,7 +165,7 @@ void WriteEggText(std::ostream& out, const std::string& file, const EggContents&
         text += kWarningLabel;
         text.append(EnglishText(warning)) += '\n';
     }
-    Write(out, text);
+    WriteOutput(out, text);
 }
 
 void WriteEggJson(std::ostream& out, const std::string& file, const EggContents& egg)
@@ -207,7 +201,7 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
         AppendJsonWarning(json, egg.warnings[i]);
     }
     json += "]}\n";
-    Write(out, json);
+    WriteOutput(out, json);
 }
 
 void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents& egg)
@@ -218,7 +212,7 @@ void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents
     for (const auto& warning : egg.warnings)
         line.append("; warning: ").append(EnglishText(warning));
     line += '\n';
-    Write(out, line);
+    WriteOutput(out, line);
 }
 
 void WriteEggJsonError(std::ostream& out, const std::string& file, const EggDamage& damage)
@@ -230,7 +224,7 @@ void WriteEggJsonError(std::ostream& out, const std::string& file, const EggDama
     json += ",\"error\":";
     AppendJsonString(json, EnglishText(damage));
     json += "}\n";
-    Write(out, json);
+    WriteOutput(out, json);
 }
 
 std::string DamageText(const std::string& file, const EggDamage& damage)

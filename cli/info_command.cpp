@@ -9,17 +9,19 @@ namespace hatchlex {
 int ShowEggInfo(const std::vector<std::string>& eggs, bool json, std::ostream& out, std::ostream& err)
 {
     int status = kSucceeded;
-    for (std::size_t i = 0; i < eggs.size(); ++i) {
+    bool shown = false;  // an egg, which the next one's text is set apart from
+    for (const auto& file : eggs) {
         try {
-            const EggContents egg = ReadEggFile(NativeNameFromArgument(eggs[i]).c_str());
+            const EggContents egg = ReadEggFile(NativeNameFromArgument(file).c_str());
             if (json)
-                WriteEggJson(out, eggs[i], egg);
+                WriteEggJson(out, file, egg);
             else
-                WriteEggText(out, eggs[i], egg, i > 0);
+                WriteEggText(out, file, egg, shown);
+            shown = true;
         } catch (const EggReadError& error) {
             if (json)
-                WriteEggJsonError(out, eggs[i], error.damage());
-            PrintError(err, DamageText(eggs[i], error.damage()));
+                WriteEggJsonError(out, file, error.damage());
+            PrintError(err, DamageText(file, error.damage()));
             status = kFailed;
         }
     }

@@ -4,6 +4,10 @@
 #include <csignal>
 #include <iostream>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "formats/process_signals.h"
 
 namespace hatchlex {
@@ -31,7 +35,11 @@ bool WasInterrupted()
 
 int InterruptedExitStatus()
 {
+#ifdef _WIN32
+    return static_cast<int>(STATUS_CONTROL_C_EXIT);
+#else
     return 128 + interruption;
+#endif
 }
 
 void EndAsInterrupted(int status)

@@ -8,7 +8,9 @@ namespace hatchlex {
 // would end the program.
 void CatchInterruption();
 bool WasInterrupted();
-// The exit status after an interruption, as shells give it: 128 + the signal.
+// The exit status after an interruption, as shells give it: 128 + the signal;
+// on Windows STATUS_CONTROL_C_EXIT, the status of a console program that
+// Ctrl+C or Ctrl+Break ended, which cmd and PowerShell know.
 int InterruptedExitStatus();
 // Where status says the work was interrupted (and cleaned up after itself),
 // ends the program by the signal itself, as the shell expects of whatever it

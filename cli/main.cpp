@@ -1,3 +1,4 @@
+#include <clocale>
 #include <iostream>
 
 #ifdef _WIN32
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
 {
     // Nothing here writes through C's streams: C++'s then need not keep in step with them.
     std::ios::sync_with_stdio(false);
+    // The progress line measures its letters as the terminal's locale does.
+    std::setlocale(LC_CTYPE, "");
 #ifdef _WIN32
     hatchlex::WriteConsolesAsText();
 #endif

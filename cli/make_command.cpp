@@ -34,14 +34,11 @@ std::optional<std::string> GeneticsProblem(const std::string& whose, const std::
     return WithReason("Unable to read the " + whose + " file " + Quoted(argument), why);
 }
 
-std::string AlreadyThereText(const MakeOptions& options)
-{
-    return "The egg file " + Quoted(options.output) + " is already there; --force replaces it";
-}
-
 std::string FailureText(EggOutcome outcome, const std::error_code& reason, const MakeOptions& options)
 {
     switch (outcome) {
+        case EggOutcome::CannotLookUp:
+            return WithReason("Unable to look up the egg file " + Quoted(options.output), reason);
         case EggOutcome::CannotCreate:
             return WithReason("Unable to create the egg file " + Quoted(options.output) + " there", reason);
         case EggOutcome::CannotOpenMother:
@@ -51,7 +48,8 @@ std::string FailureText(EggOutcome outcome, const std::error_code& reason, const
                    + "; no egg was made";
         case EggOutcome::OutputIsInput:
             return "The egg file " + Quoted(options.output) + " would be written over one of its own genetics files";
-        case EggOutcome::AlreadyThere: return AlreadyThereText(options);
+        case EggOutcome::AlreadyThere:
+            return "The egg file " + Quoted(options.output) + " is already there; --force replaces it";
         case EggOutcome::Cancelled: return "Interrupted; no egg was made";
         case EggOutcome::Created: break;
     }
@@ -84,15 +82,8 @@ int MakeEgg(const MakeOptions& options, std::ostream& err)
             return kFailed;
         }
     }
-    const std::filesystem::path output = PathFromArgument(options.output);
-    std::error_code error;
-    if (!options.force
-        && std::filesystem::symlink_status(output, error).type() != std::filesystem::file_type::not_found) {
-        PrintError(err, AlreadyThereText(options));
-        return kFailed;
-    }
-
-    EggSettings settings{output, options.gender, options.eggPicture, PathFromArgument(options.mother)};
+    EggSettings settings{PathFromArgument(options.output), options.gender, options.eggPicture,
+                         PathFromArgument(options.mother)};
     if (options.father)
         settings.father = PathFromArgument(*options.father);
     settings.description = options.description;

@@ -45,14 +45,20 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
                                 "short, which may not belong together; --force replaces them");
             return kFailed;
         }
+        if (outcome == UnpackOutcome::UnderWay) {
+            PrintError(err, "Another unpack into the folder " + Quoted(options.folder)
+                                + " is under way; nothing was unpacked");
+            return kFailed;
+        }
         if (outcome == UnpackOutcome::Cancelled) {
             PrintError(err, "Interrupted; nothing was unpacked");
             return InterruptedExitStatus();
         }
         made.Keep();
-        out << TerminalText(ArgumentFromPath(folder / kUnpackedMotherName)) << '\n';
+        ProgressLine::ClearShown(err);  // standard output may be the same terminal
+        WriteOutput(out, TerminalText(ArgumentFromPath(folder / kUnpackedMotherName)) + "\n");
         if (unpacked.egg.father)
-            out << TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) << '\n';
+            WriteOutput(out, TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) + "\n");
         return kSucceeded;
     } catch (const EggReadError& error) {
         PrintError(err, DamageText(options.egg, error.damage()));

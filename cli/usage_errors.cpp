@@ -1,7 +1,8 @@
 #include "cli/usage_errors.h"
 
 #include <algorithm>
-#include <map>
+#include <charconv>
+#include <optional>
 #include <utility>
 
 #include <CLI/CLI.hpp>
@@ -11,75 +12,213 @@
 namespace hatchlex {
 namespace {
 
-std::string CommandList()
+// "a, b or c".
+std::string Listed(const std::vector<std::string>& names, const std::string& last)
 {
-    return "make, info, unpack or check";
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " " + last + " " : ", ") + names[i];
+    return list;
 }
 
-// What each command cannot do without, by the name the parser gives it.
-const std::map<std::pair<std::string, std::string>, std::string>& Needs()
+std::string Commands(const CLI::App& program)
 {
-    static const std::map<std::pair<std::string, std::string>, std::string> kNeeds = {
-        {{"make", "--mother"}, "the mother's genetics file: --mother FILE"},
-        {{"make", "--output"}, "the egg file to write: -o EGG"},
-        {{"unpack", "egg"}, "the egg file to unpack: EGG"},
-        {{"unpack", "--output"}, "the folder to write the genetics into: -o FOLDER"},
-        {{"info", "eggs"}, "at least one egg file: EGG..."},
-        {{"check", "eggs"}, "at least one egg file: EGG..."},
-    };
-    return kNeeds;
+    std::vector<std::string> names;
+    for (const CLI::App* command : program.get_subcommands([](const CLI::App*) { return true; }))
+        names.push_back(command->get_name());
+    return Listed(names, "or");
 }
 
-}  // namespace
-
-std::optional<std::string> MistakeBeforeTheCommand(const std::vector<std::string>& arguments)
+std::string ProgramOptions(const CLI::App& program)
 {
-    if (arguments.size() < 2)
-        return "a command is needed: " + CommandList();
-    const std::string& first = arguments[1];
-    if (first == "-h" || first == "--help" || first == "--version"
-        || std::find(kCommandNames.begin(), kCommandNames.end(), first) != kCommandNames.end())
-        return std::nullopt;
-    if (first.starts_with("-"))
-        return "unknown option " + Quoted(first) + " (the options before a command are --help and --version)";
-    return "unknown command " + Quoted(first) + "; use one of " + CommandList();
+    std::vector<std::string> names;
+    for (const CLI::Option* option : program.get_options())
+        names.push_back(option->get_name());
+    return Listed(names, "and");
 }
 
-std::optional<std::string> MistakeInCommand(const CLI::App& command)
+bool LooksLikeAnOption(const std::string& word)
 {
-    const std::string name = command.get_name();
-    if (const std::vector<std::string> extra = command.remaining(); !extra.empty())
-        return extra[0].starts_with("-") ? name + " has no option " + Quoted(extra[0])
-                                         : name + " takes no argument " + Quoted(extra[0]);
+    return word.size() > 1 && word[0] == '-';
+}
+
+// The option a word names: "--name" up to any "=", or a "-x" alone.
+std::string OptionPart(const std::string& word)
+{
+    if (word.starts_with("--"))
+        return word.substr(0, word.find('='));
+    return word.size() == 2 && word[0] == '-' ? word : std::string();
+}
+
+// The option of command that error names: CLI11 names it first in its message.
+const CLI::Option* OptionNamed(const CLI::App& command, const CLI::Error& error)
+{
+    const std::string what = error.what();
+    const CLI::Option* named = nullptr;
     for (const CLI::Option* option : command.get_options()) {
-        const auto need = Needs().find({name, option->get_name()});
-        if (need != Needs().end() && option->count() == 0)
-            return name + " needs " + need->second;
-        // An option of one value, given more than once.
-        if (option->get_type_size_max() == 1 && option->get_expected_max() == 1 && option->count() > 1)
-            return option->get_name() + " was given " + std::to_string(option->count()) + " times; give it once";
+        const std::string name = option->get_name();
+        const bool names = what.starts_with(name)
+                           && (what.size() == name.size() || what[name.size()] == ':' || what[name.size()] == ' ');
+        if (names && (!named || name.size() > named->get_name().size()))
+            named = option;
+    }
+    return named;
+}
+
+// A word CLI11 did not take, and whether it came after "--", where every
+// word is an argument. CLI11 keeps the first "--" among them as a mark.
+struct Word {
+    std::string text;
+    bool argument = false;
+};
+
+std::optional<Word> FirstWord(const std::vector<std::string>& words, std::size_t count, bool argument)
+{
+    for (std::size_t i = 0; i < std::min(count, words.size()); ++i) {
+        if (words[i] == "--" && !argument)
+            argument = true;
+        else
+            return Word{words[i], argument || !LooksLikeAnOption(words[i])};
     }
     return std::nullopt;
 }
 
-std::optional<std::string> ParserStop(const CLI::App& command, const std::vector<std::string>& arguments)
+std::optional<std::string> WordNotTaken(const std::string& command, const std::vector<std::string>& words,
+                                        bool argument)
 {
-    // An option takes the word after it, whatever it is: only the last can lack one.
-    const CLI::Option* last = arguments.size() > 2 ? command.get_option_no_throw(arguments.back()) : nullptr;
-    if (last && last->get_type_size_max() > 0)
-        return arguments.back() + " needs a value";
-    return std::nullopt;
+    const auto word = FirstWord(words, words.size(), argument);
+    if (!word)
+        return std::nullopt;
+    return command + (word->argument ? " takes no argument " : " has no option ") + Quoted(word->text);
 }
 
-std::string NumberRangeMistake(const std::string& option, int lowest, int highest, const std::string& given)
+}  // namespace
+
+void UsageMistakes::Watch(CLI::App& program)
 {
-    return option + " takes a number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ", not "
-           + Quoted(given);
+    program.failure_message([this](const CLI::App* app, const CLI::Error& error) { return Message(*app, error); });
+    for (CLI::App* command : program.get_subcommands([](CLI::App*) { return true; })) {
+        command->preparse_callback([this, &program](std::size_t) {
+            wordsBeforeCommand_ = program.remaining().size();
+            optionsBeforeCommand_ = program.parse_order().size();
+        });
+    }
 }
 
-std::string ChoiceMistake(const std::string& option, const std::string& choices, const std::string& given)
+CLI::Option* UsageMistakes::Needed(CLI::Option* option, std::string need)
 {
-    return option + " takes " + choices + ", not " + Quoted(given);
+    needs_[option] = std::move(need);
+    return option->required();
+}
+
+std::string UsageMistakes::Message(const CLI::App& program, const CLI::Error& error) const
+{
+    // Help is the command's, unless the mistake came before it.
+    const auto commands = program.get_subcommands();
+    const bool ofCommand = !commands.empty() && !FirstWord(program.remaining(), wordsBeforeCommand_, false);
+    return ErrorText(Mistake(program, error)) + "Run \"" + program.get_name()
+           + (ofCommand ? " " + commands.front()->get_name() : "") + " --help\" for more information.\n";
+}
+
+std::size_t UsageMistakes::WordsBeforeCommand(const CLI::App& program) const
+{
+    return program.get_subcommands().empty() ? program.remaining().size() : wordsBeforeCommand_;
+}
+
+bool UsageMistakes::ProgramTookAMistake(const CLI::App& program) const
+{
+    return FirstWord(program.remaining(), WordsBeforeCommand(program), false).has_value()
+           || FirstWord(WordsAfterCommand(program), std::string::npos, true).has_value();
+}
+
+std::vector<std::string> UsageMistakes::WordsAfterCommand(const CLI::App& program) const
+{
+    if (program.get_subcommands().empty())
+        return {};
+    const std::vector<std::string> words = program.remaining();
+    std::vector<std::string> after(words.begin() + std::min(wordsBeforeCommand_, words.size()), words.end());
+    const auto& options = program.parse_order();
+    for (std::size_t i = optionsBeforeCommand_; i < options.size(); ++i)
+        after.push_back(options[i]->get_name());
+    return after;
+}
+
+std::string UsageMistakes::Mistake(const CLI::App& program, const CLI::Error& error) const
+{
+    // Before a command the program takes only its own options and a command.
+    if (const auto word = FirstWord(program.remaining(), WordsBeforeCommand(program), false)) {
+        return word->argument ? "unknown command " + Quoted(word->text) + "; use one of " + Commands(program)
+                              : "unknown option " + Quoted(word->text) + " (the options before a command are "
+                                    + ProgramOptions(program) + ")";
+    }
+    const auto commands = program.get_subcommands();
+    if (commands.empty())
+        return "a command is needed: " + Commands(program);
+
+    const CLI::App& command = *commands.front();
+    const std::string name = command.get_name();
+    // What is wrong with an option given comes before what is missing.
+    const CLI::Option* option = OptionNamed(command, error);
+    if (option) {
+        const std::string given = option->get_name();
+        if (option->get_type_size_max() > 0 && option->get_expected_max() == 1 && option->count() > 1)
+            return given + " was given " + std::to_string(option->count()) + " times; give it once";
+        // A validator's refusal is whole; CLI11 puts the option's name before it.
+        if (const std::string what = error.what(); dynamic_cast<const CLI::ValidationError*>(&error))
+            return what.substr(std::min(what.size(), given.size() + 2));
+        if (dynamic_cast<const CLI::ArgumentMismatch*>(&error))
+            return given + " needs a value";
+    }
+    if (const auto word = WordNotTaken(name, command.remaining(), false))
+        return *word;
+    if (const auto word = WordNotTaken(name, WordsAfterCommand(program), true))
+        return *word;
+    if (const auto need = needs_.find(option); need != needs_.end() && dynamic_cast<const CLI::RequiredError*>(&error))
+        return name + " needs " + need->second;
+    return name + " cannot take these arguments";
+}
+
+CLI::Validator NotAnOption(const CLI::App& command, const std::string& option)
+{
+    return {[&command, option](std::string& value) {
+                const std::string part = OptionPart(value);
+                return !part.empty() && command.get_option_no_throw(part) ? option + " needs a value" : std::string();
+            },
+            ""};
+}
+
+CLI::Validator OneOf(const std::string& option, const std::vector<std::string>& names)
+{
+    const CLI::Validator member = CLI::IsMember(names, CLI::ignore_case);
+    return {[member, option, names](std::string& value) {
+                const std::string given = value;
+                if (!member(value).empty())
+                    return option + " takes " + Listed(names, "or") + ", not " + Quoted(given);
+                value = std::to_string(std::find(names.begin(), names.end(), value) - names.begin());
+                return std::string();
+            },
+            ""};
+}
+
+CLI::Validator NoValue(const std::string& option)
+{
+    // What CLI11 records for a flag given alone.
+    return {[option](std::string& value) { return value == "true" ? std::string() : option + " takes no value"; }, ""};
+}
+
+CLI::Validator NumberFrom(const std::string& option, int lowest, int highest)
+{
+    return {[option, lowest, highest](std::string& value) {
+                int number = 0;
+                const char* end = value.data() + value.size();
+                const auto read = std::from_chars(value.data(), end, number);
+                if (read.ec != std::errc() || read.ptr != end || number < lowest || number > highest)
+                    return option + " takes a number from " + std::to_string(lowest) + " to " + std::to_string(highest)
+                           + ", not " + Quoted(value);
+                value = std::to_string(number);
+                return std::string();
+            },
+            ""};
 }
 
 }  // namespace hatchlex

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
+#include <vector>
+#ifndef _WIN32
+#include <wchar.h>
+#endif
 
 namespace hatchlex {
 namespace {
@@ -11,6 +16,25 @@ std::string Escaped(const char* format, unsigned value)
     char text[8];
     std::snprintf(text, sizeof text, format, value);
     return text;
+}
+
+// The columns one character takes on a terminal of the current locale.
+std::size_t CharacterColumns(std::string_view character)
+{
+#ifdef _WIN32
+    // Windows has no wcwidth: what is not ASCII is counted as wide as a letter can be.
+    return character.size() == 1 ? 1 : 2;
+#else
+    std::mbstate_t state{};
+    wchar_t wide = 0;
+    if (std::mbrtowc(&wide, character.data(), character.size(), &state) == character.size()) {
+        if (const int width = ::wcwidth(wide); width >= 0)
+            return static_cast<std::size_t>(width);
+    }
+    // A character the locale does not read, whose bytes its terminal may show
+    // one by one, or one whose width the C library cannot tell.
+    return std::max<std::size_t>(character.size(), 2);
+#endif
 }
 
 }  // namespace
@@ -89,11 +113,32 @@ std::size_t TerminalColumns(std::string_view shown)
     std::size_t columns = 0;
     while (!shown.empty()) {
         const std::size_t length = std::max<std::size_t>(Utf8CharacterLength(shown), 1);
-        // Characters from U+1000 on may be wide: counting them two never clears too little.
-        columns += length >= 3 && static_cast<unsigned char>(shown[0]) >= 0xE1 ? 2 : 1;
+        columns += CharacterColumns(shown.substr(0, length));
         shown.remove_prefix(std::min(length, shown.size()));
     }
     return columns;
+}
+
+std::string_view FittingEnd(std::string_view shown, std::size_t columns)
+{
+    std::vector<std::size_t> starts;  // of each character
+    for (std::size_t i = 0; i < shown.size(); i += std::max<std::size_t>(Utf8CharacterLength(shown.substr(i)), 1))
+        starts.push_back(i);
+    std::size_t start = shown.size(), taken = 0;
+    for (auto character = starts.rbegin(); character != starts.rend(); ++character) {
+        taken += CharacterColumns(shown.substr(*character, start - *character));
+        if (taken > columns)
+            break;
+        start = *character;
+    }
+    // A combining mark whose letter did not fit goes with it.
+    while (start < shown.size()) {
+        const std::size_t length = std::max<std::size_t>(Utf8CharacterLength(shown.substr(start)), 1);
+        if (CharacterColumns(shown.substr(start, length)) > 0)
+            break;
+        start += length;
+    }
+    return shown.substr(start);
 }
 
 }  // namespace hatchlex

@@ -19,8 +19,12 @@ std::string TerminalText(std::string_view text);
 bool IsPrintableAscii(std::string_view text);
 // The same, added to the end of shown.
 void AppendTerminalText(std::string& shown, std::string_view text);
-// How many of a terminal's columns shown (as TerminalText gives it) takes
-// at most: one a character, two where East Asian wide ones may stand.
+// How many of a terminal's columns shown (as TerminalText gives it) takes,
+// as the C library measures its characters in the current locale (its
+// LC_CTYPE); a character it cannot measure counts as wide as it may be.
 std::size_t TerminalColumns(std::string_view shown);
+// The longest end of shown, in whole characters, that takes at most
+// columns; it starts with no combining mark.
+std::string_view FittingEnd(std::string_view shown, std::size_t columns);
 
 }  // namespace hatchlex

@@ -9,7 +9,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Hatchlex developers <hatchlex@users.noreply.github.com>")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/hatchlex/hatchlex)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # The synopsis; cpack puts the long description below it.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "egg maker for Vivlings 2")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Hatchlex packs the genetics of a Vivlings 2 creature into an egg file that

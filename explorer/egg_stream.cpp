@@ -20,7 +20,12 @@ std::size_t ReadAt(IStream& stream, std::uint64_t offset, std::span<std::byte> i
 {
     LARGE_INTEGER to{};
     to.QuadPart = static_cast<LONGLONG>(offset);
-    Check(stream.Seek(to, STREAM_SEEK_SET, nullptr));
+    ULARGE_INTEGER at{};
+    Check(stream.Seek(to, STREAM_SEEK_SET, &at));
+    // A file stream under wine seeks modulo 4 GiB: bytes from elsewhere are
+    // never taken for these.
+    if (at.QuadPart != offset)
+        Check(STG_E_SEEKERROR);
     std::size_t done = 0;
     while (done < into.size()) {
         ULONG got = 0;
@@ -33,21 +38,38 @@ std::size_t ReadAt(IStream& stream, std::uint64_t offset, std::span<std::byte> i
     return done;
 }
 
+// Its size. A seek to its end answers at once, but under wine a file
+// stream answers modulo 4 GiB (wine 8): where the stream goes on past that
+// answer, or cannot be read there, its statistics tell. Those cost more
+// than the whole thumbnail under wine, so only such eggs ask for them.
+std::uint64_t StreamSize(IStream& stream)
+{
+    ULARGE_INTEGER end{};
+    Check(stream.Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &end));
+    try {
+        std::byte past{};
+        if (ReadAt(stream, end.QuadPart, std::span(&past, 1)) == 0)
+            return end.QuadPart;
+    } catch (const std::system_error&) {
+        // Under wine, no seek reaches from 2 to 4 GiB.
+    }
+    STATSTG about{};
+    Check(stream.Stat(&about, STATFLAG_NONAME));
+    return about.cbSize.QuadPart;
+}
+
 }  // namespace
 
 EggContents ReadEggStream(IStream& stream)
 {
     try {
-        // Its size from a seek to its end: asking a file's stream for its
-        // statistics costs more than all the rest under wine.
-        ULARGE_INTEGER size{};
-        Check(stream.Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &size));
+        const std::uint64_t size = StreamSize(stream);
         std::array<char, kFirstRead> first;
         const std::size_t count = ReadAt(stream, 0, std::as_writable_bytes(std::span(first)));
         const EggBytesAt more = [&stream](std::uint64_t offset, std::span<std::byte> into) {
             return ReadAt(stream, offset, into);
         };
-        return ReadEggBytes(std::string_view(first.data(), count), size.QuadPart, more);
+        return ReadEggBytes(std::string_view(first.data(), count), size, more);
     } catch (const std::system_error& error) {
         throw EggReadError({EggDamage::Kind::Unreadable, 0, error.code()});
     }

@@ -136,8 +136,15 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
     // Everything taken from the names is settled before anything is created.
     const std::string head = HeadOf(settings);
 
-    const std::filesystem::path target = ReplaceTarget(settings.output);
+    // Looked at before anything is written: a name already taken, or one
+    // that cannot be looked up, is told before the egg is.
     std::error_code why;
+    const bool taken = NameIsTaken(settings.output, why);
+    if (why)
+        return fail(EggOutcome::CannotLookUp, why);
+    if (taken && !settings.replace)
+        return fail(EggOutcome::AlreadyThere);
+    const std::filesystem::path target = ReplaceTarget(settings.output);
     if (!MayReplace(target, why))
         return fail(EggOutcome::CannotCreate, why);
 

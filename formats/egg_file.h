@@ -18,6 +18,7 @@ namespace hatchlex {
 
 enum class EggOutcome {
     Created,
+    CannotLookUp,  // the output's name, with the system's reason
     CannotCreate,
     CannotOpenMother,
     CannotOpenFather,
@@ -45,12 +46,10 @@ using EggReport = std::function<void(EggOutcome, const std::error_code& reason)>
 
 // What a write that succeeded could not do to a file, with its words: %1
 // the file, %2 the system's reason.
-#define HATCHLEX_FILE_NOTICE_KINDS(KIND)                                                                \
-    KIND(Unconfirmed, HATCHLEX_WORDS("WriteFailures",                                                   \
-                                     "The file \"%1\" is in place, but the system did not confirm "     \
-                                     "that it is safely on disk: %2"))                                  \
-    KIND(EarlierNotRemoved,                                                                             \
-         HATCHLEX_WORDS("WriteFailures", "The file \"%1\" of an earlier egg could not be removed: %2")) \
+#define HATCHLEX_FILE_NOTICE_KINDS(KIND)                                                            \
+    KIND(Unconfirmed, HATCHLEX_WORDS("WriteFailures",                                               \
+                                     "The file \"%1\" is in place, but the system did not confirm " \
+                                     "that it is safely on disk: %2"))                              \
     KIND(NotRemoved, HATCHLEX_WORDS("WriteFailures", "The file \"%1\" could not be removed: %2"))
 struct FileNotice {
 #define HATCHLEX_ENUMERATOR(name, words) name,
@@ -87,8 +86,13 @@ enum class FailureArguments { File, FileAndReason, FileEggAndReason, FileReasonA
 
 // Every kind of failure while writing, with its words, listed here alone.
 #define HATCHLEX_WRITE_FAILURE_KINDS(KIND)                                                                          \
+    /* the name cannot be looked up (a loop of links, a name too long) */                                           \
+    KIND(CannotLookUp, FileAndReason, HATCHLEX_WORDS("WriteFailures", "Unable to look up the file \"%1\": %2"))     \
     /* the file at a name cannot be replaced */                                                                     \
     KIND(CannotReplace, FileAndReason, HATCHLEX_WORDS("WriteFailures", "The file \"%1\" cannot be replaced: %2"))   \
+    /* the file of an earlier egg */                                                                                \
+    KIND(CannotRemove, FileAndReason,                                                                               \
+         HATCHLEX_WORDS("WriteFailures", "Unable to remove the file \"%1\" of an earlier egg: %2"))                 \
     KIND(CannotCreate, FileAndReason, HATCHLEX_WORDS("WriteFailures", "Unable to create the file \"%1\": %2"))      \
     KIND(CannotWrite, FileAndReason, HATCHLEX_WORDS("WriteFailures", "Unable to write the file \"%1\": %2"))        \
     /* the written file cannot take its name */                                                                     \

@@ -124,6 +124,12 @@ private:
     bool kept_ = false;
 };
 
+// Whether anything is at path, a dangling link too, looked at without
+// following a link there. When the name cannot be looked up (a loop of links
+// on the way, a name too long, a folder that may not be searched), why says
+// why and this is false; a folder missing on the way is no such failure.
+bool NameIsTaken(const std::filesystem::path& path, std::error_code& why);
+
 // Where an egg chosen as path is written: through a symbolic link, dangling
 // or not, to the file it names, so the link stays a link.
 std::filesystem::path ReplaceTarget(const std::filesystem::path& path);
@@ -136,6 +142,14 @@ bool MayReplace(const std::filesystem::path& path, std::error_code& why);
 // Whether a name of our own may be replaced by RenameOver: nothing is there,
 // or a regular file or a symbolic link, which is replaced itself.
 bool MayReplaceName(const std::filesystem::path& path, std::error_code& why);
+
+#ifndef _WIN32
+// Makes the names in the folder that holds target durable: the folder is
+// synced, or where it cannot be opened (one that may be written but not
+// read) its file system, through file, which is in it. Returns what the
+// system would not confirm.
+std::error_code SyncFolderOf(const std::filesystem::path& target, int file);
+#endif
 
 // Removes the file or link at path and syncs its folder where it can;
 // nothing there is no failure. Returns why it could not.

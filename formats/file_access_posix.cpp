@@ -76,8 +76,8 @@ int OpenFolderOf(const std::filesystem::path& path)
     return ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-// Where the folder cannot be opened (one that may be written but not read),
-// its file system is synced through the file, which is in it.
+}  // namespace
+
 std::error_code SyncFolderOf(const std::filesystem::path& target, int file)
 {
     const int fd = OpenFolderOf(target);
@@ -100,8 +100,6 @@ std::error_code SyncFolderOf(const std::filesystem::path& target, int file)
         return LastError();
     return {};
 }
-
-}  // namespace
 
 std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std::error_code& why)
 {
@@ -349,6 +347,16 @@ Placement OutputFile::RenameNew(const std::filesystem::path& target)
     const std::error_code why = taken ? std::make_error_code(std::errc::file_exists) : LastError();
     ::close(folder);
     return renamed ? Placed(target) : Placement{false, why};
+}
+
+bool NameIsTaken(const std::filesystem::path& path, std::error_code& why)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0)
+        return true;
+    if (errno != ENOENT && errno != ENOTDIR)
+        why = LastError();
+    return false;
 }
 
 std::filesystem::path ReplaceTarget(const std::filesystem::path& path)

@@ -209,6 +209,17 @@ Placement OutputFile::RenameNew(const std::filesystem::path& target)
     return Placed(target);
 }
 
+bool NameIsTaken(const std::filesystem::path& path, std::error_code& why)
+{
+    // A link's own attributes: the name is not followed.
+    if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        why = LastError();
+    return false;
+}
+
 std::filesystem::path ReplaceTarget(const std::filesystem::path& path)
 {
     return path;

@@ -21,4 +21,14 @@ bool HasExtension(const std::filesystem::path& path, std::string_view extension)
     return std::equal(extension.begin(), extension.end(), name.begin() + static_cast<std::ptrdiff_t>(dot), sameLetter);
 }
 
+std::filesystem::path EggNameFor(const std::filesystem::path& mother)
+{
+    auto stem = mother.filename().native();
+    if (HasExtension(mother, kGeneticsExtension))
+        stem.resize(stem.size() - kGeneticsExtension.size());
+    std::filesystem::path name = stem.empty() ? std::filesystem::path("egg") : std::filesystem::path(stem);
+    name += kEggExtension;
+    return name;
+}
+
 }  // namespace hatchlex

@@ -7,12 +7,12 @@ namespace {
 
 bool NamedGenetics(const GivenFile& file)
 {
-    return HasExtension(file.name, ".gen");
+    return HasExtension(file.name, kGeneticsExtension);
 }
 
 bool NamedEgg(const GivenFile& file)
 {
-    return HasExtension(file.name, ".egg");
+    return HasExtension(file.name, kEggExtension);
 }
 
 // Dropped files are told by their names first, as the window has always

@@ -36,12 +36,33 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 
+; 1 where this installation is for all users, 1 where the file types are
+; kept among every user's classes: for all users, and under wine, which
+; does not read a user's own classes (wine 8).
+Var ForAll
+Var MachineClasses
+; Whom the welcome page says Hatchlex is installed for.
+Var ForWhom
+; The uppermost folder made for Hatchlex: the uninstaller takes away what
+; is left empty of it, and no folder that was there before.
+Var MadeFolder
+
 !define MUI_ICON "${SOURCE}/resources/hatchlex.ico"
 !define MUI_UNICON "${SOURCE}/resources/hatchlex.ico"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\hatchlex.exe"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SOURCE}/resources/windows/installer_welcome.bmp"
+!define MUI_WELCOMEPAGE_TITLE "$(WelcomeTitle)"
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)$\r$\n$\r$\n$ForWhom$\r$\n$\r$\n$_CLICK"
+!insertmacro MUI_PAGE_WELCOME
+; The license informs: it asks no one to accept it who only uses Hatchlex.
+!define MUI_PAGE_HEADER_TEXT "$(LicenseTitle)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(LicenseSubtitle)"
+!define MUI_LICENSEPAGE_TEXT_TOP "$(LicenseTop)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenseFreedoms)"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}/LICENSE"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\hatchlex.exe"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -49,6 +70,56 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 ; One for each translations/hatchlex_*.ts, written by languages_nsh.py.
 !include "${LANGUAGES}"
 
+; The pages' own texts address the player as NSIS's pages around them do,
+; or not at all.
+LangString WelcomeTitle ${LANG_ENGLISH} "Welcome to Hatchlex"
+LangString WelcomeTitle ${LANG_GERMAN} "Willkommen bei Hatchlex"
+LangString WelcomeTitle ${LANG_FRENCH} "Bienvenue dans Hatchlex"
+LangString WelcomeTitle ${LANG_SPANISH} "Bienvenido a Hatchlex"
+LangString WelcomeTitle ${LANG_ITALIAN} "Ti diamo il benvenuto in Hatchlex"
+LangString WelcomeTitle ${LANG_DUTCH} "Welkom bij Hatchlex"
+LangString WelcomeText ${LANG_ENGLISH} "Hatchlex packs Vivlings 2 genetics files into eggs the game can hatch. This setup installs:$\r$\n• Hatchlex, the window that makes eggs and shows them$\r$\n• hatchlex-egg, the same on the command line$\r$\n• eggs shown as their pictures in Explorer$\r$\n• .egg and .gen files opened by Hatchlex, where no other program opens them$\r$\n• Hatchlex in the Start menu"
+LangString WelcomeText ${LANG_GERMAN} "Hatchlex packt Vivlings-2-Genetikdateien in Eier, die das Spiel ausbrüten kann. Dieses Setup installiert:$\r$\n• Hatchlex, das Fenster, das Eier macht und zeigt$\r$\n• hatchlex-egg, dasselbe für die Befehlszeile$\r$\n• Eier als ihre Bilder im Explorer$\r$\n• .egg- und .gen-Dateien, von Hatchlex geöffnet, wo kein anderes Programm sie öffnet$\r$\n• Hatchlex im Startmenü"
+LangString WelcomeText ${LANG_FRENCH} "Hatchlex emballe des fichiers génétiques Vivlings 2 dans des œufs que le jeu peut faire éclore. Cette installation met en place :$\r$\n• Hatchlex, la fenêtre qui fait les œufs et les montre$\r$\n• hatchlex-egg, la même chose en ligne de commande$\r$\n• les œufs montrés par leur image dans l’Explorateur$\r$\n• les fichiers .egg et .gen ouverts par Hatchlex, là où aucun autre programme ne les ouvre$\r$\n• Hatchlex dans le menu Démarrer"
+LangString WelcomeText ${LANG_SPANISH} "Hatchlex empaqueta archivos genéticos de Vivlings 2 en huevos que el juego puede incubar. Se instalan:$\r$\n• Hatchlex, la ventana que hace huevos y los muestra$\r$\n• hatchlex-egg, lo mismo en la línea de comandos$\r$\n• los huevos mostrados con su imagen en el Explorador$\r$\n• los archivos .egg y .gen abiertos con Hatchlex, donde ningún otro programa los abre$\r$\n• Hatchlex en el menú Inicio"
+LangString WelcomeText ${LANG_ITALIAN} "Hatchlex racchiude file genetici di Vivlings 2 in uova che il gioco può far schiudere. Vengono installati:$\r$\n• Hatchlex, la finestra che fa le uova e le mostra$\r$\n• hatchlex-egg, lo stesso dalla riga di comando$\r$\n• le uova mostrate con la loro immagine in Esplora file$\r$\n• i file .egg e .gen aperti da Hatchlex, dove nessun altro programma li apre$\r$\n• Hatchlex nel menu Start"
+LangString WelcomeText ${LANG_DUTCH} "Hatchlex verpakt genetische bestanden van Vivlings 2 in eieren die het spel kan uitbroeden. Dit wordt geïnstalleerd:$\r$\n• Hatchlex, het venster dat eieren maakt en toont$\r$\n• hatchlex-egg, hetzelfde op de opdrachtregel$\r$\n• eieren als hun afbeelding in Verkenner$\r$\n• .egg- en .gen-bestanden, geopend door Hatchlex waar geen ander programma ze opent$\r$\n• Hatchlex in het menu Start"
+LangString ForYou ${LANG_ENGLISH} "It installs for you alone and needs no administrator."
+LangString ForYou ${LANG_GERMAN} "Es installiert nur für dieses Benutzerkonto und braucht keinen Administrator."
+LangString ForYou ${LANG_FRENCH} "Elle est pour vous seul et ne demande pas d’administrateur."
+LangString ForYou ${LANG_SPANISH} "Instala solo para esta cuenta de usuario y no necesita administrador."
+LangString ForYou ${LANG_ITALIAN} "L’installazione è solo per te e non richiede un amministratore."
+LangString ForYou ${LANG_DUTCH} "Het installeert alleen voor jou en vraagt geen beheerder."
+LangString ForEveryone ${LANG_ENGLISH} "It installs for every user of this computer."
+LangString ForEveryone ${LANG_GERMAN} "Es installiert für alle Benutzer dieses Computers."
+LangString ForEveryone ${LANG_FRENCH} "Elle est pour tous les utilisateurs de cet ordinateur."
+LangString ForEveryone ${LANG_SPANISH} "Instala para todos los usuarios de este equipo."
+LangString ForEveryone ${LANG_ITALIAN} "L’installazione è per tutti gli utenti di questo computer."
+LangString ForEveryone ${LANG_DUTCH} "Het installeert voor alle gebruikers van deze computer."
+LangString LicenseTitle ${LANG_ENGLISH} "License"
+LangString LicenseTitle ${LANG_GERMAN} "Lizenz"
+LangString LicenseTitle ${LANG_FRENCH} "Licence"
+LangString LicenseTitle ${LANG_SPANISH} "Licencia"
+LangString LicenseTitle ${LANG_ITALIAN} "Licenza"
+LangString LicenseTitle ${LANG_DUTCH} "Licentie"
+LangString LicenseSubtitle ${LANG_ENGLISH} "Hatchlex is free software under the GNU General Public License."
+LangString LicenseSubtitle ${LANG_GERMAN} "Hatchlex ist freie Software unter der GNU General Public License."
+LangString LicenseSubtitle ${LANG_FRENCH} "Hatchlex est un logiciel libre, sous la Licence publique générale GNU."
+LangString LicenseSubtitle ${LANG_SPANISH} "Hatchlex es software libre, bajo la Licencia Pública General de GNU."
+LangString LicenseSubtitle ${LANG_ITALIAN} "Hatchlex è software libero, con la GNU General Public License."
+LangString LicenseSubtitle ${LANG_DUTCH} "Hatchlex is vrije software onder de GNU General Public License."
+LangString LicenseTop ${LANG_ENGLISH} "Press Page Down to read the rest of the license."
+LangString LicenseTop ${LANG_GERMAN} "Mit Bild ab lässt sich der Rest der Lizenz lesen."
+LangString LicenseTop ${LANG_FRENCH} "Appuyez sur Page suivante pour lire la suite de la licence."
+LangString LicenseTop ${LANG_SPANISH} "Con Av Pág se lee el resto de la licencia."
+LangString LicenseTop ${LANG_ITALIAN} "Premi Pag giù per leggere il resto della licenza."
+LangString LicenseTop ${LANG_DUTCH} "Druk op Page Down om de rest van de licentie te lezen."
+LangString LicenseFreedoms ${LANG_ENGLISH} "This license grants you the freedoms it lists; you need not accept it to install or use Hatchlex. $_CLICK"
+LangString LicenseFreedoms ${LANG_GERMAN} "Diese Lizenz gewährt die Freiheiten, die sie aufzählt; wer Hatchlex installiert oder benutzt, muss sie nicht annehmen. $_CLICK"
+LangString LicenseFreedoms ${LANG_FRENCH} "Cette licence vous accorde les libertés qu’elle énumère ; vous n’avez pas à l’accepter pour installer ou utiliser Hatchlex. $_CLICK"
+LangString LicenseFreedoms ${LANG_SPANISH} "Esta licencia concede las libertades que enumera; no hace falta aceptarla para instalar o usar Hatchlex. $_CLICK"
+LangString LicenseFreedoms ${LANG_ITALIAN} "Questa licenza ti concede le libertà che elenca; non devi accettarla per installare o usare Hatchlex. $_CLICK"
+LangString LicenseFreedoms ${LANG_DUTCH} "Deze licentie geeft je de vrijheden die ze opsomt; je hoeft haar niet te aanvaarden om Hatchlex te installeren of te gebruiken. $_CLICK"
 LangString EggType ${LANG_ENGLISH} "Vivlings 2 egg"
 LangString EggType ${LANG_GERMAN} "Vivlings-2-Ei"
 LangString EggType ${LANG_FRENCH} "Œuf Vivlings 2"
@@ -73,12 +144,6 @@ LangString AllUsersNeedsAdmin ${LANG_FRENCH} "Installer Hatchlex pour tous les u
 LangString AllUsersNeedsAdmin ${LANG_SPANISH} "Instalar Hatchlex para todos los usuarios requiere derechos de administrador: ejecuta el instalador como administrador, o sin /ALLUSERS solo para ti."
 LangString AllUsersNeedsAdmin ${LANG_ITALIAN} "Installare Hatchlex per tutti gli utenti richiede i diritti di amministratore: avvia l’installazione come amministratore, o senza /ALLUSERS solo per te."
 LangString AllUsersNeedsAdmin ${LANG_DUTCH} "Hatchlex voor alle gebruikers installeren vraagt beheerdersrechten: start de installatie als beheerder, of zonder /ALLUSERS alleen voor jezelf."
-
-; 1 where this installation is for all users, 1 where the file types are
-; kept among every user's classes: for all users, and under wine, which
-; does not read a user's own classes (wine 8).
-Var ForAll
-Var MachineClasses
 
 ; Registry keys are written under SHCTX, the root of the shell context in
 ; use: HKLM for all users, HKCU for the current one. The installation's own
@@ -209,9 +274,11 @@ FunctionEnd
 Function .onInit
   Call ChooseLanguage
   !insertmacro ChooseWhoFor
+  StrCpy $ForWhom "$(ForYou)"
   ${If} $ForAll = 1
     SetShellVarContext all
     StrCpy $INSTDIR "$PROGRAMFILES64\${PRODUCT}"
+    StrCpy $ForWhom "$(ForEveryone)"
   ${EndIf}
   ; Over an earlier Hatchlex, in its place.
   ReadRegStr $R0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
@@ -220,7 +287,29 @@ Function .onInit
   ${EndIf}
 FunctionEnd
 
+; $MadeFolder: the uppermost of $INSTDIR and the folders above it that are
+; not there yet, or where the earlier Hatchlex in its place made some, the
+; one it made.
+Function FindMadeFolder
+  StrCpy $MadeFolder ""
+  StrCpy $R0 $INSTDIR
+  ${Do}
+    ${If} ${FileExists} "$R0\*.*"
+    ${OrIf} $R0 == ""
+      ${Break}
+    ${EndIf}
+    StrCpy $MadeFolder $R0
+    ${GetParent} $R0 $R0
+  ${Loop}
+  ReadRegStr $R0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $MadeFolder == ""
+  ${AndIf} $R0 == $INSTDIR
+    ReadRegStr $MadeFolder SHCTX "${UNINSTALL_KEY}" "MadeFolder"
+  ${EndIf}
+FunctionEnd
+
 Section "Hatchlex"
+  Call FindMadeFolder
   ; An earlier Hatchlex goes first, entry, files and types, so one is left.
   ${If} ${FileExists} "$INSTDIR\uninstall.exe"
     ExecWait '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
@@ -268,6 +357,7 @@ Section "Hatchlex"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "MachineClasses" "$MachineClasses"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "MadeFolder" "$MadeFolder"
   ${GetSize} "$INSTDIR" "/S=0K" $R0 $R1 $R2
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $R0
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
@@ -313,5 +403,21 @@ Section "Uninstall"
   RMDir "$INSTDIR\notices"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  ; The folders above it that were made for Hatchlex, up to the uppermost,
+  ; each where it is left empty.
+  ReadRegStr $R0 SHCTX "${UNINSTALL_KEY}" "MadeFolder"
+  StrLen $R1 $R0
+  StrCpy $R2 $INSTDIR $R1
+  StrCpy $R3 $INSTDIR 1 $R1
+  ${If} $R0 != ""
+  ${AndIf} $R2 == $R0
+  ${AndIf} $R3 == "\"
+    StrCpy $R2 $INSTDIR
+    ${Do}
+      ${GetParent} $R2 $R2
+      RMDir $R2
+      StrLen $R3 $R2
+    ${LoopUntil} $R3 <= $R1
+  ${EndIf}
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

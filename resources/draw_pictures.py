@@ -465,6 +465,51 @@ def draw_pimmet():
         (HERE / f"pimmet{suffix}.bmp").write_bytes(bmp_bytes(97 * scale, 129 * scale, 24, list(picture.getdata())))
 
 
+# ---------------------------------------------------------------- installer picture
+
+def draw_installer_picture():
+    """The Windows installer's welcome and finish pages: eggs in a nest on a hill
+    under an evening sky, 164 x 314 as the pages show it at 96 dpi."""
+    zoom = 4
+    w, h = 164 * zoom, 314 * zoom
+    image = Image.new("RGB", (w, h))
+    draw = ImageDraw.Draw(image)
+    for y in range(h):
+        draw.line([(0, y), (w, y)], fill=tuple(clamp(c) for c in mix((176, 168, 236), (255, 226, 196), y / (h * 0.8))))
+    rng = random.Random(41)
+    for _ in range(26):  # the first stars
+        x, y, r = rng.uniform(0, w), rng.uniform(0, h * 0.35), rng.uniform(2, 5)
+        draw.ellipse([x - r, y - r, x + r, y + r], fill=(255, 252, 236))
+    draw.ellipse([-w * 0.6, h * 0.70, w * 1.6, h * 1.5], fill=(118, 178, 104))
+    draw.ellipse([-w * 0.3, h * 0.76, w * 1.3, h * 1.6], fill=(96, 160, 88))
+    nest_top, nest_bottom = h * 0.735, h * 0.845
+    brown, dark, light = (150, 104, 60), (104, 70, 40), (196, 150, 96)
+    draw.ellipse([w * 0.08, nest_top - h * 0.035, w * 0.92, nest_top + h * 0.035], fill=dark)
+    flecks = spots(21, 40, (0.05, 0.08))
+    beige = render_egg(44 * zoom, 62 * zoom,
+                       lambda u, v, x, y: (120, 88, 56) if in_spots(u, v, flecks) else (222, 196, 150), samples=2)
+    check = 8 * zoom
+    chequer = render_egg(47 * zoom, 68 * zoom,
+                         lambda u, v, x, y: (30, 28, 32) if (x // check + y // check) % 2 else (240, 228, 196),
+                         samples=2)
+    gold = Noise(3, 3)
+    golden = render_egg(40 * zoom, 55 * zoom,
+                        lambda u, v, x, y: mix((250, 206, 40), (222, 160, 20), gold(u, v) * 0.6 + v * 0.3),
+                        gloss=0.9, sheen=18, samples=2)
+    image.paste(beige, (int(w * 0.12), int(nest_top - beige.height * 0.80)), beige)
+    image.paste(golden, (int(w * 0.60), int(nest_top - golden.height * 0.78)), golden)
+    image.paste(chequer, (int(w / 2 - chequer.width / 2), int(nest_top - chequer.height * 0.70)), chequer)
+    draw.chord([w * 0.04, nest_top - (nest_bottom - nest_top), w * 0.96, nest_bottom], 0, 180, fill=brown)
+    for i in range(40):  # twigs woven round the nest
+        y = nest_top + rng.uniform(0.05, 0.9) * (nest_bottom - nest_top)
+        x = rng.uniform(w * 0.1, w * 0.75)
+        draw.line([(x, y), (x + rng.uniform(w * 0.12, w * 0.25), y + rng.uniform(-14, 14))],
+                  fill=light if i % 3 else dark, width=5)
+    image = image.filter(ImageFilter.SMOOTH)
+    picture = image.resize((164, 314), Image.LANCZOS)
+    (HERE / "windows" / "installer_welcome.bmp").write_bytes(bmp_bytes(164, 314, 24, list(picture.getdata())))
+
+
 if __name__ == "__main__":
     (HERE.parent / "docs").mkdir(exist_ok=True)
     contact_sheet(draw_eggs())
@@ -473,3 +518,4 @@ if __name__ == "__main__":
     draw_icon()
     draw_type_icons()
     draw_pimmet()
+    draw_installer_picture()

@@ -23,7 +23,7 @@ packages=(
 )
 qt_windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev)
 windows=("${qt_windows[@]}" nsis googletest)
-web=(emscripten nodejs zip)
+web=(emscripten nodejs zip python3-brotli)  # brotli: the compressed copies beside the site's files
 release=("${windows[@]}" "${web[@]}" git)
 case "${1:-test}" in
   run) ;;

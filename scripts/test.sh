@@ -46,7 +46,6 @@ rm -rf "$findings"
 "$top/scripts/build-web.sh" >/dev/null
 
 configure_and_build linux
-(cd "$top/build" && cpack -G DEB >/dev/null)
 # Tests labelled whole_run read the Windows build too: they run last.
 ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" -LE whole_run
 
@@ -57,4 +56,7 @@ trap - EXIT
 # run with nothing beside them.
 WINEPREFIX="$top/build-windows/wine" ctest --test-dir "$top/build-windows" --output-on-failure
 
+# The Linux build registers the tests of other builds only once these are
+# there: configured again, it finds the Windows build.
+cmake -S "$top" --preset linux >/dev/null
 ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" -L whole_run

@@ -1,9 +1,12 @@
 // Draws an egg file as its egg picture for file managers (a freedesktop
 // thumbnailer: hatchlex-thumbnailer -s SIZE EGG PNG).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
+#include "cli/utf8_text.h"
 #include "formats/process_signals.h"
 #include "thumbnailer/thumbnail_file.h"
 
@@ -20,6 +23,16 @@ int UsageError(const char* text)
     return 2;
 }
 
+// An answer that could not be written is a failure.
+int Answered(const char* text)
+{
+    errno = 0;
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    std::fprintf(stderr, "hatchlex-thumbnailer: Unable to write the output: %s\n", std::strerror(errno));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -30,14 +43,10 @@ int main(int argc, char** argv)
     int fileCount = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (argument == "--version") {
-            std::puts("hatchlex-thumbnailer " HATCHLEX_VERSION);
-            return 0;
-        }
+        if (argument == "-h" || argument == "--help")
+            return Answered(kUsage);
+        if (argument == "--version")
+            return Answered("hatchlex-thumbnailer " HATCHLEX_VERSION "\n");
         if (argument == "-s" || argument == "--size") {
             if (++i == argc)
                 return UsageError("-s needs a size");
@@ -56,7 +65,8 @@ int main(int argc, char** argv)
     if (fileCount != 2)
         return UsageError("give one egg and one PNG to write");
     if (const auto failure = hatchlex::WriteEggThumbnail(files[0], static_cast<int>(size), files[1])) {
-        std::fprintf(stderr, "hatchlex-thumbnailer: %s\n", failure->c_str());
+        // It names files, whose names may hold anything: escaped as hatchlex-egg escapes them.
+        std::fprintf(stderr, "hatchlex-thumbnailer: %s\n", hatchlex::TerminalText(*failure).c_str());
         return 1;
     }
     return 0;

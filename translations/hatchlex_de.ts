@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Vivlings-2-Eier (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Ei speichern unter</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -97,6 +101,13 @@
     <message>
         <source>Vivlings 2 egg</source>
         <translation>Vivlings-2-Ei</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Choose one folder: &quot;%1&quot; names more than one.</source>
+        <translation>Wähle einen einzigen Ordner: „%1“ nennt mehrere.</translation>
     </message>
 </context>
 <context>
@@ -140,6 +151,10 @@
     <message>
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
         <translation>Die Vaterdatei lässt sich nicht lesen: sie fehlt, ist keine Datei oder für dich nicht zugänglich.</translation>
+    </message>
+    <message>
+        <source>The page is still loading…</source>
+        <translation>Die Seite lädt noch…</translation>
     </message>
 </context>
 <context>
@@ -428,6 +443,30 @@ Vater: %2</translation>
         <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
         <translation>Es wurde nach der Auswahl verschoben, geändert oder entfernt, oder es ist für dich nicht zugänglich.</translation>
     </message>
+    <message>
+        <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
+        <translation>Dieser Browser hat die Dateien der Seite nicht aufbewahrt, daher funktioniert sie nicht offline: Sein Speicher ist vielleicht voll, oder die Website wird gerade geändert. Lade die Seite später neu, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files did not all arrive; reload the page</source>
+        <translation>die Dateien der Seite sind nicht alle angekommen; lade die Seite neu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>Das Ei wurde nicht entpackt: In „%1“ wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
@@ -491,12 +530,16 @@ Vater: %2</translation>
         <translation>Die Datei „%1“ ist an ihrem Platz, aber das System hat nicht bestätigt, dass sie sicher auf dem Datenträger ist: %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; of an earlier egg could not be removed: %2</source>
-        <translation>Die Datei „%1“ eines früheren Eis ließ sich nicht entfernen: %2</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; could not be removed: %2</source>
         <translation>Die Datei „%1“ ließ sich nicht entfernen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to look up the file &quot;%1&quot;: %2</source>
+        <translation>Der Name der Datei „%1“ lässt sich nicht auflösen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the file &quot;%1&quot; of an earlier egg: %2</source>
+        <translation>Die Datei „%1“ eines früheren Eis lässt sich nicht entfernen: %2</translation>
     </message>
 </context>
 <context>
@@ -726,6 +769,10 @@ Vater: %2</translation>
     <message>
         <source>The egg cannot be read: it changed while it was read.</source>
         <translation>Das Ei lässt sich nicht lesen: Es wurde geändert, während es gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>Another unpack into the folder &quot;%1&quot; is under way.</source>
+        <translation>In den Ordner „%1“ wird gerade schon entpackt.</translation>
     </message>
 </context>
 <context>

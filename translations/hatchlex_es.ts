@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Huevos de Vivlings 2 (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Guardar huevo como</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -97,6 +101,13 @@
     <message>
         <source>Vivlings 2 egg</source>
         <translation>Huevo de Vivlings 2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Choose one folder: &quot;%1&quot; names more than one.</source>
+        <translation>Elige una sola carpeta: «%1» nombra más de una.</translation>
     </message>
 </context>
 <context>
@@ -140,6 +151,10 @@
     <message>
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
         <translation>No se puede leer el archivo del padre: no existe, no es un archivo o no tienes acceso a él.</translation>
+    </message>
+    <message>
+        <source>The page is still loading…</source>
+        <translation>La página todavía se está cargando…</translation>
     </message>
 </context>
 <context>
@@ -428,6 +443,30 @@ Padre: %2</translation>
         <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
         <translation>se movió, cambió o eliminó después de elegirlo, o no tienes acceso a él.</translation>
     </message>
+    <message>
+        <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
+        <translation>Este navegador no ha guardado los archivos de la página, así que no funcionará sin conexión: puede que su almacenamiento esté lleno o que el sitio esté cambiando. Vuelve a cargar la página más tarde para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files did not all arrive; reload the page</source>
+        <translation>no han llegado todos los archivos de la página; vuelve a cargar la página</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>No se ha extraído el huevo: no se ha cambiado nada en «%1».</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
@@ -491,12 +530,16 @@ Padre: %2</translation>
         <translation>El archivo «%1» está en su sitio, pero el sistema no confirmó que esté guardado de forma segura en el disco: %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; of an earlier egg could not be removed: %2</source>
-        <translation>No se pudo eliminar el archivo «%1» de un huevo anterior: %2</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; could not be removed: %2</source>
         <translation>No se pudo eliminar el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to look up the file &quot;%1&quot;: %2</source>
+        <translation>No se puede resolver el nombre del archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the file &quot;%1&quot; of an earlier egg: %2</source>
+        <translation>No se puede eliminar el archivo «%1» de un huevo anterior: %2</translation>
     </message>
 </context>
 <context>
@@ -726,6 +769,10 @@ Padre: %2</translation>
     <message>
         <source>The egg cannot be read: it changed while it was read.</source>
         <translation>No se puede leer el huevo: cambió mientras se leía.</translation>
+    </message>
+    <message>
+        <source>Another unpack into the folder &quot;%1&quot; is under way.</source>
+        <translation>Ya hay otra extracción en curso en la carpeta «%1».</translation>
     </message>
 </context>
 <context>

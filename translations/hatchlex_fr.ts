@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Œufs Vivlings 2 (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Enregistrer l’œuf sous</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -97,6 +101,13 @@
     <message>
         <source>Vivlings 2 egg</source>
         <translation>Œuf Vivlings 2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Choose one folder: &quot;%1&quot; names more than one.</source>
+        <translation>Choisissez un seul dossier : « %1 » en désigne plusieurs.</translation>
     </message>
 </context>
 <context>
@@ -140,6 +151,10 @@
     <message>
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
         <translation>Impossible de lire le fichier du père&#xa0;: il n’existe pas, n’est pas un fichier ou ne vous est pas accessible.</translation>
+    </message>
+    <message>
+        <source>The page is still loading…</source>
+        <translation>La page est encore en cours de chargement…</translation>
     </message>
 </context>
 <context>
@@ -428,6 +443,30 @@ Père&#xa0;: %2</translation>
         <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
         <translation>il a été déplacé, modifié ou supprimé après avoir été choisi, ou il ne vous est pas accessible.</translation>
     </message>
+    <message>
+        <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
+        <translation>Ce navigateur n&apos;a pas conservé les fichiers de la page, elle ne fonctionnera donc pas hors ligne&#xa0;: son stockage est peut-être plein, ou le site est peut-être en train de changer. Rechargez la page plus tard pour réessayer.</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files did not all arrive; reload the page</source>
+        <translation>les fichiers de la page ne sont pas tous arrivés&#xa0;; rechargez la page</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>L’œuf n’a pas été extrait&#xa0;: rien n’a été modifié dans «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
@@ -491,12 +530,16 @@ Père&#xa0;: %2</translation>
         <translation>Le fichier « %1 » est en place, mais le système n’a pas confirmé qu’il est bien enregistré sur le disque : %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; of an earlier egg could not be removed: %2</source>
-        <translation>Le fichier « %1 » d’un œuf précédent n’a pas pu être supprimé : %2</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; could not be removed: %2</source>
         <translation>Le fichier « %1 » n’a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>Unable to look up the file &quot;%1&quot;: %2</source>
+        <translation>Impossible de résoudre le nom du fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the file &quot;%1&quot; of an earlier egg: %2</source>
+        <translation>Impossible de supprimer le fichier « %1 » d’un œuf précédent : %2</translation>
     </message>
 </context>
 <context>
@@ -726,6 +769,10 @@ Père&#xa0;: %2</translation>
     <message>
         <source>The egg cannot be read: it changed while it was read.</source>
         <translation>L’œuf ne peut pas être lu : il a été modifié pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>Another unpack into the folder &quot;%1&quot; is under way.</source>
+        <translation>Une autre extraction vers le dossier « %1 » est en cours.</translation>
     </message>
 </context>
 <context>

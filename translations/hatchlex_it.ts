@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Uova di Vivlings 2 (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Salva uovo con nome</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -97,6 +101,13 @@
     <message>
         <source>Vivlings 2 egg</source>
         <translation>Uovo di Vivlings 2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Choose one folder: &quot;%1&quot; names more than one.</source>
+        <translation>Scegli una sola cartella: «%1» ne indica più di una.</translation>
     </message>
 </context>
 <context>
@@ -140,6 +151,10 @@
     <message>
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
         <translation>Impossibile leggere il file del padre: non esiste, non è un file o non hai i permessi per aprirlo.</translation>
+    </message>
+    <message>
+        <source>The page is still loading…</source>
+        <translation>La pagina si sta ancora caricando…</translation>
     </message>
 </context>
 <context>
@@ -428,6 +443,30 @@ Padre: %2</translation>
         <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
         <translation>è stato spostato, modificato o rimosso dopo la scelta, oppure non ti è accessibile.</translation>
     </message>
+    <message>
+        <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
+        <translation>Questo browser non ha conservato i file della pagina, quindi non funzionerà offline: forse la sua memoria è piena, o il sito sta cambiando. Ricarica la pagina più tardi per riprovare.</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files did not all arrive; reload the page</source>
+        <translation>non tutti i file della pagina sono arrivati; ricarica la pagina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>L’uovo non è stato estratto: in «%1» non è stato cambiato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
@@ -491,12 +530,16 @@ Padre: %2</translation>
         <translation>Il file «%1» è al suo posto, ma il sistema non ha confermato che sia salvato in modo sicuro sul disco: %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; of an earlier egg could not be removed: %2</source>
-        <translation>Impossibile rimuovere il file «%1» di un uovo precedente: %2</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; could not be removed: %2</source>
         <translation>Impossibile rimuovere il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to look up the file &quot;%1&quot;: %2</source>
+        <translation>Impossibile risolvere il nome del file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the file &quot;%1&quot; of an earlier egg: %2</source>
+        <translation>Impossibile rimuovere il file «%1» di un uovo precedente: %2</translation>
     </message>
 </context>
 <context>
@@ -726,6 +769,10 @@ Padre: %2</translation>
     <message>
         <source>The egg cannot be read: it changed while it was read.</source>
         <translation>Impossibile leggere l’uovo: è cambiato mentre veniva letto.</translation>
+    </message>
+    <message>
+        <source>Another unpack into the folder &quot;%1&quot; is under way.</source>
+        <translation>È già in corso un’altra estrazione nella cartella «%1».</translation>
     </message>
 </context>
 <context>

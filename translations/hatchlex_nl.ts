@@ -87,6 +87,10 @@
         <source>Vivlings 2 Egg Files (*.egg)</source>
         <translation>Vivlings 2-eieren (*.egg)</translation>
     </message>
+    <message>
+        <source>Save Egg As</source>
+        <translation>Ei opslaan als</translation>
+    </message>
 </context>
 <context>
     <name>FileTypeNames</name>
@@ -97,6 +101,13 @@
     <message>
         <source>Vivlings 2 egg</source>
         <translation>Ei van Vivlings 2</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDialog</name>
+    <message>
+        <source>Choose one folder: &quot;%1&quot; names more than one.</source>
+        <translation>Kies één map: “%1” noemt er meer dan één.</translation>
     </message>
 </context>
 <context>
@@ -140,6 +151,10 @@
     <message>
         <source>The father file cannot be read: it is not there, not a file, or not open to you.</source>
         <translation>Het bestand van de vader kan niet worden gelezen: het bestaat niet, is geen bestand of je hebt er geen toegang toe.</translation>
+    </message>
+    <message>
+        <source>The page is still loading…</source>
+        <translation>De pagina wordt nog geladen…</translation>
     </message>
 </context>
 <context>
@@ -428,6 +443,30 @@ Vader: %2</translation>
         <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
         <translation>het is verplaatst, gewijzigd of verwijderd nadat het was gekozen, of het is niet voor jou toegankelijk.</translation>
     </message>
+    <message>
+        <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
+        <translation>Deze browser heeft de bestanden van de pagina niet bewaard, dus ze werkt niet offline: misschien is de opslag vol, of wordt de site net gewijzigd. Laad de pagina later opnieuw om het nog eens te proberen.</translation>
+    </message>
+    <message>
+        <source>the page&apos;s files did not all arrive; reload the page</source>
+        <translation>niet alle bestanden van de pagina zijn aangekomen; laad de pagina opnieuw</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>The egg was not unpacked: nothing in &quot;%1&quot; was changed.</source>
+        <translation>Het ei is niet uitgepakt: in “%1” is niets veranderd.</translation>
+    </message>
 </context>
 <context>
     <name>WorkWithProgress</name>
@@ -491,12 +530,16 @@ Vader: %2</translation>
         <translation>Het bestand “%1” staat op zijn plaats, maar het systeem heeft niet bevestigd dat het veilig op schijf staat: %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; of an earlier egg could not be removed: %2</source>
-        <translation>Het bestand “%1” van een eerder ei kon niet worden verwijderd: %2</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; could not be removed: %2</source>
         <translation>Het bestand “%1” kon niet worden verwijderd: %2</translation>
+    </message>
+    <message>
+        <source>Unable to look up the file &quot;%1&quot;: %2</source>
+        <translation>De naam van het bestand “%1” kan niet worden opgezocht: %2</translation>
+    </message>
+    <message>
+        <source>Unable to remove the file &quot;%1&quot; of an earlier egg: %2</source>
+        <translation>Het bestand “%1” van een eerder ei kan niet worden verwijderd: %2</translation>
     </message>
 </context>
 <context>
@@ -726,6 +769,10 @@ Vader: %2</translation>
     <message>
         <source>The egg cannot be read: it changed while it was read.</source>
         <translation>Het ei kan niet worden gelezen: het is gewijzigd terwijl het werd gelezen.</translation>
+    </message>
+    <message>
+        <source>Another unpack into the folder &quot;%1&quot; is under way.</source>
+        <translation>Er wordt al iets anders uitgepakt in de map “%1”.</translation>
     </message>
 </context>
 <context>

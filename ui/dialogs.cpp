@@ -50,6 +50,28 @@ protected:
     void accept() override;
 };
 
+// A folder dialog that takes the folder its name box shows. Qt's own dialog
+// (in directory mode) selects each folder a typed path names on the way;
+// while the dialog is not the active window (its name box's completer takes
+// that away for a moment), it keeps the earlier ones selected too, writes
+// them all into the name box over what is being typed, and returns the
+// first: the path's parent, often the folder shown, in place of the one
+// typed. No Q_OBJECT: Qt then still uses a platform's own dialog where
+// there is one.
+class FolderDialog final : public QFileDialog {
+    Q_DECLARE_TR_FUNCTIONS(FolderDialog)
+
+public:
+    FolderDialog(QWidget* parent, const QString& caption, const QString& folder);
+
+protected:
+    void accept() override;
+
+private:
+    QLineEdit* name_;
+    QAbstractItemView* list_;
+};
+
 namespace {
 
 constexpr int kTypeColumn = 2;
@@ -67,26 +89,59 @@ QFileDialog* nameFileDialog(QFileDialog* dialog, const char* name, const QString
     return dialog;
 }
 
-// Wine's own file dialog shows a name it is given without selecting it, so a
-// name typed then is put before it ("egg2egg1.egg"): there the dialog starts
-// with no name. Windows' own selects it for typing over.
-bool nameShownSelected(const QFileDialog& dialog)
-{
 #ifdef _WIN32
-    static const bool underWine = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    const bool native = QGuiApplication::platformName() == QLatin1String("windows")
-                        && !dialog.testOption(QFileDialog::DontUseNativeDialog);
-    return !(underWine && native);
+// Wine's own file dialog shows the name it is given without selecting it, so
+// a name typed then would be put before it ("egg2egg1.egg"). While one is up,
+// the first edit box to take the focus, its name box, has its text selected,
+// as Windows' own dialog has it.
+class NameSelectedOnFocus {
+public:
+    explicit NameSelectedOnFocus(const QFileDialog& dialog)
+    {
+        static const bool underWine = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+        const bool native = QGuiApplication::platformName() == QLatin1String("windows")
+                            && !dialog.testOption(QFileDialog::DontUseNativeDialog);
+        if (underWine && native) {
+            selected_ = false;
+            hook_ = ::SetWindowsHookExW(WH_CBT, &NameSelectedOnFocus::onEvent, nullptr, ::GetCurrentThreadId());
+        }
+    }
+    ~NameSelectedOnFocus()
+    {
+        if (hook_)
+            ::UnhookWindowsHookEx(hook_);
+    }
+    NameSelectedOnFocus(const NameSelectedOnFocus&) = delete;
+    NameSelectedOnFocus& operator=(const NameSelectedOnFocus&) = delete;
+
+private:
+    static LRESULT CALLBACK onEvent(int code, WPARAM wParam, LPARAM lParam)
+    {
+        wchar_t kind[8] = {};
+        const auto focused = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_SETFOCUS && !selected_ && ::GetClassNameW(focused, kind, 8) > 0
+            && ::lstrcmpiW(kind, L"Edit") == 0) {
+            selected_ = true;
+            // Posted: it comes after the dialog has set the text up, and before any key typed.
+            ::PostMessageW(focused, EM_SETSEL, 0, -1);
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    HHOOK hook_ = nullptr;
+    static inline bool selected_ = false;
+};
 #else
-    (void)dialog;
-    return true;
+struct NameSelectedOnFocus {
+    explicit NameSelectedOnFocus(const QFileDialog&) {}
+};
 #endif
-}
 
 }  // namespace
 
 std::optional<QString> QtDialogs::chooseFile(QFileDialog& dialog)
 {
+    const NameSelectedOnFocus selecting(dialog);
     const int result = dialog.exec();
     // A Return that accepts the dialog while the name's completer is up
     // leaves the completer's popup open, unseen, to swallow the next click.
@@ -166,6 +221,41 @@ void SaveFileDialog::accept()
     QFileDialog::accept();
 }
 
+FolderDialog::FolderDialog(QWidget* parent, const QString& caption, const QString& folder)
+    : QFileDialog(parent, caption, folder),
+      name_(findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))),
+      list_(findChild<QAbstractItemView*>(QStringLiteral("listView")))
+{
+    setFileMode(QFileDialog::Directory);
+    setOption(QFileDialog::ShowDirsOnly);
+    if (!name_ || !list_)
+        return;
+    // While Qt handles the player's typing (textEdited comes before
+    // textChanged, whose handlers select), the selections it makes never
+    // write over the name box.
+    connect(name_, &QLineEdit::textEdited, this, [this] { list_->selectionModel()->blockSignals(true); });
+    connect(name_, &QLineEdit::textChanged, this, [this] { list_->selectionModel()->blockSignals(false); });
+}
+
+void FolderDialog::accept()
+{
+    if (name_ && list_ && !name_->text().isEmpty()) {
+        // The name box decides, never a folder left selected on the way.
+        list_->selectionModel()->clearSelection();
+        if (selectedFiles().size() != 1) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("Choose one folder: \"%1\" names more than one.").arg(name_->text()));
+            return;
+        }
+    }
+    QFileDialog::accept();
+}
+
+QFileDialog* makeFolderDialog(QWidget* parent, const QString& caption, const QString& folder)
+{
+    return new FolderDialog(parent, caption, folder);
+}
+
 QFileDialog* makeOpenGeneticsDialog(QWidget* parent)
 {
     auto* dialog = new QFileDialog(parent, QString(), QString(), FileDialogs::tr("Genetics Files (*.gen)"));
@@ -176,22 +266,20 @@ QFileDialog* makeOpenGeneticsDialog(QWidget* parent)
 
 QFileDialog* makeSaveEggDialog(QWidget* parent)
 {
-    return nameFileDialog(new SaveFileDialog(parent, FileDialogs::tr("Vivlings 2 Egg Files (*.egg)")), "saveEggDialog",
-                          QStringLiteral("egg"));
+    auto* dialog = new SaveFileDialog(parent, FileDialogs::tr("Vivlings 2 Egg Files (*.egg)"));
+    dialog->setWindowTitle(FileDialogs::tr("Save Egg As"));
+    return nameFileDialog(dialog, "saveEggDialog", QStringLiteral("egg"));
 }
 
-void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString& folder)
+void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString& firstChoice)
 {
-    const QFileInfo last(lastChoice);
-    if (!lastChoice.isEmpty())
-        dialog.setDirectory(last.absolutePath());
-    else if (!folder.isEmpty())
-        dialog.setDirectory(folder);
+    const QFileInfo start(lastChoice.isEmpty() ? firstChoice : lastChoice);
+    if (start.filePath().isEmpty())
+        return;
+    dialog.setDirectory(start.absolutePath());
     // A name alone: a path left in the name box would send a name typed after
-    // it to that path's folder, whatever folder the dialog shows. Where the
-    // name cannot be shown selected, the folder: no name at all.
-    if (!lastChoice.isEmpty())
-        dialog.selectFile(nameShownSelected(dialog) ? last.fileName() : last.absolutePath());
+    // it to that path's folder, whatever folder the dialog shows.
+    dialog.selectFile(start.fileName());
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->selectAll();
 }

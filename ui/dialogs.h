@@ -51,10 +51,15 @@ private:
 QFileDialog* makeOpenGeneticsDialog(QWidget* parent);
 QFileDialog* makeSaveEggDialog(QWidget* parent);
 
+// A dialog that chooses a folder, starting in folder: the one its name box
+// names when the player typed one, whatever else Qt's own dialog selected
+// on the way; one that names several is refused within the dialog.
+QFileDialog* makeFolderDialog(QWidget* parent, const QString& caption, const QString& folder);
+
 // Opens a file dialog where the user left off: in the folder of the file last
-// chosen with it, that file's name ready to be typed over (with no name where
-// the dialog cannot show it so: wine's); before any choice, in folder, with
-// no name (an empty folder leaves the dialog where it is).
-void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString& folder);
+// chosen with it, that file's name ready to be typed over; before any
+// choice, at firstChoice in the same way (an empty one leaves the dialog
+// where it is).
+void startDialogAt(QFileDialog& dialog, const QString& lastChoice, const QString& firstChoice);
 
 }  // namespace hatchlex

@@ -15,7 +15,6 @@
 
 #include "formats/ansi_text.h"
 #include "formats/egg_picture_names.h"
-#include "formats/egg_reader.h"
 #include "formats/egg_text.h"
 #include "ui/controls/classic_look.h"
 #include "ui/controls/picture_box.h"
@@ -151,24 +150,24 @@ void EggViewer::showEvent(QShowEvent* event)
 void EggViewer::read()
 {
     courier_.offThread(
-        [egg = toPath(eggPath_)]() -> std::variant<EggContents, EggDamage> {
+        [egg = toPath(eggPath_)]() -> std::variant<ShownEgg, EggDamage> {
             try {
-                return ReadEggFile(egg);
+                return ReadEggToShow(egg);
             } catch (const EggReadError& error) {
                 return error.damage();
             }
         },
-        [this](const std::variant<EggContents, EggDamage>& contents) { showContents(contents); });
+        [this](const std::variant<ShownEgg, EggDamage>& contents) { showContents(contents); });
 }
 
-void EggViewer::showContents(const std::variant<EggContents, EggDamage>& contents)
+void EggViewer::showContents(const std::variant<ShownEgg, EggDamage>& contents)
 {
     reading_ = false;
     if (const auto* damage = std::get_if<EggDamage>(&contents)) {
         findings_->setValue(eggDamageText(*damage));
         return;
     }
-    const EggContents& egg = std::get<EggContents>(contents);
+    const EggContents& egg = std::get<ShownEgg>(contents).contents;
     if (egg.eggPicture < kEggPictureCount)
         picture_->setPicture(loadEggPicture(egg.eggPicture));
     picture_->setAccessibleDescription(pictureText(egg.eggPicture));
@@ -178,17 +177,15 @@ void EggViewer::showContents(const std::variant<EggContents, EggDamage>& content
     mother_->setValue(geneticsText(false, egg.motherName, egg.mother));
     father_->setValue(egg.father ? geneticsText(true, egg.fatherName, *egg.father) : tr("None", "no father"));
     findings_->setValue(eggFindingsText(egg.warnings));
-    shown_ = egg;
+    shown_ = std::get<ShownEgg>(contents);
     unpackButton_->setEnabled(true);
 }
 
 QFileDialog& EggViewer::folderDialog()
 {
     if (!folderDialog_) {
-        folderDialog_ = new QFileDialog(this, tr("Unpack the genetics into"), QFileInfo(eggPath_).absolutePath());
+        folderDialog_ = makeFolderDialog(this, tr("Unpack the genetics into"), QFileInfo(eggPath_).absolutePath());
         folderDialog_->setObjectName(QStringLiteral("unpackFolderDialog"));
-        folderDialog_->setFileMode(QFileDialog::Directory);
-        folderDialog_->setOption(QFileDialog::ShowDirsOnly);
     }
     return *folderDialog_;
 }
@@ -236,6 +233,10 @@ std::optional<UnpackOutcome> EggViewer::unpackInto(const QString& folder, bool r
                 dialogs_->show(unpackedMessage(shown, unpacked.egg.father.has_value()));
                 break;
             case UnpackOutcome::Changed: showAgain(); break;
+            case UnpackOutcome::UnderWay:
+                dialogs_->show(
+                    unpackFailedMessage(tr("Another unpack into the folder \"%1\" is under way.").arg(shown)));
+                break;
             case UnpackOutcome::Cancelled: break;
         }
     } catch (const EggReadError& error) {

@@ -41,7 +41,7 @@ protected:
 private:
     void buildFields();
     void read();
-    void showContents(const std::variant<EggContents, EggDamage>& contents);
+    void showContents(const std::variant<ShownEgg, EggDamage>& contents);
     void unpack();
     void showAgain();
     std::optional<UnpackOutcome> unpackInto(const QString& folder, bool replace);
@@ -52,7 +52,7 @@ private:
     Dialogs* dialogs_;
     Courier courier_;
     bool reading_ = true;
-    std::optional<EggContents> shown_;  // what Unpack writes
+    std::optional<ShownEgg> shown_;  // what Unpack writes
     QFileDialog* folderDialog_ = nullptr;
 
     PictureBox* picture_;

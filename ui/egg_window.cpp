@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "formats/egg_file.h"
+#include "formats/file_extension.h"
 #include "formats/genetics_file.h"
 #include "ui/work_with_progress.h"
 #include "ui/controls/classic_look.h"
@@ -201,9 +202,12 @@ QFileDialog& EggWindow::saveDialog()
 {
     if (!saveDialog_)
         saveDialog_ = makeSaveEggDialog(this);
-    // The first egg goes beside its mother.
+    // The first egg is offered its mother's name, beside her.
     const QString mother = motherFile_->text();
-    startDialogAt(*saveDialog_, lastEgg_, mother == noFileText() ? QString() : QFileInfo(mother).absolutePath());
+    startDialogAt(*saveDialog_, lastEgg_,
+                  mother == noFileText()
+                      ? QString()
+                      : QFileInfo(mother).absoluteDir().filePath(fromPath(EggNameFor(toPath(mother)))));
     return *saveDialog_;
 }
 

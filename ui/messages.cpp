@@ -78,6 +78,7 @@ std::optional<Message> eggFailureMessage(EggOutcome outcome, const QString& path
     switch (outcome) {
         case EggOutcome::Created:
         case EggOutcome::Cancelled: return std::nullopt;
+        case EggOutcome::CannotLookUp:
         case EggOutcome::CannotCreate:
         case EggOutcome::AlreadyThere: first = Messages::tr("Unable to create Egg File in that location"); break;
         case EggOutcome::CannotOpenMother:

@@ -207,7 +207,7 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
 
 UnpackResult unpackEggInBackground(QWidget& window, const std::filesystem::path& egg,
                                    const std::filesystem::path& folder, bool replace, const WriteNotice& notice,
-                                   const EggContents& expected)
+                                   const ShownEgg& expected)
 {
     UnpackResult result;
     std::vector<FileNotice> notices;

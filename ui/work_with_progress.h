@@ -38,6 +38,6 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
 // Cancel leaves no unfinished file.
 UnpackResult unpackEggInBackground(QWidget& window, const std::filesystem::path& egg,
                                    const std::filesystem::path& folder, bool replace, const WriteNotice& notice,
-                                   const EggContents& expected);
+                                   const ShownEgg& expected);
 
 }  // namespace hatchlex

@@ -5,12 +5,17 @@ translations/*.ts (the texts the page shows, each translated in full, or the
 build fails), with the page told its languages and given, in every one, the
 words it says where its own files did not arrive; the installed page told
 the desktop's file types; the page and its worker each bundled into one file
-by esbuild; every file a script loads given an address that names its
-content; and the service worker told every file, each one's SHA-256, and
-their fingerprint. The same inputs give the same bytes.
+by esbuild; every file the page loads named by its content (main.3f2a….js),
+the page's script and style sheet with their Subresource Integrity and the
+files the page fetches itself with their SHA-384 told to the page; the
+service worker told every file, each one's SHA-256, and their fingerprint;
+and beside each text file its brotli and gzip copies, for hosts that serve
+them. The same inputs give the same bytes.
 
     assemble_site.py TOP EGG_LOGIC_FOLDER SITE
 """
+import base64
+import gzip
 import hashlib
 import html
 import json
@@ -20,9 +25,13 @@ import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
+import brotli
+
 from page_texts import NOT_ARRIVED, OWN_NAME, page_texts
 
 ICON_SIZES = [32, 64, 128, 256]
+# What a host may send compressed: every file but the pictures, which are.
+COMPRESSED = {".html", ".js", ".css", ".json", ".wasm", ".webmanifest"}
 
 
 def text_of(element):
@@ -76,16 +85,25 @@ def file_types(top):
             for kind in types.iter(f"{spaced}mime-type")}
 
 
-def addressed(site, name):
-    """name with its content's fingerprint: a new content is a new address."""
-    return f"{name}?v={hashlib.sha256((site / name).read_bytes()).hexdigest()[:16]}"
+def by_content(site, name):
+    """Renames the file to carry its content's fingerprint before its
+    extension, and gives its new name and its Subresource Integrity: a new
+    content is a new address, and an address a host does not have yet is a
+    404, never another version's file."""
+    path = site / name
+    content = path.read_bytes()
+    named = path.with_name(f"{path.stem}.{hashlib.sha256(content).hexdigest()[:16]}{path.suffix}")
+    path.rename(named)
+    integrity = "sha384-" + base64.b64encode(hashlib.sha384(content).digest()).decode()
+    return {"address": named.relative_to(site).as_posix(), "integrity": integrity}
 
 
-def bundled(top, entry, defines):
+def bundled(top, entry, defines, bundle=True):
     """entry with everything it imports as one minified module, by esbuild;
-    an import of a name nobody exports stops the build."""
-    made = subprocess.run([top / "node_modules" / ".bin" / "esbuild", entry, "--bundle", "--format=esm", "--minify",
-                           "--charset=utf8", "--log-level=warning"]
+    an import of a name nobody exports stops the build. Unbundled, a classic
+    script minified."""
+    made = subprocess.run([top / "node_modules" / ".bin" / "esbuild", entry, "--minify", "--charset=utf8",
+                           "--log-level=warning"] + (["--bundle", "--format=esm"] if bundle else [])
                           + [f"--define:{name}={json.dumps(value)}" for name, value in defines.items()],
                           capture_output=True, text=True, encoding="utf-8")
     if made.returncode != 0:
@@ -119,22 +137,34 @@ def main(top, logic, site):
     filled(site / "index.html", "<!-- @NOT_ARRIVED@ -->", "".join(
         f'<p lang="{code}">{html.escape(text)}</p>' for code, text in not_arrived))
 
-    # Every file a script loads by an address that names its content; the
-    # scripts in the folders of their sources, so that the addresses they make
-    # from their own stay as they are.
-    worker = bundled(top, site / "worker.js", {"HATCHLEX_WASM_ADDRESS": addressed(site, "egg_logic.wasm")})
+    # Every file the page loads by an address that names its content, each
+    # named before what names it.
+    index, manifest = site / "index.html", site / "manifest.webmanifest"
+    for size in ICON_SIZES:
+        icon = by_content(site, f"icons/hatchlex-{size}.png")["address"]
+        filled(index if size < 128 else manifest, f'"icons/hatchlex-{size}.png"', f'"{icon}"')
+    logic = by_content(site, "egg_logic.wasm")
+    (site / "worker.js").write_text(bundled(top, site / "worker.js", {}), encoding="utf-8")
     (site / "egg_logic.js").unlink()
-    (site / "worker.js").write_text(worker, encoding="utf-8")
-    texts = {code: addressed(site, f"texts/{code}.json") for code, _ in own_names[1:]}
-    page = bundled(top, site / "page" / "main.js", {"HATCHLEX_ADDRESSES": {"worker": addressed(site, "worker.js"),
-                                                                          "texts": texts}})
+    worker = by_content(site, "worker.js")
+    texts = {code: by_content(site, f"texts/{code}.json") for code, _ in own_names[1:]}
+    page = bundled(top, site / "page" / "main.js", {"HATCHLEX_FILES": {"worker": worker, "logic": logic,
+                                                                       "texts": texts}})
+    arrival = bundled(top, site / "page" / "arrival.js", {}, bundle=False).strip()
     shutil.rmtree(site / "page")
     (site / "page").mkdir()
     (site / "page" / "main.js").write_text(page, encoding="utf-8")
-    index = site / "index.html"
-    # Firefox keeps a style sheet in memory by its address, across pages.
     for name in ["page/main.js", "style.css"]:
-        filled(index, f'="{name}"', f'="{addressed(site, name)}"')
+        named = by_content(site, name)
+        filled(index, f'="{name}"', f'="{named["address"]}" integrity="{named["integrity"]}"')
+    # What the page's script fetches first, asked for with the page, not
+    # once the script has come.
+    filled(index, "<!-- @FETCHED@ -->", "\n  ".join(f'<link rel="preload" href="{file["address"]}" as="fetch" crossorigin>'
+                                                  for file in [worker, logic]))
+    # In the page itself, so that it watches the files it loads from the
+    # start; the page's policy lets this one script run, by its digest.
+    filled(index, "<!-- @ARRIVAL@ -->", f"<script>{arrival}</script>")
+    filled(index, "'@ARRIVAL@'", f"'sha256-{base64.b64encode(hashlib.sha256(arrival.encode()).digest()).decode()}'")
 
     service_worker = site / "sw.js"
     files = sorted(path.relative_to(site).as_posix() for path in site.rglob("*")
@@ -147,6 +177,12 @@ def main(top, logic, site):
     digests = [[name, hashlib.sha256((site / name).read_bytes()).hexdigest()] for name in files]
     index_digest = next(digest for name, digest in digests if name == "index.html")
     filled(service_worker, "/* @FILES@ */ []", json.dumps([["./", index_digest]] + digests))
+
+    for path in sorted(site.rglob("*")):
+        if path.suffix in COMPRESSED:
+            content = path.read_bytes()
+            path.with_name(path.name + ".br").write_bytes(brotli.compress(content, quality=11))
+            path.with_name(path.name + ".gz").write_bytes(gzip.compress(content, 9, mtime=0))
 
 
 if __name__ == "__main__":

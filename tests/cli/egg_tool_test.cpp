@@ -1,3 +1,4 @@
+#include "cli/commands.h"
 #include "cli/egg_tool.h"
 #include "cli/egg_summary.h"
 #include "cli/progress_line.h"
@@ -107,6 +108,11 @@ TEST_F(EggToolTest, ADamagedEggFailsButTheOthersAreStillShown)
     ASSERT_EQ(Run({"make", "--mother", mother_, "-o", egg_}), kSucceeded);
     const std::string damaged = MakeHere("damaged.egg", "eggf");
 
+    EXPECT_EQ(Run({"info", egg_}), kSucceeded);
+    const std::string shown = out_.str();
+    // Each egg shown is set apart from the one before it, the first from nothing.
+    EXPECT_EQ(Run({"info", damaged, egg_, damaged, egg_}), kFailed);
+    EXPECT_EQ(out_.str(), shown + "\n" + shown);
     EXPECT_EQ(Run({"info", damaged, egg_}), kFailed);
     EXPECT_NE(out_.str().find("  Father:      none\n"), std::string::npos);
     const std::string said =
@@ -183,54 +189,110 @@ TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
     EXPECT_EQ(Read(kept).substr(0, 4), "eggf");
 }
 
-TEST_F(EggToolTest, BadUsageNamesTheMistakeAndExitsWithTwoHelpWithZero)
+// Every argument is read as a player means it: after "--" every word is
+// an egg, or an argument to refuse; a flag at the end is only a flag; an
+// option whose value is missing says so. Bad usage names the mistake in a
+// line of its own, says where help is and exits with 2.
+TEST_F(EggToolTest, ArgumentsAreReadAsMeant)
 {
+    ASSERT_EQ(Run({"make", "--mother", mother_, "-o", "ok.egg"}), kSucceeded);
+    ASSERT_EQ(Run({"make", "--mother", mother_, "-o", "-odd.egg"}), kSucceeded);
+    MakeHere("cut.egg", "eggf");
+    const std::string cut =
+        "cut.egg: The egg is damaged: its head is cut short; the file has 4 bytes, an egg's head takes 26 bytes.";
     struct Case {
         std::vector<std::string> arguments;
-        std::string mistake;  // after "hatchlex-egg: "
+        int status;
+        std::string error;  // after "hatchlex-egg: "; for bad usage, before where help is
+        std::string output;
     };
-    const std::string description101(101, 'x');
+    const std::string before = " (the options before a command are --help and --version)";
+    const std::string needValue = " needs a value";
     const std::vector<Case> cases = {
-        {{}, "a command is needed: make, info, unpack or check"},
-        {{"frob"}, "unknown command \"frob\"; use one of make, info, unpack or check"},
-        {{"--bogus"}, "unknown option \"--bogus\" (the options before a command are --help and --version)"},
-        {{"-V"}, "unknown option \"-V\" (the options before a command are --help and --version)"},
-        {{"make", "-o", egg_}, "make needs the mother's genetics file: --mother FILE"},
-        {{"make", "--mother", mother_}, "make needs the egg file to write: -o EGG"},
-        {{"make", "--mother", mother_, "--mother", mother_, "-o", egg_}, "--mother was given 2 times; give it once"},
+        {{}, kBadUsage, "a command is needed: make, info, unpack or check"},
+        {{"frob"}, kBadUsage, "unknown command \"frob\"; use one of make, info, unpack or check"},
+        {{"frob", "--help"}, kBadUsage, "unknown command \"frob\"; use one of make, info, unpack or check"},
+        {{"--bogus"}, kBadUsage, "unknown option \"--bogus\"" + before},
+        {{"-V"}, kBadUsage, "unknown option \"-V\"" + before},
+        {{"--bogus", "make", "--mother", mother_, "-o", egg_}, kBadUsage, "unknown option \"--bogus\"" + before},
+        {{"make", "-o", egg_}, kBadUsage, "make needs the mother's genetics file: --mother FILE"},
+        {{"make", "--mother", mother_}, kBadUsage, "make needs the egg file to write: -o EGG"},
+        {{"make", "--mother", mother_, "--force"}, kBadUsage, "make needs the egg file to write: -o EGG"},
+        {{"make", "--mother", mother_, "--mother", mother_, "-o", egg_},
+         kBadUsage,
+         "--mother was given 2 times; give it once"},
+        {{"make", "--mother", mother_, "-o", egg_, "--gender", "FEMALE", "--gender", "x"},
+         kBadUsage,
+         "--gender was given 2 times; give it once"},
         {{"make", "--mother", mother_, "-o", egg_, "--picture", "17"},
+         kBadUsage,
          "--picture takes a number from 0 to 16, not \"17\""},
-        {{"make", "--mother", mother_, "-o", egg_, "--gender", "other"},
-         "--gender takes random, male or female, not \"other\""},
-        {{"make", "--mother", mother_, "-o", egg_, "--description", description101},
+        {{"make", "--mother", mother_, "-o", egg_, "--picture", "3x"},
+         kBadUsage,
+         "--picture takes a number from 0 to 16, not \"3x\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--picture", "0x3"},
+         kBadUsage,
+         "--picture takes a number from 0 to 16, not \"0x3\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--gender", "f"},
+         kBadUsage,
+         "--gender takes random, male or female, not \"f\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--description", std::string(101, 'x')},
+         kBadUsage,
          "--description: the description takes 101 characters in the egg, 100 at most"},
         // The limit counts what the egg holds: a line break takes two.
         {{"make", "--mother", mother_, "-o", egg_, "--description", std::string(99, 'x') + "\n"},
+         kBadUsage,
          "--description: the description takes 101 characters in the egg, 100 at most"},
-        {{"make", "--mother", mother_, "-o", egg_, "--bogus"}, "make has no option \"--bogus\""},
-        {{"make", "--mother", mother_, "-o", egg_, "extra"}, "make takes no argument \"extra\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--bogus"}, kBadUsage, "make has no option \"--bogus\""},
+        // A word the command does not take is said before what is missing.
+        {{"make", "--mohter", mother_, "-o", egg_}, kBadUsage, "make has no option \"--mohter\""},
+        {{"make", "--mother", mother_, "-o", egg_, "extra"}, kBadUsage, "make takes no argument \"extra\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--", "extra"}, kBadUsage, "make takes no argument \"extra\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--", "--help"}, kBadUsage, "make takes no argument \"--help\""},
+        {{"make", "--mother", mother_, "-o", egg_, "--force=banana"}, kBadUsage, "--force takes no value"},
         {{"make", "--mother", mother_, "-o", "-"},
+         kBadUsage,
          "make writes files that take their names only once whole, so it cannot write to standard output (\"-\"); "
          "give a name"},
-        {{"make", "-o", egg_, "--mother"}, "--mother needs a value"},
-        {{"unpack", egg_, "-o"}, "-o needs a value"},
-        {{"make", "--mother", mother_, "-o", egg_, "--picture", "3x"},
-         "--picture takes a number from 0 to 16, not \"3x\""},
-        {{"make", "--mother", mother_, "-o", egg_, "--gender", "FEMALE", "--gender", "x"},
-         "--gender was given 2 times; give it once"},
-        {{"info"}, "info needs at least one egg file: EGG..."},
-        {{"info", egg_, "--json", "--bogus"}, "info has no option \"--bogus\""},
-        {{"unpack", egg_}, "unpack needs the folder to write the genetics into: -o FOLDER"},
+        {{"make", "-o", egg_, "--mother"}, kBadUsage, "--mother" + needValue},
+        {{"make", "--mother=", "-o", egg_}, kBadUsage, "--mother" + needValue},
+        {{"make", "--mother", mother_, "--picture=", "-o", egg_}, kBadUsage, "--picture" + needValue},
+        {{"make", "--mother", mother_, "--father=", "-o", egg_}, kBadUsage, "--father" + needValue},
+        {{"make", "--mother", mother_, "--description", "-o", egg_}, kBadUsage, "--description" + needValue},
+        {{"unpack", egg_, "-o"}, kBadUsage, "--output" + needValue},
+        {{"unpack", egg_}, kBadUsage, "unpack needs the folder to write the genetics into: -o FOLDER"},
+        {{"unpack", egg_, "-q"}, kBadUsage, "unpack needs the folder to write the genetics into: -o FOLDER"},
+        {{"unpack", "-o", "folder"}, kBadUsage, "unpack needs the egg file to unpack: EGG"},
+        {{"unpack", "ok.egg", "-o", "folder", "--", "x"}, kBadUsage, "unpack takes no argument \"x\""},
+        {{"unpack", "--", "ok.egg", "-o", "folder"}, kBadUsage, "unpack takes no argument \"-o\""},
+        {{"info"}, kBadUsage, "info needs at least one egg file: EGG..."},
+        {{"info", "--json"}, kBadUsage, "info needs at least one egg file: EGG..."},
+        {{"info", egg_, "--json", "--bogus"}, kBadUsage, "info has no option \"--bogus\""},
+        {{"check", "ok.egg", "--", "cut.egg"}, kFailed, cut, "ok.egg: ok\n"},
+        {{"check", "--", "-odd.egg", "--json"},
+         kFailed,
+         "--json: The egg cannot be read: " + kNoSuchFile,
+         "-odd.egg: ok\n"},
+        // A flag given again is still given.
+        {{"make", "--mother", mother_, "--picture", "08", "-o", "08.egg", "-q", "--quiet"}, kSucceeded, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Run(c.arguments), kBadUsage);
-        const std::string command = c.arguments.empty() || c.arguments[0].starts_with("-") || c.arguments[0] == "frob"
-                                        ? ""
-                                        : " " + c.arguments[0];
-        EXPECT_EQ(err_.str(), "hatchlex-egg: " + c.mistake + "\nRun \"hatchlex-egg" + command
-                                  + " --help\" for more information.\n");
+        std::string line;
+        for (const auto& argument : c.arguments)
+            line += " " + argument;
+        SCOPED_TRACE(line);
+        EXPECT_EQ(Run(c.arguments), c.status);
+        const bool command = !c.arguments.empty() && !c.arguments[0].starts_with("-") && c.arguments[0] != "frob";
+        const std::string help =
+            "Run \"hatchlex-egg" + (command ? " " + c.arguments[0] : "") + " --help\" for more information.\n";
+        EXPECT_EQ(err_.str(),
+                  c.error.empty() ? "" : "hatchlex-egg: " + c.error + "\n" + (c.status == kBadUsage ? help : ""));
+        EXPECT_EQ(out_.str(), c.output);
     }
     EXPECT_FALSE(std::filesystem::exists(egg_));
+    EXPECT_FALSE(std::filesystem::exists("folder"));
+    EXPECT_EQ(Run({"info", "--json", "08.egg"}), kSucceeded);
+    EXPECT_NE(out_.str().find("\"picture\":8,"), std::string::npos) << out_.str();
 
     EXPECT_EQ(Run({"--version"}), kSucceeded);
     EXPECT_EQ(out_.str(), "hatchlex-egg (Hatchlex) " HATCHLEX_VERSION "\n");
@@ -265,8 +327,16 @@ TEST_F(EggToolTest, UnpacksIntoAFolderOnlyOnceUnlessForced)
     EXPECT_EQ(Run({"unpack", egg_, "-o", folder, "--force"}), kSucceeded);
     EXPECT_EQ(Read(father), "dna2dad");
 
-    EXPECT_EQ(Run({"unpack", mother_, "-o", std::string("other")}), kFailed);
+    // A failed unpack takes back the folders it made, and only those.
+    std::filesystem::create_directory("kept");
+    EXPECT_EQ(Run({"unpack", mother_, "-o", std::string("kept/other")}), kFailed);
     EXPECT_NE(err_.str().find(": It is not a Vivlings 2 egg"), std::string::npos) << err_.str();
+    EXPECT_TRUE(std::filesystem::is_directory("kept"));
+    EXPECT_FALSE(std::filesystem::exists("kept/other"));
+
+    EXPECT_EQ(Run({"unpack", egg_, "-o", mother_ + "/genetics"}), kFailed);
+    EXPECT_NE(err_.str().find("Unable to create the folder \"" + mother_ + "/genetics\": "), std::string::npos)
+        << err_.str();
 }
 
 TEST_F(EggToolTest, NothingFromAnEggOrANameReachesTheTerminalRaw)
@@ -289,9 +359,9 @@ TEST_F(EggToolTest, NothingFromAnEggOrANameReachesTheTerminalRaw)
 
 #ifndef _WIN32
     // A name as a shell lists it may hold anything but a slash, and reaches errors too.
-    EXPECT_EQ(Run({"check", "gone\x1B[2J\xFF.egg"}), kFailed);
+    EXPECT_EQ(Run({"check", "gone\x1B[2J\xFF\xED\xA0\x80.egg"}), kFailed);  // a lone byte, a surrogate's
     EXPECT_EQ(err_.str().find('\x1B'), std::string::npos);
-    EXPECT_NE(err_.str().find("gone\\x1B[2J\\xFF.egg"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("gone\\x1B[2J\\xFF\\xED\\xA0\\x80.egg"), std::string::npos) << err_.str();
     // JSON stands U+FFFD for what is no UTF-8, so it stays valid UTF-8.
     EXPECT_EQ(Run({"info", "--json", "gone\xFF.egg"}), kFailed);
     EXPECT_EQ(out_.str().substr(0, 25), "{\"file\":\"gone\\ufffd.egg\",") << out_.str();
@@ -306,19 +376,24 @@ TEST_F(EggToolTest, OutputThatCannotBeWrittenIsAFailure)
     EXPECT_NE(err_.str().find("hatchlex-egg: Unable to write the output"), std::string::npos) << err_.str();
 }
 
-// A name shown escaped or in wide letters is longer or shorter than its
-// bytes: the end of the work clears all of what was shown.
-TEST(ProgressLine, ClearsTheWholeLineItShowed)
+// A message while the progress shows starts a line of its own: the line is
+// cleared first, as it is at the end. (How it fits a terminal's width is
+// seen on a real one.)
+TEST(ProgressLine, IsClearedBeforeAMessage)
 {
     std::ostringstream err;
+    const std::string shown = "\rhatchlex-egg: writing \\x1B[2J.egg: 50 %";
+    const std::string cleared = "\r" + std::string(shown.size() - 1, ' ') + "\r";
     {
-        ProgressLine progress(err, true, "unpacking \x1B[2J\xE6\x97\xA5\xE6\x9C\xAC.egg");
+        ProgressLine progress(err, true, "writing \x1B[2J.egg");
         std::this_thread::sleep_for(std::chrono::milliseconds(1050));
         progress.Show(1, 2);
+        EXPECT_EQ(err.str(), shown);
+        PrintError(err, "Interrupted");
+        EXPECT_EQ(err.str(), shown + cleared + "hatchlex-egg: Interrupted\n");
+        progress.Show(1, 2);
     }
-    const std::string shown = "hatchlex-egg: unpacking \\x1B[2J\xE6\x97\xA5\xE6\x9C\xAC.egg: 50 %";
-    // 31 columns of ASCII before the two wide letters, and 10 after.
-    EXPECT_EQ(err.str(), "\r" + shown + "\r" + std::string(31 + 2 * 2 + 10, ' ') + "\r");
+    EXPECT_EQ(err.str(), shown + cleared + "hatchlex-egg: Interrupted\n" + shown + cleared);
 }
 
 TEST(EnglishSize, GivesTheNearestTenthOfTheLargestUnitTiesToEven)

@@ -2,6 +2,7 @@
 // class made by CoCreateInstance, an egg handed over as a stream of its
 // file, a thumbnail asked for. Every egg is drawn as the Linux thumbnailer
 // draws it; anything else gets E_FAIL, never a crash.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -98,6 +99,30 @@ protected:
         return thumbnail;
     }
 
+    // A sparse file of size bytes holding each piece at its offset: an egg
+    // past 4 GiB that costs no disk.
+    std::filesystem::path MakeSparse(const std::string& name, std::uint64_t size,
+                                     const std::vector<std::pair<std::uint64_t, std::string>>& pieces) const
+    {
+        const auto path = Path(name);
+        HANDLE file =
+            ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD ignored = 0;
+        ::DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &ignored, nullptr);
+        LARGE_INTEGER at{};
+        at.QuadPart = static_cast<LONGLONG>(size);
+        EXPECT_TRUE(::SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && ::SetEndOfFile(file));
+        for (const auto& [offset, bytes] : pieces) {
+            at.QuadPart = static_cast<LONGLONG>(offset);
+            DWORD written = 0;
+            EXPECT_TRUE(::SetFilePointerEx(file, at, nullptr, FILE_BEGIN)
+                        && ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+        }
+        ::CloseHandle(file);
+        EXPECT_EQ(std::filesystem::file_size(path), size);
+        return path;
+    }
+
     static Picture Pixels(HBITMAP bitmap)
     {
         DIBSECTION section{};
@@ -136,6 +161,44 @@ TEST_F(ThumbnailHandlerTest, AnythingButAWholeEggFailsQuietly)
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Draw(Make(name, bytes), 256).result, E_FAIL);
+    }
+}
+
+// Past 4 GiB, where a file stream under wine answers seeks modulo 4 GiB: a
+// whole egg whose mother takes 0xFFFFFFFF bytes is drawn; an egg with 4 GiB
+// of stray bytes after it is not, nor one whose father's size lies past
+// 4 GiB and says it is damaged, while the bytes 4 GiB before it would make
+// it whole.
+TEST_F(ThumbnailHandlerTest, EggsPast4GiBAreToldByTheirWholeSize)
+{
+    constexpr std::uint64_t k4GiB = std::uint64_t{1} << 32;
+    const std::string head = Egg(5).substr(0, 26);
+    // The father's size 4 GiB and 126 bytes in: 4 GiB before it lies the description.
+    constexpr std::uint32_t kDescription = 200;
+    constexpr std::uint32_t kMother = 0xFFFFFFFF - 103;
+    constexpr std::uint64_t father = 26 + kDescription + 4 + std::uint64_t{kMother};
+    const std::string fatherHead = head.substr(0, 18) + "dad." + Le32(kDescription) + std::string(kDescription, 'd');
+    struct Case {
+        std::string name;
+        std::uint64_t size;
+        std::vector<std::pair<std::uint64_t, std::string>> pieces;
+        HRESULT result;
+    };
+    const std::vector<Case> cases = {
+        {"whole.egg", 30 + std::uint64_t{0xFFFFFFFF}, {{0, head + Le32(0xFFFFFFFF) + "dna2"}}, S_OK},
+        {"3GiB.egg", 30 + std::uint64_t{0xC0000000}, {{0, head + Le32(0xC0000000) + "dna2"}}, S_OK},
+        {"stray.egg", Egg(5).size() + k4GiB, {{0, Egg(5)}}, E_FAIL},
+        {"father-past-4GiB.egg",
+         father + 12,
+         {{0, fatherHead + Le32(kMother) + "dna2"}, {father - k4GiB, Le32(8)}, {father, Le32(4) + "dna2"}},
+         E_FAIL},
+    };
+    for (const Case& egg : cases) {
+        SCOPED_TRACE(egg.name);
+        const Thumbnail thumbnail = Draw(MakeSparse(egg.name, egg.size, egg.pieces), 96);
+        EXPECT_EQ(thumbnail.result, egg.result);
+        EXPECT_EQ(thumbnail.picture, egg.result == S_OK ? EggThumbnail(5, 96) : Picture{});
+        std::filesystem::remove(Path(egg.name));
     }
 }
 

@@ -202,6 +202,25 @@ TEST_F(EggFaultsTest, AWriteRefusedAtAnyOffsetKeepsTheOldEgg)
 }
 #endif
 
+// The progress is asked after the head, after each genetics file's size and
+// bytes, and once more when the egg is durable; it says stop at one of these.
+TEST_F(EggFaultsTest, ACancelAtAnyStepKeepsTheOldEggAndWritesNoMore)
+{
+    const auto settings = Settings();
+    Make("out.egg", kOldEgg);
+    TakeFingerprints(settings);
+    for (int stopAt = 1; stopAt <= 6; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        int asked = 0;
+        const auto stopOnce = [&](std::uint64_t, std::uint64_t) { return ++asked != stopAt; };
+        EXPECT_EQ(WriteEggFile(
+                      settings, [](EggOutcome, const std::error_code&) {}, stopOnce),
+                  EggOutcome::Cancelled);
+        EXPECT_EQ(asked, stopAt);
+        ExpectNothingLost(settings, kOldEgg);
+    }
+}
+
 TEST_F(EggFaultsTest, AReportThatThrowsStillLeavesNothingBehind)
 {
     auto settings = Settings();

@@ -6,6 +6,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -113,7 +114,18 @@ TEST_F(EggFileTest, ReplacesALongerExistingFile)
 TEST_F(EggFileTest, CannotCreateLeavesNothing)
 {
     std::filesystem::create_directory(Path("taken.egg"));
-    for (const auto& output : {Path("missing/out.egg"), Path("taken.egg")}) {
+    std::vector<std::filesystem::path> outputs = {Path("missing/out.egg"), Path("taken.egg")};
+#ifndef _WIN32
+    // What is no regular file is never replaced: a pipe, a link that leads
+    // only to itself, and a device (as /dev/null, where root may make one).
+    ASSERT_EQ(::mkfifo(Path("pipe.egg").c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop.egg", Path("loop.egg"));
+    outputs.insert(outputs.end(), {Path("pipe.egg"), Path("loop.egg")});
+    const bool device = ::mknod(Path("device.egg").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (device)
+        outputs.push_back(Path("device.egg"));
+#endif
+    for (const auto& output : outputs) {
         SCOPED_TRACE(output.string());
         reported_.clear();
         EXPECT_EQ(Write({output, 0, 0, Make("abcd.gen", "dna2")}), EggOutcome::CannotCreate);
@@ -121,6 +133,13 @@ TEST_F(EggFileTest, CannotCreateLeavesNothing)
     }
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
     EXPECT_TRUE(std::filesystem::is_empty(Path("taken.egg")));
+#ifndef _WIN32
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(Path("pipe.egg"))));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("loop.egg")));
+    if (device) {
+        EXPECT_TRUE(std::filesystem::is_character_file(std::filesystem::symlink_status(Path("device.egg"))));
+    }
+#endif
 }
 
 TEST_F(EggFileTest, MissingGeneticsIsReportedWhileTheOldEggIsStillWhole)

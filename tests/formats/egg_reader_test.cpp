@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "formats/egg_file.h"
@@ -122,12 +123,24 @@ TEST_F(EggReaderTest, AnEggCutWhileItIsReadIsChangedNotDamaged)
             EXPECT_EQ(error.damage().kind, EggDamage::Kind::Changed) << error.what();
         }
     }
+    // A read that fails is told with the system's reason.
+    const EggBytesAt failing = [](std::uint64_t, std::span<std::byte>) -> std::size_t {
+        throw std::system_error(std::make_error_code(std::errc::io_error));
+    };
+    try {
+        ReadEggBytes(std::string_view(egg).substr(0, 7), egg.size() + father.size(), failing);
+        ADD_FAILURE() << "read whole";
+    } catch (const EggReadError& error) {
+        EXPECT_EQ(error.damage().kind, EggDamage::Kind::Unreadable) << error.what();
+        EXPECT_EQ(error.damage().reason, std::errc::io_error);
+    }
 }
 
 TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
 {
     const std::string head = "eggf" + Zeros(10) + "mom." + Zeros(4);
     const std::string named = "eggf" + Zeros(10) + "mom." + "dad.";
+    const std::uint32_t pastLongest = (1 << 20) + 1;  // a description's bytes, past any egg's
     using Kind = EggDamage::Kind;
     struct Case {
         std::string bytes;
@@ -140,11 +153,15 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
         {"eggf\x01\x02", {Kind::HeadCutShort, 6}},
         {head + Le32(5) + "abc", {Kind::DescriptionPastEnd, 5}},
         {head + Le32(0xFFFFFFFF), {Kind::DescriptionPastEnd, 0xFFFFFFFF}},
+        {head + Le32(pastLongest) + std::string(pastLongest, 'd') + Le32(4) + "dna2",
+         {Kind::DescriptionTooLong, pastLongest}},
         {head + Le32(0) + "dn", {Kind::NoMotherSize, 0}},
         {head + Le32(0) + Le32(9) + "dna2", {Kind::MotherPastEnd, 9}},
         {head + Le32(0) + Le32(0xFFFFFFFF) + "dna2", {Kind::MotherPastEnd, 0xFFFFFFFF}},
         {head + Le32(0) + Le32(4) + "dna2" + "xyz", {Kind::BytesAfterMother, 3}},
         {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2", {Kind::BytesAfterMother, 8}},
+        // Its first 16 KiB, read at once, make an egg by themselves; the byte after them does not.
+        {head + Le32(0) + Le32(16354) + "dna2" + std::string(16350, 'g') + "!", {Kind::BytesAfterMother, 1}},
         {named + Le32(0) + Le32(4) + "dna2", {Kind::FatherNotHeld, 0}},
         {named + Le32(0) + Le32(4) + "dna2" + "\x04", {Kind::FatherSizeCutShort, 0}},
         {named + Le32(0) + Le32(4) + "dna2" + Le32(5) + "dna2", {Kind::FatherPastEnd, 5}},
@@ -197,6 +214,8 @@ TEST_F(EggReaderTest, WhatTheWindowNeverWritesIsAWarning)
         {"eggf" + Zeros(9) + "\x01" + "mom." + Zeros(8) + tail, {Kind::ReservedNotZero}},
         {"eggf" + Zeros(10) + "mom." + Zeros(4) + Le32(101) + std::string(101, 'd') + tail,
          {Kind::LongDescription, 101}},
+        {"eggf" + Zeros(10) + "mom." + Zeros(4) + Le32(1 << 20) + std::string(1 << 20, 'd') + tail,
+         {Kind::LongDescription, 1 << 20}},
         {"eggf" + Zeros(10) + "mom." + Zeros(8) + Le32(3) + "DNA", {Kind::MotherNotGenetics}},
         {"eggf" + Zeros(10) + "mom." + "dad." + Zeros(4) + tail + Le32(0), {Kind::FatherNotGenetics}},
         {"eggf" + Zeros(10) + "mom." + Zeros(8) + tail + tail, {Kind::FatherUnnamed}},

@@ -69,6 +69,10 @@ TEST(EggDescriptionBytes, UsesTheGameCodePageAndCrLfLineBreaks)
         SCOPED_TRACE(c.utf8);
         EXPECT_EQ(EggDescriptionBytes(c.utf8), c.expected);
     }
+#ifndef _WIN32  // there the system's converter decides
+    // An overlong form of "A" is one bad character, never the letter.
+    EXPECT_EQ(EggDescriptionBytes("\xE0\x81\x81"), "?");
+#endif
 }
 
 TEST(CharactersEggCannotHold, NamesEachCharacterStoredAsQuestionMarkOnce)

@@ -74,6 +74,14 @@ TEST_F(GeneticsFileTest, TellsGeneticsFromEverythingElse)
         {"device", [](ScratchFolder&) { return std::filesystem::path("/dev/zero"); }, GeneticsCheck::Unreadable},
         {"empty device", [](ScratchFolder&) { return std::filesystem::path("/dev/null"); }, GeneticsCheck::Unreadable},
 #endif
+#ifdef _WIN32
+        {"device", [](ScratchFolder&) { return std::filesystem::path("NUL"); }, GeneticsCheck::Unreadable},
+#endif
+#ifdef __linux__
+        // A regular file whose every read fails (EIO): what cannot be read far enough is no genetics.
+        {"read fails", [](ScratchFolder&) { return std::filesystem::path("/proc/self/mem"); },
+         GeneticsCheck::NotGenetics},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -103,17 +111,26 @@ TEST_F(GeneticsFileTest, IdentifiesFilesByTheirFirstBytes)
 #ifndef _WIN32
         {"pipe", MakePipe("pipe.egg", "eggf"), FileKind::Unusable},
 #endif
+#ifdef __linux__
+        {"read fails", "/proc/self/mem", FileKind::Unusable, std::errc::io_error},
+#endif
+#ifdef _WIN32
+        {"device", "NUL", FileKind::Unusable},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         std::error_code why;
         EXPECT_EQ(IdentifyFile(c.path, why), c.expected);
         EXPECT_EQ(static_cast<bool>(why), c.expected == FileKind::Unusable);
-#ifndef _WIN32  // Windows' own codes there
-        if (c.why != std::errc{}) {
+#ifdef _WIN32  // Windows gives its own codes, but a folder is told as one
+        const bool sameCode = c.why == std::errc::is_a_directory;
+#else
+        const bool sameCode = c.why != std::errc{};
+#endif
+        if (sameCode) {
             EXPECT_EQ(why, c.why) << why.message();
         }
-#endif
     }
 }
 
@@ -143,6 +160,19 @@ TEST(HasExtension, ComparesTheNamesLastDotOnInAnyCase)
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
         EXPECT_EQ(HasExtension(path, ".gen"), expected);
+    }
+}
+
+TEST(EggNameFor, TakesTheMothersNameWithEggForGen)
+{
+    const std::vector<std::pair<std::u8string, std::u8string>> cases = {
+        {u8"/a/Rosa.gen", u8"Rosa.egg"},       {u8"/a/Rosa.GEN", u8"Rosa.egg"}, {u8"Rosa.gen.gen", u8"Rosa.gen.egg"},
+        {u8"/a/Rosa.txt", u8"Rosa.txt.egg"},   {u8"/a/Rosa", u8"Rosa.egg"},     {u8"/a.gen/Rosa", u8"Rosa.egg"},
+        {u8"/a/Rosé 中.gen", u8"Rosé 中.egg"}, {u8"/a/.gen", u8"egg.egg"},      {u8"/a/", u8"egg.egg"},
+    };
+    for (const auto& [mother, egg] : cases) {
+        const std::filesystem::path name = EggNameFor(std::filesystem::path(mother));
+        EXPECT_TRUE(name == std::filesystem::path(egg)) << name << " for " << std::filesystem::path(mother);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,10 @@ protected:
     void SetUp() override
     {
         static std::atomic<int> counter{0};
+        // The same tests may run at once from other builds on one machine.
+        static const std::string run = std::to_string(std::random_device()());
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "hatchlex-" + std::string(info->name()) + "-" + std::to_string(counter++);
+        std::string name = "hatchlex-" + std::string(info->name()) + "-" + run + "-" + std::to_string(counter++);
         std::replace(name.begin(), name.end(), '/', '_');
         folder_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(folder_);

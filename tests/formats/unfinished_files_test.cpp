@@ -11,6 +11,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -113,13 +114,17 @@ TEST_F(UnfinishedFilesTest, AWriteClearsWhatCrashedWritesLeftAndNothingElse)
     const auto linkTarget = MakeOld("linked.egg.hatchlex-unfinished-l1n2k3e4");
     std::filesystem::rename(linkTarget, Path("elsewhere"));
     std::filesystem::create_symlink(Path("elsewhere"), linkTarget);
+    const auto pipe = Path("pipe.egg.hatchlex-unfinished-p1p2p3p4");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::last_write_time(pipe, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 #endif
 
     EXPECT_EQ(WriteEggFile(Settings(), [](EggOutcome, const std::error_code&) {}), EggOutcome::Created);
 
     std::vector<std::string> expected = kept;
 #ifndef _WIN32
-    expected.insert(expected.end(), {"elsewhere", "linked.egg.hatchlex-unfinished-l1n2k3e4"});
+    expected.insert(expected.end(),
+                    {"elsewhere", "linked.egg.hatchlex-unfinished-l1n2k3e4", "pipe.egg.hatchlex-unfinished-p1p2p3p4"});
 #endif
     EXPECT_THAT(Names(), UnorderedElementsAreArray(expected));
 }

@@ -96,7 +96,21 @@ def module_files(modules, here):
     return files
 
 
-def used_by_scripts(scripts):
+def programs_of(builds):
+    """The names of the programs BUILDS make: a script that runs one runs the
+    project's own, never a file of the machine's of that name (an installed
+    Hatchlex among them)."""
+    names = set()
+    for build in builds:
+        for line in run("ninja", "-C", build, "-t", "targets", "all", check=False).splitlines():
+            output, _, rule = line.partition(": ")
+            if "EXECUTABLE_LINKER" in rule:
+                name = os.path.basename(output)
+                names |= {name, name.removesuffix(".exe")}
+    return names
+
+
+def used_by_scripts(scripts, own_programs):
     used = set()
     for script in scripts:
         with open(script, encoding="utf-8", errors="replace") as f:
@@ -113,7 +127,7 @@ def used_by_scripts(scripts):
             used.add(words[0])
             if words[0].endswith("/env"):
                 commands.add(words[1])
-        for command in commands:
+        for command in commands - own_programs:
             path = shutil.which(command)
             if path:
                 used.add(path)
@@ -159,7 +173,7 @@ def main():
     for folder in ("scripts", "tests", "fuzz"):
         for root, _, names in os.walk(os.path.join(top, folder)):
             scripts.update(os.path.join(root, n) for n in names if n.endswith((".sh", ".py")))
-    used |= used_by_scripts(scripts)
+    used |= used_by_scripts(scripts, programs_of(builds))
 
     missing = {}
     for path in sorted(used):

@@ -4,12 +4,13 @@
 # pages are there, the desktop knows the file types and thumbnails eggs
 # (tests/app/file_types.sh --installed), and hatchlex started with files
 # shows them, read back as a screen reader reads them. The package is removed again.
-#   debian_package.sh BUILD-FOLDER VERSION   (where cpack left hatchlex_VERSION_amd64.deb)
+#   debian_package.sh BUILD-FOLDER VERSION   (packed there as hatchlex_VERSION_amd64.deb)
 set -euo pipefail
-deb=$(realpath "$1/hatchlex_$2_amd64.deb")
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 [ "$(id -u)" -eq 0 ] || { echo "SKIPPED: installing a package needs root" >&2; exit 77; }
+(cd "$1" && cpack -G DEB >/dev/null)
+deb=$(realpath "$1/hatchlex_${version}_amd64.deb")
 dpkg-query -W -f='${Status}' hatchlex 2>/dev/null | grep -q 'install ok installed' &&
   { echo "FAILED: hatchlex is installed already; this test installs and removes its own" >&2; exit 1; }
 

@@ -35,6 +35,28 @@ printf 'PK\x03\x04 a Python egg' >python.egg
 "$thumbnailer" -s 128 python.egg python.png 2>err.txt && fail "a ZIP drawn as an egg"
 grep -q 'does not start with "eggf"' err.txt && [ ! -e python.png ] || fail "a ZIP: $(cat err.txt)"
 
+# Past 4 GiB, in sparse files: a whole egg whose mother takes 0xFFFFFFFF
+# bytes is drawn; an egg with 4 GiB of stray bytes after it is not.
+printf 'eggf\x00\x03\x00\x00\x00\x00\x00\x00\x00\x00mom.\x00\x00\x00\x00\x00\x00\x00\x00\xff\xff\xff\xffdna2' >whole.egg
+truncate -s $((30 + 0xFFFFFFFF)) whole.egg
+"$thumbnailer" -s 128 whole.egg whole.png && [ "$(png_size whole.png)" = 92x128 ] || fail "the whole egg past 4 GiB"
+cp egg.egg stray.egg
+truncate -s +4G stray.egg
+"$thumbnailer" -s 128 stray.egg stray.png 2>err.txt && fail "an egg with 4 GiB of stray bytes drawn"
+grep -q '4.0 GiB (4294967296 bytes) after the mother.s genetics belong to no field' err.txt && [ ! -e stray.png ] ||
+  fail "4 GiB of stray bytes: $(cat err.txt)"
+rm whole.egg stray.egg
+
+for answer in --help --version; do
+  "$thumbnailer" "$answer" >/dev/full 2>err.txt && fail "$answer to a full device"
+  grep -qx 'hatchlex-thumbnailer: Unable to write the output: No space left on device' err.txt || fail "$answer: $(cat err.txt)"
+done
+
+# A name reaches standard error escaped, whatever bytes it holds.
+printf 'eggf' >$'\e[2J\xff.egg'
+"$thumbnailer" -s 128 $'\e[2J\xff.egg' cut.png 2>err.txt && fail "a cut egg drawn"
+! grep -q $'\e' err.txt && grep -qF '\x1B[2J\xFF.egg: ' err.txt || fail "a name with an escape: $(cat -v err.txt)"
+
 # A disk that fills as the PNG is written: a failure, and the old thumbnail kept.
 printf 'old thumbnail' >full.png
 (ulimit -f 1; exec "$thumbnailer" -s 256 egg.egg full.png) 2>err.txt && fail "a full disk went unnoticed"

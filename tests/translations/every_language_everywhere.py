@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Every language a translations/hatchlex_*.ts gives is spoken wherever the
 program's words are written by hand: the desktop entry, the file types, the
-metainfo and the installer's strings. (The windows, the page and the
+metainfo, the installer's strings and the Windows ZIP's read-me. (The windows, the page and the
 installer's language list find the languages from the .ts files themselves.)
 
     every_language_everywhere.py TOP
@@ -30,6 +30,7 @@ def missing_in(top, code, names):
               for key in ("GenericName", "Comment", "Keywords")}
     checks["both file types' comments"] = mime.count(f'<comment xml:lang="{code}">') == 2
     checks["the metainfo's summary"] = f'<summary xml:lang="{code}">' in metainfo
+    checks["the Windows ZIP's read-me"] = (resources / "windows" / "readme" / f"{code}.txt").is_file()
     for name in sorted(set(re.findall(r"^LangString (\w+) ", installer, re.MULTILINE))):
         checks[f"the installer's {name}"] = re.search(
             rf"^LangString {name} \$\{{LANG_{names.get(code, '?').upper()}\}} ", installer, re.MULTILINE)

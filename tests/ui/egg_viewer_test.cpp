@@ -16,6 +16,7 @@
 #include "ui/egg_picture_images.h"
 #include "ui/egg_viewer.h"
 #include "ui/messages.h"
+#include "formats/unpacking_marker.h"
 
 namespace hatchlex::testing {
 namespace {
@@ -219,6 +220,61 @@ private slots:
         QCOMPARE(egg.Read(QStringLiteral("out/mother.gen")), QByteArray("dna2other"));
         QVERIFY(!QFile::exists(egg.folder.filePath(QStringLiteral("out/father.gen"))));
     }
+
+    // Genetics alone replaced, head and sizes as they were: the egg is shown
+    // again before anything of it is written.
+    void anEggWhoseGeneticsAloneChangedIsShownAgainBeforeItIsUnpacked()
+    {
+        ViewedEgg egg(Egg(0, 0, Zeros(8), "", "dna2mother", "dna2dad"));
+        egg.Replace(Egg(0, 0, Zeros(8), "", "dna2MOTHER", "dna2dad"));
+        const QString folder = QDir::toNativeSeparators(egg.folder.filePath(QStringLiteral("out")));
+        QDir().mkdir(folder);
+        egg.dialogs.NextFile(folder);
+        egg.Unpack().click();
+        QCOMPARE(egg.dialogs.shown, std::vector<Message>{unpackFailedMessage(QStringLiteral(
+                                        "The egg changed after it was shown; it is shown again as it is now."))});
+        QVERIFY(QDir(folder).isEmpty());
+        QVERIFY(QTest::qWaitFor([&egg] { return egg.Unpack().isEnabled(); }));
+        egg.dialogs.shown.clear();
+        egg.dialogs.NextFile(folder);
+        egg.Unpack().click();
+        QCOMPARE(egg.Read(QStringLiteral("out/mother.gen")), QByteArray("dna2MOTHER"));
+    }
+
+    // Another unpack holds the folder's marker: nothing is written, and the
+    // message says why, with no question first.
+    void anUnpackIntoAFolderUnderWayIsRefused()
+    {
+        ViewedEgg egg(Egg(0, 0, Zeros(8), "", "dna2mother", ""));
+        const QString folder = QDir::toNativeSeparators(egg.folder.filePath(QStringLiteral("out")));
+        QDir().mkdir(folder);
+        const UnpackingMarker underWay(std::filesystem::path(folder.toStdWString()) / kUnpackingMarkerName, false);
+        QCOMPARE(underWay.state(), UnpackingMarker::State::Made);
+        egg.dialogs.NextFile(folder);
+        egg.Unpack().click();
+        QCOMPARE(egg.dialogs.shown,
+                 std::vector<Message>{unpackFailedMessage(
+                     QStringLiteral("Another unpack into the folder \"%1\" is under way.").arg(folder))});
+        QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{kUnpackingMarkerName});
+    }
+
+#ifndef _WIN32
+    // A folder chosen through a loop of links: no question whether to
+    // replace what is there, but the system's reason.
+    void aFolderWhoseNamesCannotBeLookedUpIsToldAsSuch()
+    {
+        ViewedEgg egg(Egg(0, 0, Zeros(8), "", "dna2mother", ""));
+        const QString loop = egg.folder.filePath(QStringLiteral("loop"));
+        QVERIFY(QFile::link(loop, loop));
+        egg.dialogs.NextFile(loop);
+        egg.Unpack().click();
+        QCOMPARE(egg.dialogs.shown,
+                 std::vector<Message>{unpackFailedMessage(
+                     QStringLiteral("Unable to look up the file \"%1/mother.gen\": Too many levels of symbolic links")
+                         .arg(loop))});
+    }
+#endif
 
     void anUnpackThatCannotBeWrittenSaysSoAndLeavesNothing()
     {

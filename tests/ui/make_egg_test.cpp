@@ -262,25 +262,31 @@ private slots:
         QCOMPARE(generalErrorMessage(error).text, shown);
     }
 
-    void theSaveDialogOpensWhereTheLastEggWentWithItsNameReadyToBeReplaced()
+    void theSaveDialogOffersTheMothersNameFirstThenStartsAtTheLastEgg()
     {
         ReadyWindow f;
         const auto shownAt = [&f] {
             const QFileDialog& dialog = *f.dialogs.lastFileDialog;
             return std::pair(dialog.directory().absolutePath(), dialog.selectedFiles().value(0));
         };
-        // The first egg is offered a place beside its mother, with no name.
-        f.MakeEgg(QStringLiteral("out/egg1.egg"));  // a folder that is not there yet: nothing is written
         const QString folder = QFileInfo(f.Path(QStringLiteral("moms.gen"))).absolutePath();
-        QCOMPARE(shownAt().first, folder);
-        QCOMPARE(QFileInfo(shownAt().second).absoluteFilePath(), folder);  // the folder alone
+        f.controls.makeEggButton->click();  // cancelled
+        QCOMPARE(shownAt(), std::pair(folder, folder + QStringLiteral("/moms.egg")));
+        QCOMPARE(f.dialogs.lastFileDialog->windowTitle(), QStringLiteral("Save Egg As"));
+
+        // A cancel chose no egg: the next dialog offers the newest mother's name, beside her.
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("parents")));
+        f.controls.motherFile->setText(f.Make(QStringLiteral("parents/Rosa.GEN"), kMother));
+        f.WaitForFileChecks();
+        f.MakeEgg(QStringLiteral("out/egg1.egg"));  // a folder that is not there yet: nothing is written
+        QCOMPARE(shownAt(),
+                 std::pair(folder + QStringLiteral("/parents"), folder + QStringLiteral("/parents/Rosa.egg")));
 
         QVERIFY(QDir(folder).mkdir(QStringLiteral("out")));
         f.MakeEgg(QStringLiteral("out/egg1.egg"));
         // The next one starts beside it, so a name typed over the old one lands there too.
         f.MakeEgg(QStringLiteral("out/egg2.egg"));
-        QCOMPARE(shownAt().first, folder + QStringLiteral("/out"));
-        QCOMPARE(QFileInfo(shownAt().second).fileName(), QStringLiteral("egg1.egg"));
+        QCOMPARE(shownAt(), std::pair(folder + QStringLiteral("/out"), folder + QStringLiteral("/out/egg1.egg")));
     }
 
     void cancellingTheSaveDialogWritesNothing()

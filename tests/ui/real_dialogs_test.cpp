@@ -8,16 +8,23 @@
 #include <QAbstractFileIconProvider>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include "ui/egg_viewer.h"
 #include "ui/messages.h"
 #include "tests/ui/window_fixture.h"
 
 namespace hatchlex::testing {
 namespace {
 
-// Acts on the next modal window other than `current` once it is up.
-void OnNextModal(std::function<void(QWidget*)> act, QWidget* current = nullptr)
+// Acts on the next modal window other than `current` once it is up; until
+// then, deleting what this returns calls it off.
+QPointer<QTimer> OnNextModal(std::function<void(QWidget*)> act, QWidget* current = nullptr)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
@@ -30,6 +37,7 @@ void OnNextModal(std::function<void(QWidget*)> act, QWidget* current = nullptr)
         act(modal);
     });
     timer->start();
+    return timer;
 }
 
 // Types a file name into the dialog as the user would.
@@ -183,6 +191,100 @@ private slots:
         QTest::mouseClick(f.controls.fatherWanted, Qt::LeftButton);
         QVERIFY(f.controls.fatherWanted->isChecked());
     }
+
+    // Typed while another window holds the activation, as the name box's
+    // completer takes it for a moment: Qt's own dialog then selects each
+    // folder the path names on the way and writes them all into the name
+    // box. The folder typed is the one chosen all the same.
+    void aFolderTypedWithoutTheActivationIsTheOneChosen()
+    {
+        QTemporaryDir top;
+        const QString typed = QDir(top.path()).filePath(QStringLiteral("shown/a/b"));
+        QVERIFY(QDir().mkpath(typed));
+        const std::unique_ptr<QFileDialog> dialog(
+            makeFolderDialog(nullptr, QStringLiteral("Unpack"), QDir(top.path()).filePath(QStringLiteral("shown"))));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(name, typed, Qt::NoModifier, 20);
+        QString refusal;
+        const QPointer<QTimer> refused = OnNextModal(
+            [&](QWidget* box) {
+                refusal = qobject_cast<QMessageBox*>(box)->text();
+                box->close();
+            },
+            dialog.get());
+        QTest::keyClick(name, Qt::Key_Return);
+        delete refused.data();
+        QCOMPARE(refusal, QString());
+        QCOMPARE(dialog->result(), static_cast<int>(QDialog::Accepted));
+        QCOMPARE(dialog->selectedFiles(), QStringList{typed});
+    }
+
+    void aNameBoxNamingSeveralFoldersIsRefusedInTheDialog()
+    {
+        QTemporaryDir top;
+        QVERIFY(QDir(top.path()).mkpath(QStringLiteral("a")) && QDir(top.path()).mkpath(QStringLiteral("b")));
+        const std::unique_ptr<QFileDialog> dialog(makeFolderDialog(nullptr, QStringLiteral("Unpack"), top.path()));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        TypeFileName(*dialog, QStringLiteral("\"a\" \"b\""));
+        QString refusal;
+        OnNextModal(
+            [&](QWidget* box) {
+                refusal = qobject_cast<QMessageBox*>(box)->text();
+                qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+            },
+            dialog.get());
+        static_cast<QDialog*>(dialog.get())->accept();  // as the dialog's own button does
+        QVERIFY(dialog->isVisible());                   // still choosing
+        QCOMPARE(refusal, QStringLiteral("Choose one folder: \"\"a\" \"b\"\" names more than one."));
+    }
+
+#ifndef _WIN32
+    // The viewer's Unpack dialog, a folder path typed by the X server's
+    // keyboard as fast as it goes and Return at once, round after round:
+    // the genetics go into the folder typed, and the message names it.
+    void theUnpackDialogsTypedFolderIsWhereTheGeneticsGo()
+    {
+        if (!qEnvironmentVariableIsSet("HATCHLEX_ON_DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("Typing needs a display of its own and xdotool (tests/on_display.sh)");
+        QTemporaryDir top;
+        const QString egg = QDir(top.path()).filePath(QStringLiteral("shown/pair.egg"));
+        QVERIFY(QDir().mkpath(QFileInfo(egg).path()));
+        QFile file(egg);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("eggf", 4) + QByteArray(22, '\0') + QByteArray("\x04\0\0\0dna2", 8));
+        file.close();
+        for (int round = 0; round < 30; ++round) {
+            const QString typed = QDir(top.path()).filePath(QStringLiteral("typed%1/a/b").arg(round));
+            QVERIFY(QDir().mkpath(typed));
+            EggViewer viewer(egg);
+            viewer.show();
+            auto* unpack = viewer.findChild<QPushButton*>(QStringLiteral("unpackButton"));
+            QVERIFY(QTest::qWaitFor([unpack] { return unpack->isEnabled(); }));
+            QString told;
+            OnNextModal([&](QWidget* dialog) {
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QProcess::startDetached(QStringLiteral("sh"),
+                                        {QStringLiteral("-c"),
+                                         QStringLiteral("xdotool type --delay 0 \"$0\" && xdotool key Return"), typed});
+                OnNextModal(
+                    [&](QWidget* box) {
+                        told = qobject_cast<QMessageBox*>(box)->text();
+                        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+                    },
+                    dialog);
+            });
+            unpack->click();
+            QVERIFY2(QFile::exists(typed + QStringLiteral("/mother.gen")), qPrintable(told));
+            QCOMPARE(told, unpackedMessage(typed, false).text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        }
+    }
+#endif
 };
 
 }  // namespace hatchlex::testing

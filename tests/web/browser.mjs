@@ -5,16 +5,28 @@
 // the browser's own rules, such as Chromium's question before a second
 // download that no click started.
 import puppeteer from "puppeteer-core";
+import { readdirSync } from "node:fs";
 import { mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serveSite } from "./site_server.mjs";
 
+// The address of the site's file that its build named NAME.HASH.EXTENSION.
+export function named(site, name) {
+  const [, folder, stem, extension] = name.match(/^(?:(.*)\/)?([^/]+)(\.[^.]+)$/);
+  const found = readdirSync(join(site, folder ?? "")).find((file) => file.startsWith(`${stem}.`)
+    && file.endsWith(extension) && /^[0-9a-f]{16}$/.test(file.slice(stem.length + 1, -extension.length)));
+  return folder ? `${folder}/${found}` : found;
+}
+
 // With storage: false, the browser keeps no data for any site, as a player
 // who blocks it has it: Chromium blocks cookies and storage, Firefox has
 // DOM storage off. With serviceWorkers: false, Firefox has them off.
-export async function openSite(site, { storage = true, serviceWorkers = true } = {}) {
-  const { server, address } = await serveSite(site);
+// With quota (bytes), the browser lets the site keep no more than that;
+// with host, the site is served by host(site) rather than site_server.mjs.
+export async function openSite(site, { storage = true, serviceWorkers = true, quota, host = serveSite } = {}) {
+  const served = await host(site);
+  const { server, address } = served;
   const downloads = await mkdtemp(join(tmpdir(), "hatchlex-downloads-"));
   const firefox = process.env.HATCHLEX_BROWSER === "firefox";
   const profile = await mkdtemp(join(tmpdir(), "hatchlex-profile-"));
@@ -41,6 +53,8 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
       "browser.download.alwaysOpenPanel": false,
       ...(storage ? {} : { "dom.storage.enabled": false }),
       ...(serviceWorkers ? {} : { "dom.serviceWorkers.enabled": false }),
+      // In KiB: below 10 MiB, a site may keep all of it.
+      ...(quota === undefined ? {} : { "dom.quotaManager.temporaryStorage.fixedLimit": Math.ceil(quota / 1024) }),
     },
   });
   const requests = [];
@@ -50,8 +64,16 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
   page.on("request", (request) => requests.push(request.url()));
   page.on("pageerror", (error) => failures.push(error.message));
   page.on("console", (message) => { if (message.type() === "error") failures.push(message.text()); });
+  if (quota !== undefined && !firefox) {
+    await (await page.createCDPSession()).send("Storage.overrideQuotaForOrigin", { origin: address.slice(0, -1),
+      quotaSize: quota });
+  }
   return {
     page, address, requests, failures, downloads,
+    // From now on the host answers each file as fault(its path) says (site_server.mjs).
+    hostFails(fault) {
+      served.fault = fault;
+    },
     // Loads the page speaking language. Headless, the browser's pickers
     // close at once: without pickers the page downloads, as where a browser
     // has none; with them, the pickers hand over the page's private storage.
@@ -77,16 +99,19 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
       await page.goto(address);
       await page.waitForSelector("body[data-ready=true]");
     },
-    // The page's worker, started and asked on its own.
-    askWorker: (task, input = {}) => page.evaluate((name, given) => new Promise((resolve, reject) => {
-      const worker = new Worker("worker.js", { type: "module" });
-      worker.onmessage = ({ data }) => {
-        worker.terminate();
-        if (data.failure === undefined) resolve(data.output);
-        else reject(new Error(data.failure));
-      };
-      worker.postMessage({ id: 0, task: name, input: given });
-    }), task, input),
+    // The page's worker, started and asked on its own, as the page starts it.
+    askWorker: (task, input = {}) => page.evaluate(async (script, logic, name, given) => {
+      const worker = new Worker(script, { type: "module" });
+      worker.postMessage({ logic: await WebAssembly.compileStreaming(fetch(logic)) });
+      return new Promise((resolve, reject) => {
+        worker.onmessage = ({ data }) => {
+          worker.terminate();
+          if (data.failure === undefined) resolve(data.output);
+          else reject(new Error(data.failure));
+        };
+        worker.postMessage({ id: 0, task: name, input: given });
+      });
+    }, named(site, "worker.js"), named(site, "egg_logic.wasm"), task, input),
     // What the page saved through a picker.
     async stored(name) {
       // As base 64: a long array of numbers takes Firefox's driver many seconds.
@@ -98,6 +123,17 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
         return btoa(text);
       }, name), "base64");
     },
+    // Empties the folder the pickers hand over.
+    emptyFolder: () => page.evaluate(async () => {
+      const folder = await navigator.storage.getDirectory();
+      for await (const name of folder.keys()) await folder.removeEntry(name, { recursive: true });
+    }),
+    // Every name in the folder the picker hands over, unfinished files too, in order.
+    storedNames: () => page.evaluate(async () => {
+      const names = [];
+      for await (const name of (await navigator.storage.getDirectory()).keys()) names.push(name);
+      return names.sort();
+    }),
     // Waits for the one file a download brings, and takes it out of the folder.
     async downloaded(name) {
       for (let tries = 0; tries < 200; tries++) {
@@ -121,6 +157,7 @@ export async function openSite(site, { storage = true, serviceWorkers = true } =
     },
     async close() {
       await browser.close();
+      server.closeAllConnections();
       server.close();
       await rm(downloads, { recursive: true, force: true });
       await rm(profile, { recursive: true, force: true });

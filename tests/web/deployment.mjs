@@ -1,12 +1,17 @@
-// A site deployed a day ago, and version B of it deployed over it, as the
-// site's build would make B: a changed page, style, script and German words,
-// each file that loads another naming its new address, and the service
-// worker with B's fingerprint and B's digest of each changed file. A host
-// may take B's files one at a time: upload() writes the ones named.
-import { createHash } from "node:crypto";
-import { cpSync, readdirSync, readFileSync, utimesSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+// A site deployed a day ago, and version B of it deployed over it, made by
+// the site's own build from A's sources changed: the page, its style, its
+// script and the German words. A host may take B's files one at a time, in
+// the order a plain copy or rsync writes them (by name, so index.html
+// first): upload() writes the ones named.
+//   HATCHLEX_SITE is A, built; HATCHLEX_EGG_LOGIC the egg logic it was built from.
+import { execFileSync } from "node:child_process";
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, utimesSync,
+  writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, relative } from "node:path";
 import { files } from "./fixtures.mjs";
+
+const top = new URL("../..", import.meta.url).pathname;
 
 export function deploy(site, name) {
   const deployed = join(files, name);
@@ -17,47 +22,68 @@ export function deploy(site, name) {
   return deployed;
 }
 
-const digest = (text) => createHash("sha256").update(text).digest("hex");
+const edits = [
+  ["web/site/index.html", (page) => page.replace('<html lang="en">', '<html lang="en" data-version="B">')],
+  ["web/site/style.css", (sheet) => `${sheet}\n:root { --version: B; }\n`],
+  ["web/site/page/main.js", (script) => `${script}\ndocument.documentElement.dataset.script = "B";\n`],
+  ["translations/hatchlex_de.ts", (words) => words.replace("<translation>Sprache</translation>",
+    "<translation>Sprache B</translation>")],
+];
 
-// B's files by name, made from A's as deployed.
+let built = null;
+
+// B's files that A's deployment lacks or holds otherwise, by name in the
+// order they are uploaded, and the name of B's cache in the browser.
 export function versionB(deployed) {
-  const read = (name) => readFileSync(join(deployed, name), "utf8");
-  const [, version] = read("sw.js").match(/hatchlex-([0-9a-f]+)/);
-  const made = {};
-  const change = (name, edit) => {
-    made[name] = edit(read(name));
-    return `${name}?v=${digest(made[name]).slice(0, 16)}`;
-  };
-  const words = change("texts/de.json", (texts) => texts.replace('"Sprache"', '"Sprache B"'));
-  const script = change("page/main.js", (page) => `${page.replace(/texts\/de\.json\?v=[0-9a-f]+/, words)}\n`
-    + 'document.documentElement.dataset.script = "B";\n');
-  const style = change("style.css", (sheet) => `${sheet}\n:root { --version: B; }\n`);
-  change("index.html", (page) => page.replace('<html lang="en">', '<html lang="en" data-version="B">')
-    .replace(/style\.css\?v=[0-9a-f]+/, style).replace(/page\/main\.js\?v=[0-9a-f]+/, script));
-  let worker = read("sw.js").replaceAll(version, `${version}b`);
-  // The index twice: as itself, and as the folder a host serves it for.
-  for (const name of Object.keys(made)) worker = worker.replaceAll(digest(read(name)), digest(made[name]));
-  return { "sw.js": worker, ...made };
+  if (!built) {
+    const scratch = mkdtempSync(join(tmpdir(), "hatchlex-version-b-"));
+    for (const name of ["web", "translations"]) cpSync(join(top, name), join(scratch, name), { recursive: true });
+    for (const name of ["resources", "formats", "node_modules"]) symlinkSync(join(top, name), join(scratch, name));
+    for (const [name, edit] of edits) {
+      const text = readFileSync(join(scratch, name), "utf8");
+      const changed = edit(text);
+      if (changed === text) throw new Error(`version B's change to ${name} no longer applies`);
+      writeFileSync(join(scratch, name), changed);
+    }
+    execFileSync("/usr/bin/python3", [join(scratch, "web/assemble_site.py"), scratch, process.env.HATCHLEX_EGG_LOGIC,
+      join(scratch, "site")]);
+    const site = join(scratch, "site");
+    built = Object.fromEntries(readdirSync(site, { recursive: true, withFileTypes: true })
+      .filter((entry) => entry.isFile()).map((entry) => join(entry.parentPath, entry.name))
+      .map((path) => [relative(site, path), readFileSync(path)]));
+    rmSync(scratch, { recursive: true });
+  }
+  const made = Object.fromEntries(Object.entries(built).filter(([name, bytes]) =>
+    !existsSync(join(deployed, name)) || !readFileSync(join(deployed, name)).equals(bytes)).sort());
+  const [cache] = made["sw.js"].toString().match(/hatchlex-[0-9a-f]+/);
+  return { made, cache };
 }
 
 export function upload(deployed, made, names = Object.keys(made)) {
   const later = new Date(Date.now() + 60_000);
   for (const name of names) {
+    mkdirSync(dirname(join(deployed, name)), { recursive: true });
     writeFileSync(join(deployed, name), made[name]);
     utimesSync(join(deployed, name), later, later);
   }
 }
 
-export const deployVersionB = (deployed) => upload(deployed, versionB(deployed));
+// B uploaded whole; its cache's name.
+export function deployVersionB(deployed) {
+  const { made, cache } = versionB(deployed);
+  upload(deployed, made);
+  return cache;
+}
 
-// In the page: the version of the page's own file, of its style and of its script.
-export const versionsShown = () => [document.documentElement.dataset.version ?? "A",
-  getComputedStyle(document.documentElement).getPropertyValue("--version").trim() || "A",
-  document.documentElement.dataset.script ?? "A"];
+// In the page: the version of the page's own file, of its style and of its
+// script; "not arrived" where the page says its files did not all arrive.
+export const versionsShown = () => (document.getElementById("not-arrived")?.hidden === false ? "not arrived"
+  : [document.documentElement.dataset.version ?? "A",
+    getComputedStyle(document.documentElement).getPropertyValue("--version").trim() || "A",
+    document.documentElement.dataset.script ?? "A"]);
 
-// In the page: whether version B is installed whole and waits to take over.
-export const versionBKept = async () => {
+// In the page: whether version B, of the cache named, is installed whole and waits to take over.
+export const versionBKept = async (cache) => {
   const registration = await navigator.serviceWorker.getRegistration();
-  return Boolean(registration?.waiting) && !registration.installing
-    && (await caches.keys()).some((name) => name.endsWith("b"));
+  return Boolean(registration?.waiting) && !registration.installing && (await caches.keys()).includes(cache);
 };

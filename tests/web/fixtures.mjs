@@ -40,6 +40,19 @@ export function commandLineEgg({ mother, father = null, gender = 0, picture = 0,
   return readFileSync(output);
 }
 
+// Drops the page's files of those indexes (of window.given) on its heading,
+// away from the fields.
+export async function dropOnHeading(page, ...indexes) {
+  await page.evaluate((picked) => {
+    const dropped = new DataTransfer();
+    for (const index of picked) dropped.items.add(window.given[index]);
+    for (const type of ["dragover", "drop"]) {
+      document.querySelector("h1").dispatchEvent(new DragEvent(type, { dataTransfer: dropped, bubbles: true,
+        cancelable: true }));
+    }
+  }, indexes);
+}
+
 // Files made inside the page, as a drop or a chooser hands them over.
 // list: [name, bytes] pairs; the page gets them as window.given, an array.
 export async function giveFiles(page, list) {

@@ -6,9 +6,9 @@
 //                               HATCHLEX_BROWSER=firefox for Firefox
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { cpSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { openSite } from "./browser.mjs";
 import { commandLineEgg as madeByCommandLine, eggBytes, files, genetics } from "./fixtures.mjs";
 
@@ -77,56 +77,130 @@ test("the description keeps to 100 characters as the egg counts them, and names 
   assert.match(await it.page.$eval("#description-lost", (p) => (p.hidden ? "" : p.textContent)), /☃/);
 });
 
-test("Make Egg waits, saying why, until both files are genetics", async () => {
+test("Make Egg waits, saying why, until both files are genetics; a file refused is not taken", async () => {
   await it.load();
-  const why = () => it.page.$eval("#why-waiting", (p) => p.textContent);
-  assert.equal(await why(), "Choose a mother genetics file.");
+  const fixed = join(files, "fixed.gen");
+  writeFileSync(fixed, "not yet");
+  const text = (id) => it.page.$eval(`#${id}`, (element) => element.textContent);
+  assert.equal(await text("why-waiting"), "Choose a mother genetics file.");
   await (await it.page.$("#mother")).uploadFile(notGenetics);
-  await it.page.waitForFunction(() => /dna2/.test(document.getElementById("why-waiting").textContent));
+  await it.page.waitForFunction(() => /dna2/.test(document.getElementById("mother-answer").textContent));
+  assert.match(await text("mother-answer"), /^notes\.gen: The mother file is not a Vivlings 2 genetics file/);
+  assert.deepEqual([await text("mother-name"), await text("why-waiting")], ["[None]", "Choose a mother genetics file."]);
   assert.ok(await it.page.$("#make-egg[disabled]"));
   await (await it.page.$("#mother")).uploadFile(mother);
+  await it.page.waitForSelector("#make-egg:not([disabled])");
+  assert.equal(await text("mother-answer"), "");
+  // Refused, a file leaves the one taken before, as on the desktop.
+  await (await it.page.$("#mother")).uploadFile(fixed);
+  await it.page.waitForFunction(() => /dna2/.test(document.getElementById("mother-answer").textContent));
+  assert.equal(await text("mother-name"), "Mömmy.gen");
+  assert.ok(await it.page.$("#make-egg:not([disabled])"));
   await it.page.click("#father-wanted");
-  assert.equal(await why(), "Choose a father genetics file, or untick Father file.");
+  assert.equal(await text("why-waiting"), "Choose a father genetics file, or untick Father file.");
   assert.ok(await it.page.$("#make-egg[disabled]"));
+  // Unticked, the father is given up, as on the desktop.
+  await (await it.page.$("#father")).uploadFile(father);
+  await it.page.waitForSelector("#make-egg:not([disabled])");
+  await it.page.click("#father-wanted");
+  await it.page.click("#father-wanted");
+  assert.equal(await text("father-name"), "[None]");
+  // The same file chosen again, now genetics, is taken.
+  writeFileSync(fixed, "dna2 now");
+  await (await it.page.$("#mother")).uploadFile(fixed);
+  await it.page.waitForFunction(() => document.getElementById("mother-name").textContent === "fixed.gen");
 });
 
-test("through the browser's pickers, the egg and its unpacked genetics are written whole, asking before replacing", async () => {
+test("through the browser's pickers, the egg and its unpacked genetics are written whole", async () => {
   await it.load("en", { pickers: true });
   // The picker names the egg: the page's own name field is not shown.
   assert.equal(await it.page.$eval("#egg-name-row", (row) => getComputedStyle(row).display), "none");
   await chooseFiles(it.page, { withFather: true });
   await it.page.click("#make-egg");
-  await it.page.waitForFunction(() => /saved as Mömmy\.egg/.test(document.getElementById("messages").textContent));
+  await it.page.waitForFunction(() => /saved as Mömmy\.egg/.test(document.getElementById("make-answer").textContent));
   const made = await it.stored("Mömmy.egg");
   assert.deepEqual(made, commandLineEgg({ withFather: true, gender: 0, picture: 0, description: "" },
     join(files, "picked.egg")));
   await (await it.page.$("#egg")).uploadFile(join(files, "picked.egg"));
   await it.page.waitForSelector("#unpack:not([disabled])");
-  const questions = [];
-  const answer = (dialog) => { questions.push(dialog.message()); return questions.length === 1 ? dialog.dismiss() : dialog.accept(); };
-  it.page.on("dialog", answer);
   await it.page.click("#unpack");
-  await it.page.waitForFunction(() => /mother\.gen and father\.gen/.test(document.getElementById("messages").textContent));
-  assert.deepEqual(questions, []);
+  // Into a folder without genetics, nothing is asked.
+  await it.page.waitForFunction(() => /^picked\.egg: .*mother\.gen and father\.gen\.$/.test(
+    document.getElementById("unpack-answer").textContent));
   assert.deepEqual(await it.stored("mother.gen"), readFileSync(mother));
   assert.deepEqual(await it.stored("father.gen"), readFileSync(father));
-  await it.page.$eval("#messages", (region) => region.replaceChildren());
-  await it.page.click("#unpack");  // declined: nothing is written, nothing said
-  // One unpack at a time: a click while the declined one ends is not another.
-  await it.page.waitForSelector("#unpack:not([aria-disabled])");
-  await it.page.click("#unpack");
-  await it.page.waitForFunction(() => /mother\.gen and father\.gen/.test(document.getElementById("messages").textContent));
-  it.page.off("dialog", answer);
-  assert.equal(questions.length, 2);
-  assert.match(questions[0], /already holds a mother\.gen or father\.gen/);
 });
 
+// The replace question as the keyboard and a screen reader have it: who has
+// the focus, the question's name as axe computes it, and what axe finds.
+const replaceQuestion = () => it.page.evaluate(() => {
+  const question = document.getElementById("replace-question");
+  window.axe.setup();
+  const name = window.axe.commons.text.accessibleText(question);
+  window.axe.teardown();
+  return { open: question.open, focused: document.activeElement.id, name };
+});
+
+// The keys a player presses, in turn: Escape after a Yes is still No.
+const answering = {
+  enter: async () => it.page.keyboard.press("Enter"),
+  yes: async () => {
+    await it.page.keyboard.down("Shift");
+    await it.page.keyboard.press("Tab");
+    await it.page.keyboard.up("Shift");
+    assert.equal((await replaceQuestion()).focused, "replace-yes");
+    await it.page.keyboard.press("Enter");
+  },
+  escape: async () => it.page.keyboard.press("Escape"),
+};
+
+test("the replace question is the page's own, in its language, for the keyboard alone: No unless the player says Yes", async () => {
+  await it.load("de", { pickers: true });
+  const egg = join(files, "replacing.egg");
+  commandLineEgg({ withFather: false, gender: 1, picture: 2, description: "" }, egg);
+  await it.emptyFolder();
+  await it.page.evaluate(async () => {
+    const folder = await navigator.storage.getDirectory();
+    const writable = await (await folder.getFileHandle("mother.gen", { create: true })).createWritable();
+    await writable.write("dna2 kept");
+    await writable.close();
+  });
+  await (await it.page.$("#egg")).uploadFile(egg);
+  await it.page.waitForSelector("#unpack:not([disabled])");
+  const unpackAnswer = () => it.page.$eval("#unpack-answer", (box) => box.textContent);
+  let held = Buffer.from("dna2 kept");
+  for (const [answer, press] of Object.entries(answering)) {
+    const replaced = answer === "yes";
+    if (replaced) held = readFileSync(mother);
+    await it.page.waitForSelector("#unpack:not([aria-disabled])");
+    await it.page.$eval("#unpack-answer", (box) => box.replaceChildren());
+    await it.page.focus("#unpack");
+    await it.page.keyboard.press("Enter");
+    await it.page.waitForSelector("#replace-question[open]");
+    assert.deepEqual(await axeViolations(it.page), [], "the question open");
+    const asked = await replaceQuestion();
+    assert.equal(asked.focused, "replace-no", "the default is No");
+    assert.match(asked.name, /^Der Ordner „.*“ enthält schon eine mother\.gen oder father\.gen\./);
+    // The page behind the question takes no focus while it is open.
+    assert.equal(await it.page.evaluate(() => {
+      document.getElementById("make-egg").focus();
+      return document.activeElement.id;
+    }), "replace-no");
+    await press();
+    await it.page.waitForFunction(() => document.getElementById("unpack-answer").textContent !== "");
+    assert.deepEqual(await replaceQuestion().then(({ open, focused }) => [open, focused]), [false, "unpack"], answer);
+    assert.equal(await unpackAnswer(), replaced ? "replacing.egg: Die Genetik des Eis liegt in „“: mother.gen."
+      : "replacing.egg: Das Ei wurde nicht entpackt: In „“ wurde nichts geändert.", answer);
+    assert.deepEqual(await it.stored("mother.gen"), held, answer);
+  }
+});
+
+// Opens an egg, and waits until the viewer shows it or says why not.
 async function openEgg(page, path) {
-  await page.$eval("#egg", (input) => { input.value = ""; });
-  await page.$eval("#messages", (region) => region.replaceChildren());
+  await page.$eval("#egg-answer", (box) => box.replaceChildren());
   await (await page.$("#egg")).uploadFile(path);
-  await page.waitForFunction(() => !document.getElementById("egg-view").hidden
-    || document.getElementById("messages").textContent !== "");
+  await page.waitForFunction((name) => document.getElementById("egg-name-shown").textContent === name
+    || document.getElementById("egg-answer").textContent !== "", {}, basename(path));
   return page.$eval("main", (main) => main.innerText);
 }
 
@@ -150,11 +224,16 @@ test("any egg of the fuzz corpus opens without breaking the page, and a whole on
   // One file a click: a browser holds a second download no click started.
   await it.page.click("#unpack");
   assert.deepEqual(await it.downloaded("mother.gen"), readFileSync(mother));
-  assert.match(await it.page.$eval("#messages", (region) => region.textContent),
-    /mother\.gen in its downloads\. Press Unpack again for father\.gen/);
+  assert.match(await it.page.$eval("#unpack-answer", (box) => box.textContent),
+    /^whole\.egg: .*mother\.gen in its downloads\. Press Unpack again for father\.gen/);
   await it.page.click("#unpack");
   assert.deepEqual(await it.downloaded("father.gen"), readFileSync(father));
   assert.deepEqual(await it.downloadedNames(), []);
+  // A file refused leaves the egg shown.
+  await openEgg(it.page, notGenetics);
+  assert.match(await it.page.$eval("#egg-answer", (box) => box.textContent), /^notes\.gen: It is not a Vivlings 2 egg/);
+  assert.deepEqual(await it.page.$eval("#viewer-section", (viewer) => [viewer.querySelector("#egg-name-shown").textContent,
+    viewer.querySelector("#egg-view").hidden]), ["whole.egg", false]);
 });
 
 test("in German, the mother's file is hers and the father's his", async () => {
@@ -189,6 +268,7 @@ test("the keyboard alone goes from the first field to the saved egg",
   assert.equal(await focused(), "picture");
   await page.keyboard.press("ArrowRight");
   await page.keyboard.press("ArrowRight");
+  assert.equal(await page.$eval("#picture-chosen", (line) => line.textContent), "3 of 17, glossy golden-yellow egg");
   await page.keyboard.press("Tab");
   assert.equal(await focused(), "description");
   await page.keyboard.type("Keys");
@@ -244,7 +324,7 @@ test("with the site's data blocked, the page works and speaks the language chose
 async function linesShown(language) {
   await it.load(language);
   await (await it.page.$("#mother")).uploadFile(notGenetics);
-  await it.page.waitForFunction(() => /dna2/.test(document.getElementById("why-waiting").textContent));
+  await it.page.waitForFunction(() => /dna2/.test(document.getElementById("mother-answer").textContent));
   await describe(it.page, "☃");
   const egg = join(files, "languages.egg");
   commandLineEgg({ withFather: true, gender: 2, picture: 4, description: "" }, egg);
@@ -297,16 +377,17 @@ test("axe finds no violation in any state of the page, light or dark, at a deskt
   await it.page.setViewport({ width: 800, height: 600 });
 });
 
-test("a browser that cannot load the egg logic is told so, in its language", async () => {
-  const site = join(files, "site without its egg logic");
-  cpSync(process.env.HATCHLEX_SITE, site, { recursive: true });
-  rmSync(join(site, "egg_logic.wasm"));
-  const broken = await openSite(site);
+test("a browser without WebAssembly is told so, in its language, and makes no egg", async () => {
+  const broken = await openSite(process.env.HATCHLEX_SITE);
   try {
-    await broken.page.evaluateOnNewDocument(() => localStorage.setItem("hatchlex-language", "fr"));
+    await broken.page.evaluateOnNewDocument(() => {
+      localStorage.setItem("hatchlex-language", "fr");
+      delete window.WebAssembly;
+    });
     await broken.page.goto(broken.address);
     await broken.page.waitForFunction(() => /ne peut pas faire fonctionner Hatchlex/.test(
       document.getElementById("messages").textContent));
+    assert.ok(await broken.page.$("#make-egg[disabled]"));
   } finally {
     await broken.close();
   }

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { openSite } from "./browser.mjs";
-import { eggBytes, files, geneticsBytes, giveFiles } from "./fixtures.mjs";
+import { dropOnHeading, eggBytes, files, geneticsBytes, giveFiles } from "./fixtures.mjs";
 
 const firefox = process.env.HATCHLEX_BROWSER === "firefox";
 
@@ -71,9 +71,9 @@ test("the last choice wins: a father unticked while checked, an egg opened over 
   assert.equal(await text("why-waiting"), "");
 
   await choose("egg", 2, 3);
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  await it.page.waitForFunction(() => document.getElementById("egg-answer").textContent !== "");
   await new Promise((resolve) => setTimeout(resolve, 300));
-  assert.match(await text("messages"), /^cut\.egg: /);
+  assert.match(await text("egg-answer"), /^cut\.egg: /);
   assert.equal(await viewShown(), false);
   assert.ok(await it.page.$("#unpack[disabled]"));
 });
@@ -90,8 +90,8 @@ test("a worker that stops is told, and leaves nothing waiting for it", async () 
   });
   await giveFiles(it.page, [["mother.gen", geneticsBytes(100)]]);
   await choose("mother", 0);
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-  assert.match(await text("messages"), /^mother\.gen: .*Seite neu/);
+  await it.page.waitForFunction(() => document.getElementById("mother-answer").textContent !== "");
+  assert.match(await text("mother-answer"), /^mother\.gen: .*Seite neu/);
   assert.doesNotMatch(await text("why-waiting"), /Prüfe|Checking/);
 });
 
@@ -118,15 +118,19 @@ const pageWords = {
 const together = ["TooManyDropped", "TooManyOpened", "AwayFromFields"];
 const worded = ([kind, ...names]) => pageWords[kind].replace(/%(\d)/g, (_, n) => names[n - 1]);
 
-// All the page says of a case, in one message: what its one viewer says of
-// a damaged egg; of each file in the order given, each egg past the first
-// not opened; then of the files together.
-function pageSays({ given, viewed: [shown, ...notShown], said }) {
-  const damaged = shown && !givenCases.files[shown].startsWith("eggf")
-    ? [`${shown}: It is not a Vivlings 2 egg: it does not start with "eggf".`] : [];
+// All the page says of a case's files, in one message: of each file in the
+// order given, each egg past the first not opened; then of the files
+// together. The viewer says what it says of a damaged egg beside itself.
+function pageSays({ given, viewed: [, ...notShown], said }) {
   const ofEach = [...said.filter(([kind]) => !together.includes(kind)), ...notShown.map((name) => ["NotOpened", name])]
     .sort(([, a], [, b]) => given.indexOf(a) - given.indexOf(b));
-  return [...damaged, ...[...ofEach, ...said.filter(([kind]) => together.includes(kind))].map(worded)].join("\n");
+  return [...ofEach, ...said.filter(([kind]) => together.includes(kind))].map(worded).join("\n");
+}
+
+// What the viewer says of the first egg of a case, where it is damaged.
+function viewerSays({ viewed: [shown] }) {
+  return shown && !givenCases.files[shown].startsWith("eggf")
+    ? `${shown}: It is not a Vivlings 2 egg: it does not start with "eggf".` : "";
 }
 
 async function giveCaseFiles(names) {
@@ -170,13 +174,16 @@ test("files given together are taken as the window takes them, and the page stay
     Object.defineProperty(window, "launchQueue", { value: { setConsumer: (take) => { window.launched = take; } } });
   });
   const zones = { mother: "#mother-zone", father: "#father-zone", neither: "h1" };
-  const shown = () => it.page.evaluate(() => ({
+  // What is said goes beside the field dropped on, or into the page's bar.
+  const places = { mother: "mother-answer", father: "father-answer", neither: "messages" };
+  const shown = (place) => it.page.evaluate((box) => ({
     mother: document.getElementById("mother-name").textContent,
     father: document.getElementById("father-name").textContent,
     fatherWanted: document.getElementById("father-wanted").checked,
     egg: document.getElementById("egg-view").hidden ? null : document.getElementById("egg-name-shown").textContent,
-    said: document.getElementById("messages").textContent,
-  }));
+    said: document.getElementById(box).textContent,
+    viewerSaid: document.getElementById("egg-answer").textContent,
+  }), place);
   for (const c of givenCases.cases) {
     await it.load();
     const address = it.page.url();
@@ -186,16 +193,18 @@ test("files given together are taken as the window takes them, and the page stay
     } else {
       await launch(c.given);
     }
+    const place = c.how === "dropped" ? places[c.zone] : "messages";
     const wanted = { mother: c.mother ?? "[None]", father: c.father ?? "[None]", fatherWanted: c.father !== null,
       egg: c.viewed.length > 0 && givenCases.files[c.viewed[0]].startsWith("eggf") ? c.viewed[0] : null,
-      said: pageSays(c) };
-    await it.page.waitForFunction((expected) => document.getElementById("messages").textContent === expected.said
+      said: pageSays(c), viewerSaid: viewerSays(c) };
+    await it.page.waitForFunction((expected, box) => document.getElementById(box).textContent === expected.said
+      && document.getElementById("egg-answer").textContent === expected.viewerSaid
       && document.getElementById("mother-name").textContent === expected.mother
       && document.getElementById("father-name").textContent === expected.father
-      && document.getElementById("egg-view").hidden === (expected.egg === null), { timeout: 5000 }, wanted)
+      && document.getElementById("egg-view").hidden === (expected.egg === null), { timeout: 5000 }, wanted, place)
       .catch(() => {});
     await new Promise((resolve) => setTimeout(resolve, 100));
-    assert.deepEqual(await shown(), wanted, c.name);
+    assert.deepEqual(await shown(place), wanted, c.name);
     assert.equal(it.page.url(), address, c.name);
   }
   await it.page.removeScriptToEvaluateOnNewDocument(queue.identifier);
@@ -211,21 +220,55 @@ test("many files that cannot be used are said in one message, the last of them c
     "And 4 more."].join("\n"));
 });
 
+const dropAway = (...indexes) => dropOnHeading(it.page, ...indexes);
+
+test("what is said of files dropped away from the fields is kept in the page's bar, newest first", async () => {
+  await it.load();
+  await giveFiles(it.page, [["a.gen", geneticsBytes(10)], ["b.gen", geneticsBytes(20)], ["look.egg", eggBytes({})],
+    ["notes.txt", Buffer.from("plain")], ["c.gen", geneticsBytes(30)]]);
+  const address = it.page.url();
+  await dropAway(2);
+  await it.page.waitForFunction(() => !document.getElementById("egg-view").hidden);
+  await dropAway(0, 1);
+  await it.page.waitForSelector("#make-egg:not([disabled])");
+  assert.equal(await text("mother-name"), "a.gen");
+  assert.equal(await text("father-name"), "b.gen");
+  assert.ok(await it.page.$eval("#father-wanted", (box) => box.checked));
+  for (const [indexes, said] of [[[0], /in the vicinity/], [[3], /Unable to use file notes\.txt it is not a \.gen file/], [[0], /in the vicinity/],
+    [[4, 1, 0], /Only the following files will be used: ?\nMother: c\.gen\nFather: b\.gen$/]]) {
+    await dropAway(...indexes);
+    // The newest first.
+    await it.page.waitForFunction((wanted) => new RegExp(wanted).test(document.querySelector("#messages p")
+      .innerText), {}, said.source);
+  }
+  assert.deepEqual([await text("mother-name"), await text("father-name")], ["c.gen", "b.gen"]);
+  assert.equal(it.page.url(), address);
+  // The bar keeps the latest three until the player closes it.
+  assert.equal(await it.page.$eval("#messages", (bar) => bar.childElementCount), 3);
+  // Closed with the keyboard, the bar gives the keyboard back to where the player was.
+  await it.page.focus("#mother-button");
+  await it.page.focus("#messages-close");
+  await it.page.keyboard.press("Enter");
+  assert.equal(await it.page.evaluate(() => document.activeElement?.id), "mother-button");
+  assert.deepEqual(await it.page.$eval("#message-bar", (bar) => [bar.innerText, bar.getBoundingClientRect().height]),
+    ["", 0]);
+});
+
 // A real folder, as the system drags one: only Chromium's driver can.
 test("a folder dropped, anywhere or on a field, is said to be a folder", { skip: firefox }, async () => {
   await it.load();
   const folder = join(files, "Folder.egg");
   mkdirSync(folder, { recursive: true });
-  for (const target of ["h1", "#egg-zone", "#mother-zone"]) {
-    await it.page.$eval("#messages", (region) => region.replaceChildren());
+  // Beside the field it was dropped on, or in the page's bar.
+  for (const [target, place] of [["h1", "messages"], ["#egg-zone", "egg-answer"], ["#mother-zone", "mother-answer"]]) {
     const box = await (await it.page.$(target)).boundingBox();
     const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
     const data = { items: [], files: [folder], dragOperationsMask: 1 };
     await it.page.mouse.dragEnter(at, data);
     await it.page.mouse.dragOver(at, data);
     await it.page.mouse.drop(at, data);
-    await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-    assert.equal(await text("messages"), "Folder.egg: it is a folder, not a file", target);
+    await it.page.waitForFunction((id) => document.getElementById(id).textContent !== "", {}, place);
+    assert.equal(await text(place), "Folder.egg: it is a folder, not a file", target);
   }
   assert.equal(await text("mother-name"), "[None]");
 });
@@ -235,9 +278,12 @@ test("a paste past the limit keeps what fits, and says the rest did not", async 
   await it.page.focus("#description");
   await it.page.keyboard.type("Hello ");
   await it.page.evaluate(() => document.execCommand("insertText", false, "p".repeat(150)));
-  await it.page.waitForFunction(() => /did not fit/.test(document.getElementById("messages").textContent));
+  await it.page.waitForFunction(() => /did not fit/.test(document.getElementById("description-answer").textContent));
   assert.equal(await it.page.$eval("#description", (field) => field.value), `Hello ${"p".repeat(94)}`);
   assert.equal(await text("description-count"), "100 of 100 characters");
+  // Said until the text fits again.
+  await it.page.keyboard.press("Backspace");
+  await it.page.waitForFunction(() => document.getElementById("description-answer").textContent === "");
 });
 
 // A paste's cost to the page, apart from the browser's own work of putting
@@ -279,7 +325,7 @@ test("a name that turns text round stays within itself in a message", async () =
   const name = "\u202egge.evil.egg";
   await giveFiles(it.page, [[name, Buffer.from("not an egg")]]);
   await choose("egg", 0);
-  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
-  assert.deepEqual(await it.page.$$eval("#messages bdi", (isolated) => isolated.map((element) => element.textContent)),
+  await it.page.waitForFunction(() => document.getElementById("egg-answer").textContent !== "");
+  assert.deepEqual(await it.page.$$eval("#egg-answer bdi", (isolated) => isolated.map((element) => element.textContent)),
     [name, "It is not a Vivlings 2 egg: it does not start with \"eggf\"."]);
 });

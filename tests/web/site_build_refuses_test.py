@@ -55,6 +55,9 @@ class SiteBuild(unittest.TestCase):
             ("sw.js", "@FINGERPRINT@", "fingerprint", "sw.js has no @FINGERPRINT@"),
             ("index.html", '"style.css"', '"./style.css"', 'index.html has no ="style.css"'),
             ("index.html", "<!-- @NOT_ARRIVED@ -->", "", "index.html has no <!-- @NOT_ARRIVED@ -->"),
+            ("index.html", "<!-- @ARRIVAL@ -->", "", "index.html has no <!-- @ARRIVAL@ -->"),
+            ("index.html", "'@ARRIVAL@' ", "", "index.html has no '@ARRIVAL@'"),
+            ("index.html", '"icons/hatchlex-64.png"', '"icons/hatchlex.png"', 'index.html has no "icons/hatchlex-64.png"'),
             ("manifest.webmanifest", '"@FILE_TYPES@"', "{}", 'manifest.webmanifest has no "@FILE_TYPES@"'),
             ("page/main.js", "import { learnFacts }", "import { learnEverything as learnFacts }", "No matching export"),
         ]

@@ -17,7 +17,8 @@ async function freePort() {
 }
 
 export async function openWebKit(site) {
-  const { server, address } = await serveSite(site);
+  const served = await serveSite(site);
+  const { server, address } = served;
   const port = await freePort();
   const driver = spawn("/usr/bin/WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
   const call = async (method, path, body) => {
@@ -68,6 +69,12 @@ export async function openWebKit(site) {
       });
     },
     reload: () => call("POST", `${session}/refresh`, {}),
+    // Opens the page without waiting for it to be ready.
+    visit: () => call("POST", `${session}/url`, { url: address }),
+    // From now on the host answers each file as fault(its path) says (site_server.mjs).
+    hostFails(fault) {
+      served.fault = fault;
+    },
     // A file given to a file field, as the browser's chooser would.
     async choose(selector, path) {
       const element = await call("POST", `${session}/element`, { using: "css selector", value: selector });
@@ -80,6 +87,7 @@ export async function openWebKit(site) {
     async close() {
       await call("DELETE", session).catch(() => {});
       driver.kill();
+      server.closeAllConnections();
       server.close();
     },
   };

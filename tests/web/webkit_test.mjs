@@ -2,15 +2,18 @@
 // made there are the command line's, byte for byte, under the name the page
 // says; any egg of the fuzz corpus opens without breaking it, a megabyte of
 // description at once; unpacking hands over both genetics whole; a new
-// version reaches a returning player unmixed, and works offline. WebKit has
+// version reaches a returning player unmixed, and works offline; a file of
+// the page that fails is told at once, and one that stops is given up and
+// told. WebKit has
 // no save or folder picker: everything is saved as downloads, which the test
 // takes from the page as the browser would be handed them.
 //   tests/on_display.sh node --test webkit_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { openWebKit } from "./webkit.mjs";
+import { named } from "./browser.mjs";
 import { commandLineEgg, eggBytes, files, genetics } from "./fixtures.mjs";
 import { deploy, deployVersionB, versionBKept, versionsShown } from "./deployment.mjs";
 
@@ -100,7 +103,7 @@ test("eggs made in WebKit are the command line's, byte for byte, under the name 
     await it.run(() => document.getElementById("make-egg").click());
     const [[name, bytes]] = await downloads(1);
     assert.equal(name, "Mömmy.egg");
-    assert.equal(await it.run(() => document.getElementById("messages").textContent),
+    assert.equal(await it.run(() => document.getElementById("make-answer").textContent),
       "Your browser is saving Mömmy.egg in its downloads.");
     assert.deepEqual(bytes, commandLineEgg({ mother, ...wanted }, join(files, `webkit${index}.egg`)));
   }
@@ -109,14 +112,12 @@ test("eggs made in WebKit are the command line's, byte for byte, under the name 
 test("any egg of the fuzz corpus opens in WebKit without breaking it, and a whole one unpacks", async () => {
   await it.load();
   await keepDownloads();
+  // Waits until the viewer shows the egg or says why not.
   const open = async (path) => {
-    await it.run(() => {
-      document.getElementById("messages").replaceChildren();
-      document.getElementById("egg-view").hidden = true;
-    });
+    await it.run(() => document.getElementById("egg-answer").replaceChildren());
     await it.choose("#egg", path);
-    await it.waitFor(() => !document.getElementById("egg-view").hidden
-      || document.getElementById("messages").textContent !== "");
+    await it.waitFor((name) => document.getElementById("egg-name-shown").textContent === name
+      || document.getElementById("egg-answer").textContent !== "", basename(path));
   };
   for (const name of readdirSync(corpus)) await open(join(corpus, name));
   const long = join(files, "long.egg");
@@ -129,7 +130,7 @@ test("any egg of the fuzz corpus opens in WebKit without breaking it, and a whol
   await open(whole);
   // One file a click: a browser holds a second download no click started.
   await it.run(() => document.getElementById("unpack").click());
-  await it.waitFor(() => /Press Unpack again for father\.gen/.test(document.getElementById("messages").textContent));
+  await it.waitFor(() => /^whole\.egg: .*Press Unpack again for father\.gen/.test(document.getElementById("unpack-answer").textContent));
   await it.run(() => document.getElementById("unpack").click());
   assert.deepEqual(await downloads(2), [["mother.gen", readFileSync(mother)], ["father.gen", readFileSync(father)]]);
   assert.deepEqual(await failures(), []);
@@ -147,14 +148,37 @@ test("in WebKit a new version reaches a returning player by the second visit, un
     await site.load();
     await site.run(() => navigator.serviceWorker.ready.then(() => true));
     assert.deepEqual(await visit(), ["A", "A", "A"]);
-    deployVersionB(deployed);
+    const cache = deployVersionB(deployed);
     const first = await visit();
     assert.ok(first.every((version) => version === first[0]), `the first visit after the new version mixes them: ${first}`);
-    await site.waitFor(versionBKept);
+    await site.waitFor(versionBKept, cache);
     assert.deepEqual(await visit(), ["B", "B", "B"]);
     site.stopServing();
     assert.deepEqual(await visit(), ["B", "B", "B"]);
   } finally {
     await site.close();
+  }
+});
+
+test("in WebKit a file of the page that fails is told at once, and one that stops coming is given up and told", async () => {
+  const site = process.env.HATCHLEX_SITE;
+  for (const [name, fault, told] of [
+    ["page/main.js", { missing: true }, () => !document.getElementById("not-arrived").hidden],
+    ["egg_logic.wasm", { stall: true }, () => /did not all arrive/.test(document.getElementById("messages").textContent)],
+  ]) {
+    const faulty = await openWebKit(site);
+    try {
+      const path = named(site, name);
+      faulty.hostFails((asked) => (asked === path ? fault : undefined));
+      await faulty.visit();
+      // The egg logic is given up after 15 seconds without a byte.
+      for (const until = Date.now() + 30_000; !(await faulty.run(told));) {
+        assert.ok(Date.now() < until, `${name}: not told`);
+        await new Promise((resolve) => { setTimeout(resolve, 200); });
+      }
+      assert.ok(await faulty.run(() => document.getElementById("make-egg").disabled), name);
+    } finally {
+      await faulty.close();
+    }
   }
 });

@@ -5,7 +5,8 @@
 # opens in the viewer, two genetics files started together fill the main
 # window's fields; installed over itself as a newer version, leaving one;
 # beside another program that holds .gen, which keeps it; uninstalled,
-# leaving nothing of Hatchlex in the prefix's files or registry.
+# leaving nothing of Hatchlex in the prefix's files or registry, nor the
+# folders made for it, and every folder that was there before.
 #   installer_test.sh <setup.exe> <folder of the installer's files> <hatchlex.nsi> <its languages.nsh> <version>
 set -euo pipefail
 setup=$(realpath "$1")
@@ -24,7 +25,13 @@ reg_value() {  # reg_value KEY NAME: the value's data, empty when there is none 
   "$wine" reg query "$1" "${name[@]}" 2>/dev/null | tr -d '\r' | awk -F'    ' 'NF >= 4 {print $4}'
 }
 expect_value() {  # expect_value KEY NAME WANTED
-  [ "$(reg_value "$1" "$2")" = "$3" ] || fail "$1 [$2] is \"$(reg_value "$1" "$2")\", not \"$3\""
+  local found
+  found=$(reg_value "$1" "$2")
+  [ "$found" = "$3" ] && return
+  # Asked once: a second query could answer otherwise, so the first one's whole answer is what is told.
+  local name=(/v "$2")
+  [ -n "$2" ] || name=(/ve)
+  fail "$1 [$2] is \"$found\", not \"$3\"; reg query says: $("$wine" reg query "$1" "${name[@]}" 2>&1 | tr -d '\r'; echo "(exit ${PIPESTATUS[0]})")"
 }
 ours_in_registry() {
   for root in HKCU HKLM; do "$wine" reg export "$root" "$work/$root.reg" /y >/dev/null 2>&1; done
@@ -42,10 +49,9 @@ uninstall() {  # silently, as Apps & features' quiet command does, until the fol
   "$wine" "$program" ${quiet##*\" } || fail "the uninstaller failed"
   for _ in $(seq 100); do [ ! -e "$programs" ] && break; sleep 0.2; done
 }
-new_window() {  # new_window TITLE: waits for a shown window of that title and prints its id
-  for _ in $(seq 150); do
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep . && return 0
-    sleep 0.2
+ours_running() {  # a hatchlex.exe of this prefix runs, whatever else runs on the machine
+  for pid in $(pgrep -f 'hatchlex\.exe'); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
   done
   return 1
 }
@@ -103,12 +109,13 @@ windows_eggs="Z:${eggs//\//\\}"
 [ "$(field_text "$main" 140 194)" = "$windows_eggs\\Ärger€.gen" ] || fail "the mother field holds \"$(field_text "$main" 140 194)\""
 [ "$(field_text "$main" 140 226)" = "$windows_eggs\\dad.gen" ] || fail "the father field holds \"$(field_text "$main" 140 226)\""
 xdotool mousemove --window "$main" 125 268 click 1  # Abort
-for _ in $(seq 50); do pgrep -f 'hatchlex\.exe' >/dev/null || break; sleep 0.2; done
-! pgrep -fa 'hatchlex\.exe' || fail "a Hatchlex still runs after the viewer was closed and Abort pressed"
+for _ in $(seq 50); do ours_running || break; sleep 0.2; done
+! ours_running || fail "a Hatchlex still runs after the viewer was closed and Abort pressed"
 
 # Uninstalled: nothing of Hatchlex is left, the player's eggs are.
 uninstall
 [ ! -e "$programs" ] || fail "left in the program folder: $(ls -R "$programs")"
+[ ! -e "$(dirname "$programs")" ] || fail "the Programs folder made for Hatchlex is left"
 [ ! -e "$shortcut" ] || fail "the shortcut is left"
 [ -z "$(ours_in_registry)" ] || fail "left in the registry: $(ours_in_registry)"
 [ -f "$eggs/an.egg" ] || fail "the player's egg went"
@@ -130,4 +137,20 @@ uninstall
 expect_value "$classes\\.gen" "" Emulator.Rom
 [ -z "$(ours_in_registry)" ] || fail "left in the registry after the upgrade: $(ours_in_registry)"
 [ -z "$(find "$WINEPREFIX/drive_c" -iname '*hatchlex*')" ] || fail "left: $(find "$WINEPREFIX/drive_c" -iname '*hatchlex*')"
+[ ! -e "$(dirname "$programs")" ] || fail "the Programs folder made by the older Hatchlex is left after the newer"
+
+# An uninstaller run from a copy of the folder elsewhere takes away no
+# folder above the copy; a Programs folder that was there before stays,
+# empty as it was.
+install "$setup"
+copies=$WINEPREFIX/drive_c/Copies/of/an/installed/Hatchlex/here
+mkdir -p "$copies"
+cp -r "$programs" "$copies/"
+"$wine" 'C:\Copies\of\an\installed\Hatchlex\here\Hatchlex\uninstall.exe' /S || fail "the copy's uninstaller failed"
+for _ in $(seq 100); do [ ! -e "$copies/Hatchlex" ] && break; sleep 0.2; done
+[ -d "$copies" ] || fail "the copy's uninstaller took away folders above it"
+rm -r "$programs"
+install "$setup"
+uninstall
+[ -d "$(dirname "$programs")" ] || fail "the Programs folder that was there before went"
 echo "The installer installs, opens, upgrades and uninstalls as it should"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes three eggs with the real hatchlex.exe under wine on a virtual display,
-# as a player would: type a mother's Windows path, press Make Egg, type the
-# egg's path into the save dialog, answer No; press Make Egg again and type
-# only a name, answer No; once more, answer Yes. Typed as a player types,
-# straight into the name field. Then the first egg must be byte-exact, the
-# others beside it under the names typed, and the program gone.
+# as a player would: type a mother's Windows path, press Make Egg and take
+# the name the save dialog offers, answer No; press Make Egg again, type the
+# egg's path over that name, answer No; once more, type only a name, answer
+# Yes. Typed as a player types, straight into the name field. Then the first
+# egg must be beside its mother under her name and byte-exact, the others
+# under the names typed, and the program gone.
 #   make_egg_with_the_program.sh <hatchlex.exe>
 set -euo pipefail
 exe=$1
@@ -45,13 +46,13 @@ sleep 1
 questions() { xdotool search --onlyvisible --name '^Ovarox$' 2>/dev/null | grep -vx "$main"; }
 # What was on the display and what wine said, for a failure that shows only on some machines.
 seen() { for window in $(shown_windows); do echo "  $window \"$(xdotool getwindowname "$window" 2>/dev/null)\""; done; tail -n 20 "$work/wine.log"; }
-# Wine's own save dialog, which has no title; its name field has the focus.
-save_egg() {  # save_egg NAME ANSWER: Make Egg, NAME typed, then ANSWER to the question
+# Wine's own save dialog, under the program's title; its name field has the focus.
+save_egg() {  # save_egg NAME ANSWER: Make Egg, NAME typed (none: the name offered), then ANSWER to the question
   before=$(shown_windows)
   xdotool mousemove --window "$main" 205 268 click 1
-  new_window '' >/dev/null || fail "Make Egg did not bring up the save dialog; shown: $(seen)"
+  new_window '^Save Egg As$' >/dev/null || fail "Make Egg did not bring up the save dialog; shown: $(seen)"
   sleep 1
-  xdotool type --delay 20 "$1"
+  [ -z "$1" ] || xdotool type --delay 20 "$1"
   xdotool key Return
   for _ in $(seq 600); do questions | grep -q . && break; sleep 0.2; done
   questions | grep -q . || fail "no quit question after the egg $1 was written; shown: $(seen); written: $(ls "$work/out")"
@@ -62,9 +63,9 @@ save_egg() {  # save_egg NAME ANSWER: Make Egg, NAME typed, then ANSWER to the q
   fail "the quit question stayed after $2"
 }
 mkdir "$work/out"
-save_egg "$(windows_path "$work/out/first")" Escape  # No
-save_egg egg2 Escape
-save_egg egg3 Return
+save_egg '' Escape  # No
+save_egg "$(windows_path "$work/out/first")" Escape
+save_egg egg2 Return
 timeout 30 tail --pid="$program" -f /dev/null || fail "Yes did not end the program"
 
 mother_size=$(stat -c %s "$work/mom.gen")
@@ -74,10 +75,11 @@ mother_size=$(stat -c %s "$work/mom.gen")
   printf "\\x$(printf %02x $((mother_size & 255)))\\x00\\x00\\x00"
   cat "$work/mom.gen"
 } >"$work/expected.egg"
-[ -f "$work/out/first.egg" ] || fail "no egg under the typed name (the .egg suffix added)"
-cmp "$work/expected.egg" "$work/out/first.egg" || fail "the egg's bytes differ"
-# The dialog opened where the last egg went, so a name alone lands beside it, as typed.
-for name in egg2 egg3; do
-  cmp "$work/expected.egg" "$work/out/$name.egg" || fail "$name.egg is not beside the first: $(ls -R "$work/out")"
+[ -f "$work/mom.egg" ] || fail "the first egg is not beside its mother under her name: $(ls -R "$work")"
+cmp "$work/expected.egg" "$work/mom.egg" || fail "the egg's bytes differ"
+# A path typed replaces the name offered (the .egg suffix added); the next
+# dialog opened where the last egg went, so a name alone lands beside it.
+for name in first egg2; do
+  cmp "$work/expected.egg" "$work/out/$name.egg" || fail "no $name.egg where it was typed: $(ls -R "$work")"
 done
-[ "$(ls "$work/out" | wc -l)" = 3 ] || fail "eggs under names not typed: $(ls "$work/out")"
+[ "$(ls "$work/out" | wc -l)" = 2 ] || fail "eggs under names not typed: $(ls "$work/out")"

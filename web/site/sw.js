@@ -17,17 +17,34 @@ async function sha256(bytes) {
 // From the network itself: the browser's HTTP cache may still hold the
 // version before, and a cache filled from it would keep that one for good.
 // A host still taking the upload may serve another version's file under
-// this one's name: the version is then not installed, and the browser
-// tries again at the next visit, putting every file anew; what a refused
-// install kept goes at the next version's activation.
-worker.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(files.map(async ([name, digest]) => {
-    const response = await fetch(new Request(name, { cache: "reload" }));
-    if (!response.ok) throw new Error(`${name}: ${response.status}`);
-    if (await sha256(await response.clone().arrayBuffer()) !== digest) throw new Error(`${name}: not this version's`);
-    await cache.put(name, response);
-  }))));
-});
+// this one's name, or none: the version is then not installed, and the
+// browser tries again at the next visit, putting every file anew. A refused
+// install takes with it the cache it made, but none it found: a version of
+// the same name, waiting, may hold that one.
+// A file of the version that takes longer than this is given up, and the
+// version with it: the browser tries again at the next visit.
+const patience = 30_000;
+
+async function install() {
+  const found = await caches.has(cacheName);
+  try {
+    const cache = await caches.open(cacheName);
+    // Every file settled before any is given up: none is put after the cache is gone.
+    const kept = await Promise.allSettled(files.map(async ([name, digest]) => {
+      const response = await fetch(new Request(name, { cache: "reload", signal: AbortSignal.timeout(patience) }));
+      if (!response.ok) throw new Error(`${name}: ${response.status}`);
+      if (await sha256(await response.clone().arrayBuffer()) !== digest) throw new Error(`${name}: not this version's`);
+      await cache.put(name, response);
+    }));
+    const refused = kept.find((file) => file.status === "rejected");
+    if (refused) throw refused.reason;
+  } catch (error) {
+    if (!found) await caches.delete(cacheName);
+    throw error;
+  }
+}
+
+worker.addEventListener("install", (event) => event.waitUntil(install()));
 
 worker.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()

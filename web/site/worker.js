@@ -4,11 +4,24 @@ import loadEggLogic from "./egg_logic.js";
 import { characterCount, firstCharacters } from "./page/characters.js";
 
 /** @import { EggLogic, EggRead, RoundedSize } from "./egg_logic.js" */
-/** @import { Answer, Counted, EggChoices, GeneticsKind, ReadEgg, Request, TaskName, Tasks } from "../types/worker_tasks" */
+/** @import { Answer, Counted, EggChoices, GeneticsKind, ReadEgg, Request, Start, TaskName, Tasks } from "../types/worker_tasks" */
 
-// The WebAssembly by the address that names its content, as every file the
-// page loads has one.
-const logic = loadEggLogic({ locateFile: () => new URL(HATCHLEX_WASM_ADDRESS, import.meta.url).href });
+/** @type {(module: WebAssembly.Module) => void} */
+let logicGiven = () => {};
+// The egg logic from the WebAssembly that the page fetched, checked and
+// compiled, handed over before any task: the worker fetches nothing.
+const logic = new Promise((resolve) => { logicGiven = resolve; }).then((/** @type {WebAssembly.Module} */ module) =>
+  new Promise((/** @type {(egg: EggLogic) => void} */ resolve, reject) => {
+    loadEggLogic({
+      // Never asked for a file: without it the glue makes an address from
+      // its own, which a worker started from its bytes does not have.
+      locateFile: (name) => name,
+      instantiateWasm(imports, loaded) {
+        WebAssembly.instantiate(module, imports).then((instance) => loaded(instance, module), reject);
+        return {};
+      },
+    }).then(resolve, reject);
+  }));
 const firstRead = 64 * 1024;
 
 /**
@@ -174,7 +187,7 @@ function facts(egg) {
     /** @type {[string, string]} */
     unpacked: [egg.unpackedMotherName, egg.unpackedFatherName],
     unpackingMarker: egg.unpackingMarkerName,
-    unfinishedMarker: egg.unfinishedMarker,
+    unpackSteps: { pair: egg.unpackSteps(true), mother: egg.unpackSteps(false) },
     kinds: { warnings: egg.warningKinds(), damage: egg.damageKinds() },
     sizeWords: egg.sizeWords(),
     geneticsWords: egg.geneticsWords(),
@@ -225,7 +238,9 @@ const work = {
   pictures: drawPictures,
   fit,
   facts,
+  unfinishedName: (egg, { name }) => egg.unfinishedName(name),
   given,
+  eggName: (egg, { mother }) => egg.eggNameFor(mother),
 };
 
 /** @param {unknown} error */
@@ -238,7 +253,8 @@ const outOfMemory = (error) => error instanceof RangeError && /memory|alloc/i.te
  */
 const done = (egg, { task, input }) => work[task](egg, input);
 
-self.onmessage = async (/** @type {MessageEvent<Request>} */ { data }) => {
+self.onmessage = async (/** @type {MessageEvent<Request | Start>} */ { data }) => {
+  if ("logic" in data) return logicGiven(data.logic);
   /** @type {Answer} */
   let answer;
   try {

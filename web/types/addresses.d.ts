@@ -1,8 +1,12 @@
-// Filled in when the site is built: the address of each file a script
-// loads, naming its content, so that no page runs one version's files with
-// another's.
+// Filled in when the site is built: each file the page fetches itself, by
+// an address that names its content and with its Subresource Integrity, so
+// that no page runs one version's files with another's.
+export interface PageFile {
+  address: string;
+  integrity: string;
+}
 
-// The page's: the worker, and each language's words by its code.
-declare const HATCHLEX_ADDRESSES: { worker: string; texts: Record<string, string> };
-// The worker's: the egg logic's WebAssembly, the one file its glue loads.
-declare const HATCHLEX_WASM_ADDRESS: string;
+declare global {
+  // The worker, the egg logic's WebAssembly, and each language's words by its code.
+  const HATCHLEX_FILES: { worker: PageFile; logic: PageFile; texts: Record<string, PageFile> };
+}

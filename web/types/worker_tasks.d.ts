@@ -1,7 +1,7 @@
 // The worker's tasks, each with what it is given and what it answers: the
 // page asks by these names and the worker answers by them, both checked.
 import type { DropZone, EggContents, Finding, GeneticsBlock, GeneticsCheck, GivenHow, GivenPlan, KindWords, RoundedSize,
-  DrawnPicture, SizeWords, Words } from "../wasm/egg_logic";
+  DrawnPicture, SizeWords, UnpackStep, Words } from "../wasm/egg_logic";
 
 // What a file chosen as genetics is.
 export type GeneticsKind = GeneticsCheck;
@@ -43,7 +43,8 @@ export interface Facts {
   pictureNames: string[];
   unpacked: [string, string];
   unpackingMarker: string;
-  unfinishedMarker: string;
+  // The unpacking's steps, for an egg with a father and for one without.
+  unpackSteps: { pair: UnpackStep[]; mother: UnpackStep[] };
   kinds: { warnings: KindWords[]; damage: KindWords[] };
   sizeWords: SizeWords;
   geneticsWords: [Words, Words];
@@ -74,11 +75,19 @@ export interface Tasks {
   read: { input: { file: File }; output: ReadEgg };
   pictures: { input: { size: number; only?: number }; output: (DrawnPicture | null)[] };
   facts: { input: Record<string, never>; output: Facts };
+  unfinishedName: { input: { name: string }; output: string };
   // The rule of files given together, each known by its name and first bytes.
   given: { input: { given: Given[]; how: GivenHow; zone: DropZone }; output: GivenPlan };
+  // The name an egg is offered after its mother's file name.
+  eggName: { input: { mother: string }; output: string };
 }
 
 export type TaskName = keyof Tasks;
+
+// The first message to the worker, before any task: the egg logic, compiled.
+export interface Start {
+  logic: WebAssembly.Module;
+}
 
 export interface Request<T extends TaskName = TaskName> {
   id: number;

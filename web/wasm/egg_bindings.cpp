@@ -13,12 +13,13 @@
 #include "formats/egg_layout.h"
 #include "formats/egg_parser.h"
 #include "formats/egg_picture_names.h"
-#include "formats/egg_unpacking.h"
 #include "formats/egg_text.h"
+#include "formats/file_extension.h"
 #include "formats/genetics_file.h"
 #include "formats/given_files.h"
 #include "formats/readable_size.h"
 #include "formats/unfinished_files.h"
+#include "formats/unpack_steps.h"
 #include "pictures/egg_thumbnail.h"
 
 using emscripten::val;
@@ -242,6 +243,19 @@ val RoundSizeOf(double bytes)
     return size;
 }
 
+// The unpacking's steps, in order, each its kind and the name it concerns.
+val UnpackStepsOf(bool father)
+{
+    val steps = val::array();
+    for (const UnpackStep& step : UnpackSteps(father)) {
+        val one = val::object();
+        one.set("kind", std::string(UnpackStepName(step.kind)));
+        one.set("name", std::string(step.name));
+        steps.call<void>("push", one);
+    }
+    return steps;
+}
+
 val PictureNames()
 {
     val names = val::array();
@@ -267,7 +281,14 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("readEgg", &ReadEgg);
     emscripten::function("eggPicture", &EggPicture);
     emscripten::function("roundSize", &RoundSizeOf);
+    emscripten::function("eggNameFor", emscripten::optional_override([](const std::string& mother) {
+                             return EggNameFor(std::filesystem::path(mother)).string();
+                         }));
     emscripten::function("pictureNames", &PictureNames);
+    emscripten::function("unpackSteps", &UnpackStepsOf);
+    emscripten::function("unfinishedName", emscripten::optional_override([](const std::string& name) {
+                             return UnfinishedName(std::filesystem::path(name)).string();
+                         }));
     emscripten::function("warningKinds", emscripten::optional_override([] { return KindsWords(kEggWarningWords); }));
     emscripten::function("damageKinds", emscripten::optional_override([] { return KindsWords(kEggDamageWords); }));
     emscripten::function("sizeWords", emscripten::optional_override([] {
@@ -285,5 +306,4 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::constant("unpackedMotherName", std::string(kUnpackedMotherName));
     emscripten::constant("unpackedFatherName", std::string(kUnpackedFatherName));
     emscripten::constant("unpackingMarkerName", std::string(kUnpackingMarkerName));
-    emscripten::constant("unfinishedMarker", std::string(kUnfinishedMarker));
 }

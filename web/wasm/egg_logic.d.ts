@@ -80,6 +80,12 @@ export interface RoundedSize {
   tenths: number;
 }
 
+// One step of an unpack, on one name in the folder, in the order the egg logic gives.
+export interface UnpackStep {
+  kind: "look" | "mark" | "write" | "remove" | "place" | "unmark";
+  name: string;
+}
+
 export interface EggLogic {
   eggHead(fields: EggFields): Uint8Array<ArrayBuffer>;
   geneticsSizeField(size: number): Uint8Array<ArrayBuffer>;
@@ -94,7 +100,12 @@ export interface EggLogic {
   readEgg(first: Uint8Array, size: number, readAt: (offset: number, length: number) => Uint8Array | null): EggRead;
   eggPicture(eggPicture: number, size: number): DrawnPicture | null;
   roundSize(bytes: number): RoundedSize;
+  // "Rosa.gen" gives "Rosa.egg", as the desktop offers it.
+  eggNameFor(mother: string): string;
   pictureNames(): string[];
+  unpackSteps(father: boolean): UnpackStep[];
+  // A name for a file being written in place of one called name, which no other file has.
+  unfinishedName(name: string): string;
   warningKinds(): KindWords[];
   damageKinds(): KindWords[];
   sizeWords(): SizeWords;
@@ -105,8 +116,15 @@ export interface EggLogic {
   readonly unpackedMotherName: string;
   readonly unpackedFatherName: string;
   readonly unpackingMarkerName: string;
-  // Between a file's name and the letters that make a name no other file has.
-  readonly unfinishedMarker: string;
 }
 
-export default function loadEggLogic(options?: { locateFile?(name: string): string }): Promise<EggLogic>;
+// Given instantiateWasm, the glue fetches nothing: the module is instantiated
+// as the caller does it, and handed back.
+export default function loadEggLogic(options?: {
+  locateFile?(name: string): string;
+  wasmBinary?: Uint8Array;
+  instantiateWasm?(
+    imports: WebAssembly.Imports,
+    loaded: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+  ): object;
+}): Promise<EggLogic>;

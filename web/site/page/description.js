@@ -3,7 +3,7 @@
 // characters the egg can only store as '?'.
 import { ask, failureText } from "./worker_client.js";
 import { arg, qsTranslate } from "./texts.js";
-import { tell } from "./messages.js";
+import { answer, clearAnswer } from "./messages.js";
 import { facts } from "./facts.js";
 import { element, textArea } from "./elements.js";
 import { firstCharacters } from "./characters.js";
@@ -74,8 +74,10 @@ async function settled() {
     kept = fit;
   }
   if (kept.text !== typed) {
-    tell(arg(qsTranslate("WebPage", "The rest of the text did not fit: an egg's description holds %1 characters."),
-      facts.descriptionLimit));
+    answer("description-answer", qsTranslate("WebPage", "The rest of the text did not fit: an egg's description holds %1 characters."),
+      "info", facts.descriptionLimit);
+  } else {
+    clearAnswer("description-answer");
   }
   fitting = kept.text;
   show(kept);
@@ -86,7 +88,7 @@ async function onInput() {
   try {
     await settled();
   } catch (failure) {
-    tell(failureText(failure), "error");
+    answer("description-answer", failureText(failure), "error");
   }
 }
 

@@ -8,7 +8,7 @@ import { takeGiven } from "./given_files.js";
 
 /** @import { Given } from "../../types/worker_tasks" */
 /** @import { DropZone } from "../../wasm/egg_logic" */
-/** @import { Takers } from "./given_files.js" */
+/** @import { Answered, Takers } from "./given_files.js" */
 
 /** @param {DragEvent} event */
 const carriesFiles = (event) => event.dataTransfer?.types.includes("Files") ?? false;
@@ -35,21 +35,23 @@ function dropped(event) {
  * @param {DragEvent} event
  * @param {Takers} takers
  * @param {DropZone} zone
+ * @param {Answered | null} place the box of the answers of the field dropped on; the page's bar where none
  */
-function take(event, takers, zone) {
+function take(event, takers, zone, place) {
   const given = dropped(event);
   if (given.length === 0) return;
   event.preventDefault();
   event.stopPropagation();
-  takeGiven(given, takers, "dropped", zone).catch((failure) => tell(failureText(failure), "error"));
+  takeGiven(given, takers, "dropped", zone, place).catch((failure) => tell(failureText(failure), "error"));
 }
 
 /**
  * @param {HTMLElement} zone
  * @param {DropZone} field the field it stands for, or none
+ * @param {Answered} place the box of its answers
  * @param {Takers} takers
  */
-function acceptDrops(zone, field, takers) {
+function acceptDrops(zone, field, place, takers) {
   zone.addEventListener("dragover", (event) => {
     if (!carriesFiles(event)) return;
     event.preventDefault();
@@ -58,21 +60,21 @@ function acceptDrops(zone, field, takers) {
   zone.addEventListener("dragleave", () => zone.classList.remove("dragging"));
   zone.addEventListener("drop", (event) => {
     zone.classList.remove("dragging");
-    take(event, takers, field);
+    take(event, takers, field, place);
   });
 }
 
 /** @param {Takers} takers */
 export function acceptDropsAnywhere(takers) {
-  acceptDrops(element("mother-zone"), "mother", takers);
-  acceptDrops(element("father-zone"), "father", takers);
-  acceptDrops(element("egg-zone"), "neither", takers);
+  acceptDrops(element("mother-zone"), "mother", "mother-answer", takers);
+  acceptDrops(element("father-zone"), "father", "father-answer", takers);
+  acceptDrops(element("egg-zone"), "neither", "egg-answer", takers);
   document.addEventListener("dragover", (event) => {
     if (carriesFiles(event)) event.preventDefault();
   });
   document.addEventListener("drop", (event) => {
     if (!carriesFiles(event)) return;
     event.preventDefault();
-    take(event, takers, "neither");
+    take(event, takers, "neither", null);
   });
 }

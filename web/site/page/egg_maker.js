@@ -2,71 +2,99 @@
 // player says.
 import { ask, failureText } from "./worker_client.js";
 import { qsTranslate } from "./texts.js";
-import { tell } from "./messages.js";
-import { whyMakeEggWaits } from "./readiness.js";
+import { answer, clearAnswer } from "./messages.js";
+import { pageLoading, whyMakeEggWaits } from "./readiness.js";
 import { downloadFrom, hasSavePicker, savingFailure, saveWithPicker } from "./saving.js";
 import { landingEggName } from "./egg_name.js";
 import { describedText, retellDescription, setUpDescription } from "./description.js";
-import { giveFile } from "./file_fields.js";
+import { chosenFile, giveFile, take, takenFile } from "./file_fields.js";
 import { button, element, form, input } from "./elements.js";
 import { whileWorking } from "./working.js";
 
 /** @import { EggChoices, Refusal } from "../../types/worker_tasks" */
 /** @import { FileState } from "./readiness.js" */
+/** @import { Told } from "./given_files.js" */
 
-/** @type {{ mother: FileState, father: FileState | null }} */
-const state = { mother: "none", father: null };
+/** @typedef {"mother" | "father"} Role */
+/** @type {{ mother: FileState, father: FileState | null, page: (() => string) | null }} */
+const state = { mother: "none", father: null, page: pageLoading };
+/** @type {Record<Role, File | null>} */
+const checking = { mother: null, father: null };  // the newest file chosen, until its check ends
 export const eggType = { description: "Vivlings 2 egg", accept: { "application/octet-stream": [".egg"] } };
 
 function refresh() {
-  const why = whyMakeEggWaits(state.mother, state.father);
+  const why = state.page ? state.page() : whyMakeEggWaits(state.mother, state.father);
   element("why-waiting").textContent = why;
   button("make-egg").disabled = why !== "";
 }
 
-/** @param {"mother" | "father"} role */
-const wanted = (role) => (role === "mother" || input("father-wanted").checked ? input(role).files?.[0] : undefined);
+/** @param {Role} role */
+const taken = (role) => (takenFile(role) ? "genetics" : "none");
 
 /**
- * The last choice wins: a check that ends after the player chose again, or
- * unticked the father, changes nothing.
- * @param {"mother" | "father"} role
+ * Why a file will not do for role, in the words of why Make Egg would wait.
+ * @param {Role} role
+ * @param {Exclude<FileState, "genetics">} kind
  */
-async function check(role) {
-  const file = wanted(role);
-  if (role === "father" && !input("father-wanted").checked) {
-    state.father = null;
-  } else if (!file) {
-    state[role] = "none";
-  } else {
-    state[role] = "checking";
-    refresh();
-    /** @type {FileState} */
-    let kind;
-    try {
-      kind = await ask("check", { file });
-    } catch (failure) {
-      kind = "unreadable";
-      tell(qsTranslate("Messages", "%1: %2"), "error", file.name, failureText(failure));
-    }
-    if (wanted(role) !== file) return;
-    state[role] = kind;
-  }
-  if (role === "mother" && file) followMother(file);
+const unfit = (role, kind) => whyMakeEggWaits(role === "mother" ? kind : "genetics", role === "father" ? kind : null);
+
+/**
+ * The field takes the file once it is checked to be genetics, and says why
+ * not where it is not; answers what it said. The last choice wins: a check
+ * that ends after the player chose again, or unticked the father, changes
+ * nothing.
+ * @param {Role} role
+ * @param {File} file
+ * @returns {Promise<Told | null>}
+ */
+async function check(role, file) {
+  checking[role] = file;
+  state[role] = "checking";
   refresh();
+  /** @type {string} */
+  let why;
+  let eggName = "";
+  try {
+    const kind = await ask("check", { file });
+    why = kind === "genetics" ? "" : unfit(role, kind);
+    if (!why && role === "mother") eggName = await eggNameFor(file.name);
+  } catch (failure) {
+    why = failureText(failure);
+  }
+  if (checking[role] !== file) return null;
+  checking[role] = null;
+  /** @type {Told | null} */
+  let said = null;
+  if (why) {
+    said = [qsTranslate("Messages", "%1: %2"), file.name, why];
+    answer(`${role}-answer`, said[0], "error", ...said.slice(1));
+  } else {
+    take(role, file);
+    clearAnswer(`${role}-answer`);
+    if (role === "mother" && !nameTyped) input("egg-name").value = eggName;
+  }
+  state[role] = taken(role);
+  refresh();
+  return said;
 }
 
 // The egg's name follows the newest mother until the player types one.
 let nameTyped = false;
 
-/** @param {File} file */
-function followMother(file) {
-  if (!nameTyped) input("egg-name").value = eggNameFor(file.name);
+/**
+ * The name the egg logic offers an egg after its mother, as it lands.
+ * @param {string} geneticsName
+ */
+async function eggNameFor(geneticsName) {
+  return landingEggName(await ask("eggName", { mother: geneticsName }));
 }
 
-/** @param {string} geneticsName */
-function eggNameFor(geneticsName) {
-  return landingEggName(`${geneticsName.replace(/\.gen$/i, "")}.egg`);
+// A name typed lands as it will be saved, once the player leaves the field.
+async function landTypedName() {
+  if (!nameTyped) return;
+  const typed = input("egg-name").value;
+  const fallback = await eggNameFor(takenFile("mother")?.name ?? "").catch(() => "");
+  if (input("egg-name").value === typed) input("egg-name").value = landingEggName(typed, fallback);
 }
 
 /**
@@ -75,24 +103,27 @@ function eggNameFor(geneticsName) {
  * @returns {Promise<EggChoices | null>}
  */
 async function chosen() {
-  const mother = input("mother").files?.[0];
+  const mother = takenFile("mother");
   if (!mother) return null;
   const choices = new FormData(form("maker"));
   return {
     mother,
-    father: input("father-wanted").checked ? input("father").files?.[0] ?? null : null,
+    father: input("father-wanted").checked ? takenFile("father") : null,
     gender: Number(choices.get("gender")),
     eggPicture: Number(choices.get("picture")),
     description: await describedText(),
   };
 }
 
-/** @param {Refusal} refusal */
+/**
+ * A file that changed since its field took it is given up.
+ * @param {Refusal} refusal
+ */
 function refused({ role, kind, name }) {
-  state[role] = kind;
+  take(role, null);
+  state[role] = "none";
   refresh();
-  tell(qsTranslate("Messages", "%1: %2"), "error", name, whyMakeEggWaits(role === "mother" ? kind : "genetics",
-    role === "father" ? kind : null));
+  answer("make-answer", qsTranslate("Messages", "%1: %2"), "error", name, unfit(role, kind));
 }
 
 /**
@@ -101,7 +132,8 @@ function refused({ role, kind, name }) {
  * @param {EggChoices} choices
  */
 async function makeEgg(choices) {
-  const suggested = eggNameFor(choices.mother.name);
+  const typed = input("egg-name").value;
+  const suggested = await eggNameFor(choices.mother.name);
   if (hasSavePicker) {
     const made = await ask("make", choices);
     if (made.refused) return refused(made.refused);
@@ -109,17 +141,17 @@ async function makeEgg(choices) {
     try {
       saved = await saveWithPicker(made.blob, suggested, eggType);
     } catch (error) {
-      return tell(savingFailure(error), "error", suggested);
+      return answer("make-answer", savingFailure(error), "error", suggested);
     }
-    if (saved) tell(qsTranslate("WebPage", "The egg is saved as %1."), "info", saved);
+    if (saved) answer("make-answer", qsTranslate("WebPage", "The egg is saved as %1."), "info", saved);
     return;
   }
-  const name = landingEggName(input("egg-name").value, suggested);
+  const name = landingEggName(typed, suggested);
   const made = await ask("makeDownload", choices);
   if (made.refused) return refused(made.refused);
   input("egg-name").value = name;
   downloadFrom(made.address, name, () => void ask("letGo", { address: made.address }).catch(() => {}));
-  tell(made.whole ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads.")
+  answer("make-answer", made.whole ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads.")
     : qsTranslate("WebPage", "Your browser is saving %1 in its downloads. It reads the genetics files as it saves: keep them unchanged until it is done."), "info", name);
 }
 
@@ -128,38 +160,69 @@ async function onMakeEgg() {
     const choices = await chosen();
     if (choices) await makeEgg(choices);
   } catch (failure) {
-    tell(qsTranslate("WebPage", "The egg was not made: %1"), "error", failureText(failure));
+    answer("make-answer", qsTranslate("WebPage", "The egg was not made: %1"), "error", failureText(failure));
   }
 }
 
-/** @param {boolean} wantedNow */
+/**
+ * As on the desktop, unticking Father file gives up the father.
+ * @param {boolean} wantedNow
+ */
 function wantFather(wantedNow) {
   input("father-wanted").checked = wantedNow;
   button("father-button").disabled = !wantedNow;
-  void check("father");
+  if (!wantedNow) {
+    checking.father = null;
+    take("father", null);
+    clearAnswer("father-answer");
+  }
+  state.father = wantedNow ? taken("father") : null;
+  refresh();
+}
+
+/** @type {Record<Role, Promise<Told | null>>} */
+const checked = { mother: Promise.resolve(null), father: Promise.resolve(null) };
+
+/** @param {Role} role */
+function onChosen(role) {
+  const file = chosenFile(role);
+  if (!file) return;
+  if (role === "father") wantFather(true);
+  checked[role] = check(role, file);
 }
 
 /**
- * Files for the fields, either or both. A father given ticks Father file.
+ * Files for the fields, either or both, as their choosers would give them.
+ * A father given ticks Father file. Answers what each field said of its
+ * file once checked (null where nothing).
  * @param {File} [mother]
  * @param {File} [father]
  */
-export function chooseGenetics(mother, father) {
+export async function chooseGenetics(mother, father) {
   if (mother) giveFile("mother", mother);
   if (father) giveFile("father", father);
+  const [motherSaid, fatherSaid] = await Promise.all([mother ? checked.mother : null, father ? checked.father : null]);
+  return { mother: motherSaid, father: fatherSaid };
+}
+
+/**
+ * Why Make Egg waits for the page itself, in the player's words; null once
+ * the egg logic and the pictures to choose from are there.
+ * @param {(() => string) | null} why
+ */
+export function pageWaits(why) {
+  state.page = why;
+  refresh();
 }
 
 export function setUpEggMaker() {
   element("egg-name-row").hidden = hasSavePicker;
-  input("mother").addEventListener("change", () => void check("mother"));
-  input("father").addEventListener("change", () => wantFather(true));
+  refresh();
+  input("mother").addEventListener("change", () => onChosen("mother"));
+  input("father").addEventListener("change", () => onChosen("father"));
   input("father-wanted").addEventListener("change", () => wantFather(input("father-wanted").checked));
   input("egg-name").addEventListener("input", () => { nameTyped = input("egg-name").value !== ""; });
-  input("egg-name").addEventListener("change", () => {
-    if (nameTyped) {
-      input("egg-name").value = landingEggName(input("egg-name").value, eggNameFor(input("mother").files?.[0]?.name ?? ""));
-    }
-  });
+  input("egg-name").addEventListener("change", () => void landTypedName());
   setUpDescription();
   // One save at a time.
   whileWorking(button("make-egg"), onMakeEgg);

@@ -1,11 +1,11 @@
 // "Look into an egg": what the desktop's viewer shows, and "Unpack".
 import { ask, failureText } from "./worker_client.js";
 import { qsTranslate } from "./texts.js";
-import { tell, clearMessages } from "./messages.js";
+import { answer, clearAnswer } from "./messages.js";
 import { drawnPictures, paint } from "./picture_choice.js";
 import { damageText, descriptionText, findingsText, genderText, geneticsText, pictureText } from "./egg_texts.js";
 import { unpack } from "./unpacking.js";
-import { giveFile } from "./file_fields.js";
+import { chosenFile, giveFile, take } from "./file_fields.js";
 import { button, canvas, element, input } from "./elements.js";
 import { whileWorking } from "./working.js";
 
@@ -37,39 +37,53 @@ async function drawPicture({ eggPicture }) {
   };
 }
 
+// Where the viewer is below what the player sees (a phone's width, where
+// it follows the maker), an egg given to the page brings it into view.
+function bringIntoView() {
+  const viewer = element("viewer-section");
+  const { top } = viewer.getBoundingClientRect();
+  const { bottom } = element(element("egg-view").hidden ? "egg-zone" : "egg-view").getBoundingClientRect();
+  if (top < 0 || bottom > window.innerHeight) viewer.scrollIntoView({ block: "start" });
+}
+
 /**
- * Answers what it told of the egg, where it told anything.
- * @param {File | undefined} file
+ * The egg shown until then stays where the one opened is refused. Answers
+ * what it said of the egg, where it said anything.
+ * @param {File} file
  * @returns {Promise<Told | null>}
  */
 async function open(file) {
   const asked = ++opening;
-  shown = null;
-  element("egg-view").hidden = true;
-  button("unpack").disabled = true;
-  if (!file) return null;
-  /** @param {string} why */
-  const cannot = (why) => {
-    const text = qsTranslate("Messages", "%1: %2");
-    tell(text, "error", file.name, why);
-    return /** @type {Told} */ ([text, file.name, why]);
-  };
   try {
     const { contents, damage } = await ask("read", { file });
     if (asked !== opening) return null;
-    if (damage) return cannot(damageText(damage));
+    if (damage) return refuse(file, damageText(damage));
     const painted = await drawPicture(contents);
     if (asked !== opening) return null;
-    clearMessages();
     shown = { file, contents };
+    take("egg", file);
+    clearAnswer("egg-answer");
     show(contents);
     painted();
     element("egg-view").hidden = false;
     button("unpack").disabled = false;
+    bringIntoView();
   } catch (failure) {
-    if (asked === opening) return cannot(failureText(failure));
+    if (asked === opening) return refuse(file, failureText(failure));
   }
   return null;
+}
+
+/**
+ * @param {File} file
+ * @param {string} why
+ * @returns {Told}
+ */
+function refuse(file, why) {
+  const text = qsTranslate("Messages", "%1: %2");
+  answer("egg-answer", text, "error", file.name, why);
+  bringIntoView();
+  return [text, file.name, why];
 }
 
 /** @type {Promise<Told | null>} */
@@ -77,7 +91,7 @@ let opened = Promise.resolve(null);
 
 /**
  * The egg into the viewer as its chooser would give it; answers what the
- * viewer told of it.
+ * viewer said of it.
  * @param {File} file
  */
 export function openEgg(file) {
@@ -86,7 +100,10 @@ export function openEgg(file) {
 }
 
 export function setUpEggViewer() {
-  input("egg").addEventListener("change", () => { opened = open(input("egg").files?.[0]); });
+  input("egg").addEventListener("change", () => {
+    const file = chosenFile("egg");
+    if (file) opened = open(file);
+  });
   // One unpack at a time, of the egg shown when it was asked for.
   whileWorking(button("unpack"), async () => {
     if (shown) await unpack(shown);

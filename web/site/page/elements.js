@@ -25,4 +25,6 @@ export const form = (id) => found(id, HTMLFormElement);
 /** @param {string} id */
 export const select = (id) => found(id, HTMLSelectElement);
 /** @param {string} id */
+export const dialog = (id) => found(id, HTMLDialogElement);
+/** @param {string} id */
 export const textArea = (id) => found(id, HTMLTextAreaElement);

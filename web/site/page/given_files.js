@@ -1,17 +1,21 @@
 // Files given to the page together, dropped on it or opened from the system,
 // taken by the rule the desktop's window follows, which the egg logic holds
 // (formats/given_files.h): genetics into the fields, an egg into the viewer,
-// and each file that cannot be used told of, all in one message.
+// and each file that cannot be used told of, all in one message: beside the
+// field the files were dropped on, or in the page's bar.
 import { ask } from "./worker_client.js";
 import { qsTranslate } from "./texts.js";
-import { tell } from "./messages.js";
+import { answer, tell } from "./messages.js";
 
 /** @import { Given } from "../../types/worker_tasks" */
 /** @import { DropZone, GivenFate, GivenHow, GivenPlan } from "../../wasm/egg_logic" */
 /** @typedef {[text: string, ...values: string[]]} Told a message, with its values */
+/** @typedef {"mother-answer" | "father-answer" | "egg-answer"} Answered the box of a field's answers */
 /**
- * @typedef {{ openEgg: (egg: File) => Promise<Told | null>, chooseGenetics: (mother?: File, father?: File) => void }} Takers
- *   openEgg answers what the viewer said of the egg, if it said anything
+ * @typedef {{
+ *   openEgg: (egg: File) => Promise<Told | null>,
+ *   chooseGenetics: (mother?: File, father?: File) => Promise<{ mother: Told | null, father: Told | null }>,
+ * }} Takers each answers what it said of the files it took, beside its field, if it said anything
  */
 
 // What is said of a file that cannot be used, naming it; null where nothing is.
@@ -42,8 +46,11 @@ const noticeOf = {
 // A message isolates at most nine values, so the last of many are counted.
 const mostValues = 9;
 
-/** @param {Told[]} messages */
-function tellTogether(messages) {
+/**
+ * @param {Told[]} messages
+ * @param {Answered | null} place
+ */
+function tellTogether(messages, place) {
   const fitsWhole = messages.reduce((count, [, ...values]) => count + values.length, 0) <= mostValues;
   const lines = [];
   /** @type {string[]} */
@@ -60,7 +67,8 @@ function tellTogether(messages) {
     lines.push(qsTranslate("WebPage", "And %1 more.").replace("%1", `%${values.length + 1}`));
     values.push(String(messages.length - shown));
   }
-  tell(lines.join("\n"), "error", ...values);
+  if (place) answer(place, lines.join("\n"), "error", ...values);
+  else tell(lines.join("\n"), "error", ...values);
 }
 
 /**
@@ -68,8 +76,9 @@ function tellTogether(messages) {
  * @param {Takers} takers
  * @param {GivenHow} how
  * @param {DropZone} zone where a drop fell
+ * @param {Answered | null} place the answer's box of the field dropped on; the page's bar where none
  */
-export async function takeGiven(given, { openEgg, chooseGenetics }, how, zone = "neither") {
+export async function takeGiven(given, { openEgg, chooseGenetics }, how, zone = "neither", place = null) {
   const { fates, notice } = await ask("given", { given, how, zone });
   /** @type {Told[]} */
   const told = [];
@@ -89,8 +98,12 @@ export async function takeGiven(given, { openEgg, chooseGenetics }, how, zone = 
   for (const other of more) told.push([qsTranslate("WebPage", "%1 was not opened: the page shows one egg at a time."), other.name]);
   const noticed = noticeOf[notice]?.(parents.Mother?.name ?? "", parents.Father?.name ?? "");
   if (noticed) told.push(noticed);
-  chooseGenetics(parents.Mother, parents.Father);
-  // The viewer says what it says of its egg first; the rest is said with it, not over it.
-  const viewerSaid = egg ? await openEgg(egg) : null;
-  if (told.length > 0) tellTogether(viewerSaid ? [viewerSaid, ...told] : told);
+  const [parentsSaid, viewerSaid] = await Promise.all([chooseGenetics(parents.Mother, parents.Father),
+    egg ? openEgg(egg) : null]);
+  if (told.length === 0) return;
+  // What a field or the viewer said of its file in the same box comes first;
+  // the rest is said with it, not over it.
+  const first = { "mother-answer": parentsSaid.mother, "father-answer": parentsSaid.father, "egg-answer": viewerSaid };
+  const own = place ? first[place] : null;
+  tellTogether(own ? [own, ...told] : told, place);
 }

@@ -6,6 +6,8 @@ export function pageTexts() {
   return {
     "privacy": qsTranslate("WebPage", "Everything happens in this browser: your files are never uploaded."),
     "language-label": qsTranslate("WebPage", "Language"),
+    "jump-maker": qsTranslate("WebPage", "Make an egg"),
+    "jump-viewer": qsTranslate("WebPage", "Look into an egg"),
     "maker-heading": qsTranslate("WebPage", "Make an egg"),
     "genetics-legend": qsTranslate("hatchlex::EggWindow", "Genetics Data"),
     "mother-label": qsTranslate("hatchlex::EggWindow", "Mother File:"),
@@ -31,6 +33,9 @@ export function pageTexts() {
     "view-father-label": qsTranslate("hatchlex::EggViewer", "F&ather:"),
     "view-condition-label": qsTranslate("hatchlex::EggViewer", "&Condition:"),
     "unpack": qsTranslate("hatchlex::EggViewer", "&Unpack…"),
+    "messages-close": qsTranslate("WebPage", "Close"),
+    "replace-yes": qsTranslate("WebPage", "Yes"),
+    "replace-no": qsTranslate("WebPage", "No"),
   };
 }
 

@@ -3,6 +3,7 @@
 import { ask } from "./worker_client.js";
 import { arg, qsTranslate } from "./texts.js";
 import { facts } from "./facts.js";
+import { element } from "./elements.js";
 
 /** @import { DrawnPicture } from "../../wasm/egg_logic" */
 
@@ -39,15 +40,18 @@ export async function drawnPictures(size, only) {
   return ask("pictures", { size: Math.round(size * (window.devicePixelRatio || 1)), only });
 }
 
+// The eggs side by side, each named in full to a screen reader; the chosen
+// one's name is shown once, below them.
 /** @param {HTMLElement} container */
 export async function buildPictureChoice(container) {
   container.replaceChildren(...facts.pictureNames.map((_, index) => {
     const choice = document.createElement("label");
     choice.className = "picture";
     choice.innerHTML = `<input type="radio" name="picture" value="${index}"${index ? "" : " checked"}>
-      <canvas aria-hidden="true"></canvas><span></span>`;
+      <canvas aria-hidden="true"></canvas><span class="name"></span>`;
     return choice;
   }));
+  container.addEventListener("change", () => nameThePictures(container));
   await redrawPictures(container);
   // Moved to a screen of another pixel ratio, or zoomed: drawn anew.
   const watchRatio = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
@@ -66,5 +70,7 @@ export async function redrawPictures(container) {
 
 /** @param {HTMLElement} container */
 export function nameThePictures(container) {
-  container.querySelectorAll(".picture span").forEach((span, index) => { span.textContent = pictureName(index); });
+  container.querySelectorAll(".picture .name").forEach((span, index) => { span.textContent = pictureName(index); });
+  const chosen = container.querySelector("input:checked");
+  element("picture-chosen").textContent = chosen instanceof HTMLInputElement ? pictureName(Number(chosen.value)) : "";
 }

@@ -18,6 +18,9 @@ const lacks = {
   },
 };
 
+// Before the egg logic and the pictures are there.
+export const pageLoading = () => qsTranslate("MakeEggReadiness", "The page is still loading…");
+
 /** @import { GeneticsKind } from "../../types/worker_tasks" */
 /** @typedef {GeneticsKind | "none" | "checking"} FileState */
 

@@ -1,6 +1,8 @@
 // The page's words in the player's language, from the same translations as
 // the desktop's (converted from translations/*.ts when the site is built,
 // which also lists the languages, each by its own name).
+import { fetched } from "./page_files.js";
+
 /** @type {[code: string, ownName: string][]} */
 export const languages = /* @LANGUAGES@ */ [["en", "English"]];
 /** @type {Record<string, Record<string, string>>} */
@@ -25,9 +27,9 @@ export async function useLanguage(code) {
   /** @type {typeof table} */
   let words = {};
   if (code !== "en") {
-    const response = await fetch(new URL(`../${HATCHLEX_ADDRESSES.texts[code]}`, import.meta.url));
-    if (!response.ok) throw new Error(`${code}: ${response.status}`);
-    words = /** @type {typeof table} */ (await response.json());
+    const file = HATCHLEX_FILES.texts[code];
+    if (!file) throw new Error(`no words for ${code}`);
+    words = /** @type {typeof table} */ (JSON.parse(new TextDecoder().decode(await fetched(file))));
   }
   table = words;
   spoken = code;

@@ -1,11 +1,14 @@
 // "Unpack": the egg's genetics into a folder the player picks, by the
-// desktop's rule: each written whole under an unfinished name first, then
-// placed, father first; the folder never keeps this egg's mother beside an
-// earlier egg's father, and a failure half way leaves a marker that the next
-// unpack there asks about. Where the browser has no folder picker, as downloads.
-import { arg, qsTranslate } from "./texts.js";
-import { tell } from "./messages.js";
+// desktop's protocol, whose steps and names the egg logic gives
+// (docs/maintaining.md): each file written whole under an unfinished name,
+// then placed under the marker; a failure half way leaves the marker, which
+// the next unpack there asks about. Where the browser has no folder picker,
+// as downloads.
+import { qsTranslate } from "./texts.js";
+import { answer, worded } from "./messages.js";
+import { dialog, element } from "./elements.js";
 import { facts } from "./facts.js";
+import { ask } from "./worker_client.js";
 import { download, hasFolderPicker, savingFailure, writeWhole } from "./saving.js";
 
 /** @import { ReadContents } from "../../types/worker_tasks" */
@@ -55,23 +58,24 @@ async function removeFile(folder, name) {
 }
 
 /**
+ * Asked in the page, in its language, as the desktop asks: No unless the
+ * player says Yes, Escape included. The browser keeps the focus in the
+ * question while it is open and gives it back when it closes.
  * @param {boolean} cutShort
  * @param {FileSystemDirectoryHandle} folder
+ * @returns {Promise<boolean>}
  */
-function question(cutShort, folder) {
+function replaceAnswered(cutShort, folder) {
   const text = cutShort ? qsTranslate("Messages", "The folder \"%1\" holds the genetics of an unpack that was cut short, which may not belong together.\r\nReplace them with this egg's genetics?")
     : qsTranslate("Messages", "The folder \"%1\" already holds a mother.gen or father.gen.\r\nReplace them with this egg's genetics?");
-  // The browser's dialog takes plain text: the name is isolated by the marks
-  // that do what the page's <bdi> does.
-  return arg(text, `\u2068${folder.name}\u2069`);
-}
-
-// As the desktop names a file it has not finished: NAME, the marker, eight
-// letters or digits.
-function unfinishedName(/** @type {string} */ name) {
-  const letters = "abcdefghijklmnopqrstuvwxyz0123456789";
-  const random = [...crypto.getRandomValues(new Uint8Array(8))].map((byte) => letters[byte % letters.length]);
-  return `${name}${facts.unfinishedMarker}${random.join("")}`;
+  element("replace-text").replaceChildren(worded(text, folder.name));
+  const question = dialog("replace-question");
+  // Escape leaves the answer before it in Firefox.
+  question.returnValue = "";
+  question.showModal();
+  return new Promise((resolve) => {
+    question.addEventListener("close", () => resolve(question.returnValue === "yes"), { once: true });
+  });
 }
 
 /** A failure, with the name of the file it kept from its place and whether the folder may now hold two eggs' genetics. */
@@ -89,44 +93,48 @@ class UnpackFailure extends Error {
 }
 
 /**
+ * Takes the egg logic's steps with what is there to be replaced, as the
+ * question before them settled; a marker found is a crash's, which it takes over.
  * @param {FileSystemDirectoryHandle} folder
- * @param {[string, Blob][]} genetics
+ * @param {Map<string, Blob>} genetics by the names they take
  */
 async function intoFolder(folder, genetics) {
-  const [, fatherName] = facts.unpacked;
-  /** @type {{ name: string, handle: FileSystemFileHandle, unfinished: string }[]} */
-  const written = [];
-  let marked = false;
-  let name = genetics[0][0];
-  // Until a file is in place, or an earlier egg's father gone, the folder is as it was.
-  let changed = false;
+  /** @type {Map<string, FileSystemFileHandle>} */
+  const written = new Map();
+  /** @type {string[]} */
+  const unfinished = [];
+  let name = facts.unpacked[0];
+  let made = false;  // the marker is this unpack's
+  let changed = false;  // a file is in place, or an earlier egg's father gone
   try {
-    // A folder where a file goes is in the way: said before anything is written.
-    if (genetics.length === 1) await holdsFile(folder, fatherName);
-    for (const [fileName, blob] of genetics) {
-      name = fileName;
-      const unfinished = unfinishedName(name);
-      const handle = await folder.getFileHandle(unfinished, { create: true });
-      written.push({ name, handle, unfinished });
-      await writeWhole(handle, blob);
-    }
-    // From here a failure may leave files of two eggs: the marker says so.
-    await (await (await folder.getFileHandle(facts.unpackingMarker, { create: true })).createWritable()).close();
-    marked = true;
-    changed = genetics.length === 1 && (await removeFile(folder, fatherName));
-    // Each in place of the file of its name, as a rename is on the desktop.
-    for (const file of written.reverse()) {
-      name = file.name;
-      await file.handle.move(file.name);
-      changed = true;
+    for (const step of facts.unpackSteps[genetics.size === 2 ? "pair" : "mother"]) {
+      name = step.name;
+      // The question before looked at every name (mayReplace).
+      if (step.kind === "look") continue;
+      if (step.kind === "mark") {
+        made = !(await holdsFile(folder, name));
+        if (made) await (await (await folder.getFileHandle(name, { create: true })).createWritable()).close();
+      } else if (step.kind === "write") {
+        unfinished.push(await ask("unfinishedName", { name }));
+        const handle = await folder.getFileHandle(unfinished[unfinished.length - 1], { create: true });
+        written.set(name, handle);
+        await writeWhole(handle, /** @type {Blob} */ (genetics.get(name)));
+      } else if (step.kind === "remove") {
+        changed = await removeFile(folder, name);
+      } else if (step.kind === "place") {
+        // In place of the file of its name, as a rename is on the desktop.
+        await /** @type {FileSystemFileHandle} */ (written.get(name)).move(name);
+        changed = true;
+      } else {
+        // Where it cannot go, the next unpack asks about the pair: no failure of this one.
+        await folder.removeEntry(name).catch(() => {});
+      }
     }
   } catch (error) {
-    // The marker stays only where the folder may now hold two eggs' genetics.
-    const left = [...written.map(({ unfinished }) => unfinished), ...(marked && !changed ? [facts.unpackingMarker] : [])];
-    await Promise.all(left.map((unfinished) => folder.removeEntry(unfinished).catch(() => {})));
+    const left = [...unfinished, ...(made && !changed ? [facts.unpackingMarker] : [])];
+    await Promise.all(left.map((leftName) => folder.removeEntry(leftName).catch(() => {})));
     throw error instanceof InTheWay ? error : new UnpackFailure(error, name, changed);
   }
-  await folder.removeEntry(facts.unpackingMarker).catch(() => {});
 }
 
 async function pickFolder() {
@@ -146,7 +154,19 @@ async function pickFolder() {
 async function mayReplace(folder) {
   const cutShort = await holdsFile(folder, facts.unpackingMarker);
   const held = cutShort || (await Promise.all(facts.unpacked.map((name) => holdsFile(folder, name)))).includes(true);
-  return !held || window.confirm(question(cutShort, folder).replace(/\r\n/g, "\n"));
+  return !held || replaceAnswered(cutShort, folder);
+}
+
+/**
+ * What an unpack says, under the egg it was of, named: the viewer may show
+ * another egg by the time it ends.
+ * @param {ShownEgg} egg
+ * @param {string} text
+ * @param {"info" | "error"} kind
+ * @param {...string} values
+ */
+function tellOf({ file }, text, kind, ...values) {
+  answer("unpack-answer", qsTranslate("Messages", "%1: %2"), kind, file.name, worded(text, ...values));
 }
 
 /** @typedef {{ file: File, contents: ReadContents }} ShownEgg */
@@ -167,13 +187,16 @@ function downloadOneAClick(egg, genetics) {
   const [next] = toCome?.egg === egg ? [] : genetics.slice(1);
   toCome = next ? { egg, name: next[0], blob: next[1] } : null;
   download(blob, name);
-  tell(next ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.")
+  tellOf(egg, next ? qsTranslate("WebPage", "Your browser is saving %1 in its downloads. Press Unpack again for %2: a browser takes one file a click.")
     : qsTranslate("WebPage", "Your browser is saving %1 in its downloads."), "info", name, next?.[0] ?? "");
 }
 
-/** @param {InTheWay} inTheWay */
-function tellInTheWay({ fileName, why }) {
-  tell(why === "folder" ? qsTranslate("WebPage", "The egg was not unpacked: a folder named %1 is in the way. Nothing was written.")
+/**
+ * @param {ShownEgg} egg
+ * @param {InTheWay} inTheWay
+ */
+function tellInTheWay(egg, { fileName, why }) {
+  tellOf(egg, why === "folder" ? qsTranslate("WebPage", "The egg was not unpacked: a folder named %1 is in the way. Nothing was written.")
     : qsTranslate("WebPage", "The egg was not unpacked: %1 is in the way and cannot be removed. Nothing was written."), "error", fileName);
 }
 
@@ -190,14 +213,17 @@ export async function unpack(egg) {
   let folder = null;
   try {
     folder = await pickFolder();
-    if (!folder || !(await mayReplace(folder))) return;
-    await intoFolder(folder, genetics);
+    if (!folder) return;
+    if (!(await mayReplace(folder))) {
+      return tellOf(egg, qsTranslate("WebPage", "The egg was not unpacked: nothing in \"%1\" was changed."), "info", folder.name);
+    }
+    await intoFolder(folder, new Map(genetics));
   } catch (error) {
-    if (error instanceof InTheWay) return tellInTheWay(error);
+    if (error instanceof InTheWay) return tellInTheWay(egg, error);
     const failed = error instanceof UnpackFailure ? error : new UnpackFailure(error, facts.unpacked[0], false);
-    return failed.mixed && folder ? tell(qsTranslate("WebPage", "%1 was not saved, so the genetics in \"%2\" may not belong together: unpack the egg again."), "error", failed.fileName, folder.name)
-      : tell(savingFailure(failed.cause), "error", failed.fileName);
+    return failed.mixed && folder ? tellOf(egg, qsTranslate("WebPage", "%1 was not saved, so the genetics in \"%2\" may not belong together: unpack the egg again."), "error", failed.fileName, folder.name)
+      : tellOf(egg, savingFailure(failed.cause), "error", failed.fileName);
   }
-  tell(father ? qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen and father.gen.")
+  tellOf(egg, father ? qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen and father.gen.")
     : qsTranslate("Messages", "The egg's genetics are in \"%1\": mother.gen."), "info", folder.name);
 }

@@ -49,3 +49,34 @@ export async function newVersionTakesOver() {
   location.reload();
   return true;
 }
+
+/**
+ * Whether the browser keeps the page for offline use: not allowed where it
+ * has service workers off (a private window, or a setting) or refuses the
+ * registration; given up where it ran the install and dropped it (its
+ * storage full, a file missing or another version's). The install runs
+ * after the registration is done, so it is watched to its end.
+ * @returns {Promise<"kept" | "given up" | "not allowed">}
+ */
+export async function keptForOffline() {
+  if (!("serviceWorker" in navigator)) return "not allowed";
+  /** @type {ServiceWorkerRegistration} */
+  let registration;
+  try {
+    registration = await navigator.serviceWorker.register("sw.js");
+  } catch {
+    return "not allowed";
+  }
+  // A new version given up leaves the one before, which works offline.
+  if (registration.active) return "kept";
+  const installing = registration.installing ?? registration.waiting;
+  if (!installing) return "given up";
+  return new Promise((resolve) => {
+    const look = () => {
+      if (installing.state === "redundant") resolve("given up");
+      else if (installing.state !== "installing" && installing.state !== "parsed") resolve("kept");
+    };
+    installing.addEventListener("statechange", look);
+    look();
+  });
+}

@@ -1,21 +1,34 @@
 // Hands work to the page's worker and answers with its result.
 import { qsTranslate } from "./texts.js";
+import { NotArrived, fetched } from "./page_files.js";
 
-/** @import { Answer, Request, TaskName, Tasks } from "../../types/worker_tasks" */
+/** @import { Answer, Request, Start, TaskName, Tasks } from "../../types/worker_tasks" */
 
-/** @type {Worker | null} */
+/** @type {Promise<Worker> | null} */
 let worker = null;
 /** @type {Map<number, { resolve: (output: unknown) => void, reject: (error: Error) => void }>} */
 const waiting = new Map();
 let next = 0;
-let broken = false;
+/** @type {Error | null} */
+let broken = null;
 
-// Started by the first task, not on import, so that the modules that only
-// word results also load where there are no workers (the tests' Node).
-function started() {
-  if (worker) return worker;
-  worker = new Worker(new URL(`../${HATCHLEX_ADDRESSES.worker}`, import.meta.url), { type: "module" });
-  worker.onmessage = (/** @type {MessageEvent<Answer>} */ { data }) => {
+/** @param {Error} error */
+function breakDown(error) {
+  broken = error;
+  for (const { reject } of waiting.values()) reject(error);
+  waiting.clear();
+}
+
+// The worker from its bytes, checked, and the egg logic compiled here and
+// handed over: the worker starts while the WebAssembly still arrives, and
+// fetches nothing itself.
+async function start() {
+  const compiled = fetched(HATCHLEX_FILES.logic).then((bytes) => WebAssembly.compile(bytes));
+  // Awaited once the worker has started: where the worker fails first, this one's failure is no news.
+  compiled.catch(() => {});
+  const script = URL.createObjectURL(new Blob([await fetched(HATCHLEX_FILES.worker)], { type: "text/javascript" }));
+  const started = new Worker(script, { type: "module" });
+  started.onmessage = (/** @type {MessageEvent<Answer>} */ { data }) => {
     const asked = waiting.get(data.id);
     if (!asked) return;
     waiting.delete(data.id);
@@ -24,12 +37,20 @@ function started() {
   };
   // A worker that cannot start, or whose egg logic cannot load, fails every
   // task, those to come too.
-  worker.onerror = (event) => {
+  started.onerror = (event) => {
     event.preventDefault();
-    broken = true;
-    for (const { reject } of waiting.values()) reject(new Error("worker"));
-    waiting.clear();
+    breakDown(new Error("worker"));
   };
+  /** @type {Start} */
+  const logic = { logic: await compiled };
+  started.postMessage(logic);
+  return started;
+}
+
+// Started by the first task, not on import, so that the modules that only
+// word results also load where there are no workers (the tests' Node).
+function started() {
+  worker ??= start();
   return worker;
 }
 
@@ -40,13 +61,14 @@ function started() {
  * @returns {Promise<Tasks[T]["output"]>}
  */
 export function ask(task, input) {
-  if (broken) return Promise.reject(new Error("worker"));
+  if (broken) return Promise.reject(broken);
   const id = next++;
   return new Promise((resolve, reject) => {
     waiting.set(id, { resolve: /** @type {(output: unknown) => void} */ (resolve), reject });
     /** @type {Request<T>} */
     const request = { id, task, input };
-    started().postMessage(request);
+    started().then((ready) => ready.postMessage(request),
+      (/** @type {Error} */ error) => breakDown(error instanceof NotArrived ? error : new Error("worker")));
   });
 }
 
@@ -55,6 +77,7 @@ export function ask(task, input) {
  * @param {unknown} failure
  */
 export function failureText(failure) {
+  if (failure instanceof NotArrived) return qsTranslate("WebPage", "the page's files did not all arrive; reload the page");
   return failure instanceof Error && failure.message === "memory" ? qsTranslate("WebPage", "there is not enough memory")
     : qsTranslate("WebPage", "the page's egg logic stopped working; reload the page");
 }
