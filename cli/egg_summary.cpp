@@ -2,15 +2,18 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/english_words.h"
 #include "cli/json_text.h"
 #include "cli/utf8_text.h"
 #include "formats/ansi_text.h"
+#include "formats/egg_layout.h"
 #include "formats/egg_picture_names.h"
 #include "formats/egg_text.h"
-#include "cli/english_words.h"
 
 // Each egg's text is made whole in one string, appended to in place, and
 // written at once: for a small egg, many small strings and writes to a
@@ -86,20 +89,38 @@ void AppendGenetics(std::string& text, std::size_t parent, const std::array<char
     AppendEnglish(text, kGeneticsWords[parent], {EnglishSize(block.size).text(), start});
 }
 
-// What scripts read of a warning: its kind, the number it concerns where
-// there is one, and its words.
-void AppendJsonWarning(std::string& json, const EggWarning& warning)
+// A warning as scripts have read it since the first release (1.0.0), in its
+// English then: they compare these texts, so the words people read may
+// change and these do not. A new kind is given its text here.
+std::string ReleasedWarningText(const EggWarning& warning)
 {
-    const KindWords& words = WordsOf(warning.kind);
-    json += "{\"kind\":";
-    AppendJsonString(json, words.name);
-    if (words.arguments != KindArguments::None) {
-        json += ",\"value\":";
-        AppendNumber(json, warning.value);
+    const std::string number = std::to_string(warning.value);
+    switch (warning.kind) {
+        case EggWarning::Kind::UnknownGender:
+            return "gender " + number + " is none of random (0), male (1), female (2)";
+        case EggWarning::Kind::UnknownPicture: return "egg picture " + number + " is past the last one (16)";
+        case EggWarning::Kind::ReservedNotZero: return "the reserved bytes 6 to 13 are not zero";
+        case EggWarning::Kind::LongDescription:
+            return "the description of " + number + " bytes is longer than the window writes ("
+                   + std::to_string(kDescriptionLimit) + ")";
+        case EggWarning::Kind::MotherNotGenetics: return "the mother's genetics do not start with \"dna2\"";
+        case EggWarning::Kind::FatherNotGenetics: return "the father's genetics do not start with \"dna2\"";
+        case EggWarning::Kind::FatherUnnamed: break;
     }
-    json += ",\"text\":";
-    AppendJsonString(json, EnglishText(warning));
-    json += '}';
+    return "the father's name is empty, so the game may not see the father";
+}
+
+// A JSON array of one string for each warning.
+template <typename Text>
+void AppendJsonArray(std::string& json, const std::vector<EggWarning>& warnings, const Text& text)
+{
+    json += '[';
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        if (i > 0)
+            json += ',';
+        AppendJsonString(json, text(warnings[i]));
+    }
+    json += ']';
 }
 
 void AppendJsonGenetics(std::string& json, const std::array<char, 4>& name, const GeneticsBlock& block)
@@ -194,13 +215,12 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
         json += "null";
     json += ",\"fileSize\":";
     AppendNumber(json, egg.fileSize);
-    json += ",\"warnings\":[";
-    for (std::size_t i = 0; i < egg.warnings.size(); ++i) {
-        if (i > 0)
-            json += ',';
-        AppendJsonWarning(json, egg.warnings[i]);
-    }
-    json += "]}\n";
+    // The warnings' texts as they always were, and beside them their kinds, in the same order.
+    json += ",\"warnings\":";
+    AppendJsonArray(json, egg.warnings, ReleasedWarningText);
+    json += ",\"warningKinds\":";
+    AppendJsonArray(json, egg.warnings, [](const EggWarning& warning) { return WordsOf(warning.kind).name; });
+    json += "}\n";
     WriteOutput(out, json);
 }
 

@@ -90,7 +90,7 @@ TEST_F(EggToolTest, MakesAnEggAndShowsItForPeopleAndScripts)
     EXPECT_EQ(out_.str(), "{\"file\":\"" + egg_ + "\",\"ok\":true,\"gender\":2,\"genderName\":\"female\",\"picture\":16,"
                           "\"pictureName\":\"blue egg paling to white at the top\",\"description\":\"Hi\\r\\nthere\","
                           "\"descriptionBytes\":9,\"mother\":{\"name\":\"mom.\",\"size\":10},"
-                          "\"father\":{\"name\":\"dad.\",\"size\":7},\"fileSize\":60,\"warnings\":[]}\n");
+                          "\"father\":{\"name\":\"dad.\",\"size\":7},\"fileSize\":60,\"warnings\":[],\"warningKinds\":[]}\n");
 }
 
 TEST_F(EggToolTest, CharactersTheEggCannotHoldAreNamedButTheEggIsMade)
@@ -129,8 +129,8 @@ TEST_F(EggToolTest, ADamagedEggFailsButTheOthersAreStillShown)
     EXPECT_EQ(Run({"check", egg_}), kSucceeded);
 }
 
-// What the window never writes is told in words for people, and by its kind
-// (with the number concerned, where there is one) for scripts.
+// What the window never writes is told in words for people; for scripts,
+// in the words the first release gave them, with each one's kind beside.
 TEST_F(EggToolTest, WarningsAreToldInWordsAndByKind)
 {
     using testing::Le32;
@@ -146,10 +146,33 @@ TEST_F(EggToolTest, WarningsAreToldInWordsAndByKind)
     EXPECT_EQ(Run({"check", odd}), kSucceeded);
     EXPECT_EQ(out_.str(), odd + ": ok; warning: " + gender + "; warning: " + reserved + "\n");
     EXPECT_EQ(Run({"info", "--json", odd}), kSucceeded);
-    EXPECT_NE(out_.str().find("\"warnings\":[{\"kind\":\"UnknownGender\",\"value\":5,\"text\":\"" + gender
-                              + "\"},{\"kind\":\"ReservedNotZero\",\"text\":\"" + reserved + "\"}]}"),
+    EXPECT_NE(out_.str().find("\"warnings\":[\"gender 5 is none of random (0), male (1), female (2)\","
+                              "\"the reserved bytes 6 to 13 are not zero\"],"
+                              "\"warningKinds\":[\"UnknownGender\",\"ReservedNotZero\"]}\n"),
               std::string::npos)
         << out_.str();
+
+    // Each kind's words in the JSON, as scripts have read them since 1.0.0.
+    const std::string tail = Le32(4) + "dna2";
+    const std::vector<std::pair<std::string, std::string>> kinds = {
+        {"eggf\x03" + Zeros(9) + "mom." + Zeros(8) + tail,
+         "[\"gender 3 is none of random (0), male (1), female (2)\"],\"warningKinds\":[\"UnknownGender\"]"},
+        {"eggf" + Zeros(1) + "\x11" + Zeros(8) + "mom." + Zeros(8) + tail,
+         "[\"egg picture 17 is past the last one (16)\"],\"warningKinds\":[\"UnknownPicture\"]"},
+        {"eggf" + Zeros(10) + "mom." + Zeros(4) + Le32(101) + std::string(101, 'd') + tail,
+         "[\"the description of 101 bytes is longer than the window writes (100)\"],"
+         "\"warningKinds\":[\"LongDescription\"]"},
+        {"eggf" + Zeros(10) + "mom." + Zeros(8) + Le32(3) + "DNA",
+         "[\"the mother's genetics do not start with \\\"dna2\\\"\"],\"warningKinds\":[\"MotherNotGenetics\"]"},
+        {"eggf" + Zeros(10) + "mom." + "dad." + Zeros(4) + tail + Le32(0),
+         "[\"the father's genetics do not start with \\\"dna2\\\"\"],\"warningKinds\":[\"FatherNotGenetics\"]"},
+        {"eggf" + Zeros(10) + "mom." + Zeros(8) + tail + tail,
+         "[\"the father's name is empty, so the game may not see the father\"],\"warningKinds\":[\"FatherUnnamed\"]"},
+    };
+    for (const auto& [bytes, warnings] : kinds) {
+        EXPECT_EQ(Run({"info", "--json", MakeHere("kind.egg", bytes)}), kSucceeded);
+        EXPECT_NE(out_.str().find("\"warnings\":" + warnings + "}\n"), std::string::npos) << out_.str();
+    }
 }
 
 TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
