@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { basename, join } from "node:path";
-import { openSite } from "./browser.mjs";
+import { named, openSite } from "./browser.mjs";
 import { commandLineEgg as madeByCommandLine, eggBytes, files, genetics } from "./fixtures.mjs";
 
 const site = process.env.HATCHLEX_SITE;
@@ -208,7 +208,7 @@ test("any egg of the fuzz corpus opens without breaking the page, and a whole on
   await it.load();
   // Every word of the egg logic's table the page shows has its translation there.
   const facts = await it.askWorker("facts");
-  const german = JSON.parse(readFileSync(join(site, "texts", "de.json"), "utf8"));
+  const german = JSON.parse(readFileSync(join(site, named(site, "texts/de.json")), "utf8"));
   for (const { context, english, disambiguation } of [...facts.kinds.warnings, ...facts.kinds.damage,
     ...Object.values(facts.sizeWords.units), facts.sizeWords.oneByte, ...facts.geneticsWords]) {
     assert.ok(german[context]?.[disambiguation ? `${english}\u0004${disambiguation}` : english], english);
