@@ -220,6 +220,16 @@ test("many files that cannot be used are said in one message, the last of them c
     "And 4 more."].join("\n"));
 });
 
+test("files dropped on the viewer are told beside it, after what it says of the egg", async () => {
+  await it.load();
+  await giveCaseFiles(["damaged.egg", "notes.txt"]);
+  await drop("#egg-zone", 2);
+  await it.page.waitForFunction(() => document.getElementById("egg-answer").innerText.includes("notes.txt"));
+  assert.equal(await it.page.$eval("#egg-answer", (box) => box.innerText),
+    `${viewerSays({ viewed: ["damaged.egg"] })}\n${worded(["NotGenName", "notes.txt"])}`);
+  assert.equal(await text("messages"), "");
+});
+
 const dropAway = (...indexes) => dropOnHeading(it.page, ...indexes);
 
 test("what is said of files dropped away from the fields is kept in the page's bar, newest first", async () => {
