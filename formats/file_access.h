@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "formats/words.h"
+
 namespace hatchlex {
 
 #ifdef _WIN32
@@ -19,6 +21,14 @@ using NativeFile = int;
 // Why a name that is there cannot be used: it is no regular file (a pipe, a
 // device, a socket).
 std::error_code NotARegularFile();
+
+// The words of the reasons the format layer gives itself, beside the
+// system's; in the reserved name's, %1 is kUnfinishedMarker.
+inline constexpr Words kNotRegularFileWords = HATCHLEX_WORDS("FileAccess", "It is not a regular file");
+inline constexpr Words kReservedNameWords = HATCHLEX_WORDS(
+    "FileAccess", "Names ending in \"%1\" and eight letters or digits are kept for files still being written");
+// The words of a reason of the format layer's own; none for the system's.
+const Words* OwnReasonWords(const std::error_code& reason);
 
 // Whether target's name is one that only unfinished files have, which a
 // later write would take for a write cut short; why then says so.

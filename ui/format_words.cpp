@@ -5,16 +5,13 @@
 
 #include "formats/egg_layout.h"
 #include "formats/egg_text.h"
+#include "formats/file_access.h"
 #include "formats/readable_size.h"
+#include "formats/unfinished_files.h"
 #include "ui/files/path_text.h"
 
 namespace hatchlex {
 namespace {
-
-QString reasonText(const std::error_code& reason)
-{
-    return QString::fromLocal8Bit(reason.message());
-}
 
 QString kindText(const KindWords& kind, std::uint64_t value, const std::error_code& reason)
 {
@@ -34,6 +31,15 @@ QString kindText(const KindWords& kind, std::uint64_t value, const std::error_co
 QString translated(const Words& words)
 {
     return QCoreApplication::translate(words.context, words.english, words.disambiguation);
+}
+
+QString reasonText(const std::error_code& reason)
+{
+    if (const Words* own = OwnReasonWords(reason))
+        return own == &kReservedNameWords ? translated(*own).arg(
+                   QString::fromLatin1(kUnfinishedMarker.data(), static_cast<qsizetype>(kUnfinishedMarker.size())))
+                                          : translated(*own);
+    return QString::fromLocal8Bit(reason.message());
 }
 
 QString eggSizeText(std::uint64_t bytes)

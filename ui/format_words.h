@@ -15,6 +15,10 @@ namespace hatchlex {
 
 QString translated(const Words& words);
 
+// Why something failed: the system's reason as the system says it, the
+// format layer's own in the player's words.
+QString reasonText(const std::error_code& reason);
+
 // A size as every size is shown: rounded as the command line rounds it, in
 // the player's words and decimal sign.
 QString eggSizeText(std::uint64_t bytes);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/format_words.h"
+
 namespace hatchlex {
 namespace {
 
@@ -50,7 +52,7 @@ QString fileAndReason(const QString& path, const std::error_code& reason)
     if (!reason)
         return path;
     // Windows ends its texts with a full stop and a line break.
-    QString why = QString::fromLocal8Bit(reason.message()).trimmed();
+    QString why = reasonText(reason).trimmed();
     if (why.endsWith(QLatin1Char('.')))
         why.chop(1);
     //: A file's name, then why it could not be used, as the system says it.

@@ -17,6 +17,7 @@
 #include <QTranslator>
 
 #include "app/easter_egg_window.h"
+#include "formats/file_access.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/classic_look.h"
 #include "ui/egg_window.h"
@@ -122,6 +123,25 @@ private slots:
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(mother, QStringLiteral("4,1 KiB (4200 Bytes); der Name ihrer Datei beginnt mit „Rosa“"));
         QCOMPARE(father, QStringLiteral("2,9 KiB (3004 Bytes); der Name seiner Datei beginnt mit „Brun“"));
+    }
+
+    // The reasons the program gives itself are the player's words, as the
+    // system's are the system's.
+    void theProgramsOwnReasonsAreTranslated()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/hatchlex_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        std::error_code reserved;
+        QVERIFY(IsReservedName("Rosa.gen.hatchlex-unfinished-abcd1234", reserved));
+        const QStringList said{reasonText(NotARegularFile()), reasonText(reserved)};
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(said,
+                 QStringList({QStringLiteral("Es ist keine gewöhnliche Datei"),
+                              QStringLiteral("Namen, die auf „.hatchlex-unfinished-“ und acht Buchstaben oder "
+                                             "Ziffern enden, sind Dateien vorbehalten, die noch geschrieben werden")}));
+        // Without Qt, in English.
+        QCOMPARE(NotARegularFile().message(), "It is not a regular file");
     }
 
     void anEggIsTheSameInEveryLanguage()
