@@ -187,6 +187,7 @@ function facts(egg) {
     /** @type {[string, string]} */
     unpacked: [egg.unpackedMotherName, egg.unpackedFatherName],
     unpackingMarker: egg.unpackingMarkerName,
+    eggExtension: egg.eggExtension,
     unpackSteps: { pair: egg.unpackSteps(true), mother: egg.unpackSteps(false) },
     kinds: { warnings: egg.warningKinds(), damage: egg.damageKinds() },
     sizeWords: egg.sizeWords(),

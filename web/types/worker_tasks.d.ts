@@ -43,6 +43,7 @@ export interface Facts {
   pictureNames: string[];
   unpacked: [string, string];
   unpackingMarker: string;
+  eggExtension: string;
   // The unpacking's steps, for an egg with a father and for one without.
   unpackSteps: { pair: UnpackStep[]; mother: UnpackStep[] };
   kinds: { warnings: KindWords[]; damage: KindWords[] };

@@ -306,4 +306,5 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::constant("unpackedMotherName", std::string(kUnpackedMotherName));
     emscripten::constant("unpackedFatherName", std::string(kUnpackedFatherName));
     emscripten::constant("unpackingMarkerName", std::string(kUnpackingMarkerName));
+    emscripten::constant("eggExtension", std::string(kEggExtension));
 }

@@ -116,6 +116,7 @@ export interface EggLogic {
   readonly unpackedMotherName: string;
   readonly unpackedFatherName: string;
   readonly unpackingMarkerName: string;
+  readonly eggExtension: string;
 }
 
 // Given instantiateWasm, the glue fetches nothing: the module is instantiated

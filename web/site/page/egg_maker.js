@@ -10,6 +10,7 @@ import { describedText, retellDescription, setUpDescription } from "./descriptio
 import { chosenFile, giveFile, take, takenFile } from "./file_fields.js";
 import { button, element, form, input } from "./elements.js";
 import { whileWorking } from "./working.js";
+import { facts } from "./facts.js";
 
 /** @import { EggChoices, Refusal } from "../../types/worker_tasks" */
 /** @import { FileState } from "./readiness.js" */
@@ -20,7 +21,6 @@ import { whileWorking } from "./working.js";
 const state = { mother: "none", father: null, page: pageLoading };
 /** @type {Record<Role, File | null>} */
 const checking = { mother: null, father: null };  // the newest file chosen, until its check ends
-export const eggType = { description: "Vivlings 2 egg", accept: { "application/octet-stream": [".egg"] } };
 
 function refresh() {
   const why = state.page ? state.page() : whyMakeEggWaits(state.mother, state.father);
@@ -139,7 +139,8 @@ async function makeEgg(choices) {
     if (made.refused) return refused(made.refused);
     let saved;
     try {
-      saved = await saveWithPicker(made.blob, suggested, eggType);
+      saved = await saveWithPicker(made.blob, suggested,
+        { description: "Vivlings 2 egg", accept: { "application/octet-stream": [facts.eggExtension] } });
     } catch (error) {
       return answer("make-answer", savingFailure(error), "error", suggested);
     }

@@ -8,7 +8,7 @@ import { ask } from "./worker_client.js";
 const none = { context: "", english: "", disambiguation: "" };
 /** @type {Facts} */
 export const facts = {
-  descriptionLimit: 0, pictureNames: [], unpacked: ["", ""], unpackingMarker: "", unpackSteps: { pair: [], mother: [] }, kinds: { warnings: [], damage: [] },
+  descriptionLimit: 0, pictureNames: [], unpacked: ["", ""], unpackingMarker: "", eggExtension: "", unpackSteps: { pair: [], mother: [] }, kinds: { warnings: [], damage: [] },
   sizeWords: { units: { Bytes: none, KiB: none, MiB: none, GiB: none }, oneByte: none }, geneticsWords: [none, none],
 };
 
