@@ -1,6 +1,6 @@
 // Reading many small eggs as `hatchlex-egg info`, `info --json` and `check`
 // do, and the genetics test, each against the floor of the same files'
-// bare open, read and close. Program and floor take turns in every round, so
+// bare open, read and close (for the genetics test, and size). Program and floor take turns in every round, so
 // a change in the machine's load touches both alike; the ratios are of
 // medians. Run: build/bench/reading_bench
 #include <algorithm>
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli/egg_tool.h"
@@ -70,13 +71,16 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Opens each file, reads its first bytes, closes it.
-void OpenReadClose(const std::vector<std::string>& files, std::size_t bytes)
+// Opens each file, reads its first bytes, asks its size where sized, closes it.
+void OpenReadClose(const std::vector<std::string>& files, std::size_t bytes, bool sized = false)
 {
     std::array<char, 64> head{};
+    struct stat info {};
     for (const auto& file : files) {
         const int fd = ::open(file.c_str(), O_RDONLY);
         benchmark::DoNotOptimize(::read(fd, head.data(), bytes));
+        if (sized)
+            benchmark::DoNotOptimize(::fstat(fd, &info));
         ::close(fd);
     }
 }
@@ -113,7 +117,8 @@ void BM_GeneticsTest(benchmark::State& state)
     const std::vector<std::string> mothers(kGeneticsTests, (TheEggs().folder / "Rosa.gen").string());
     std::vector<double> floor, test;
     for (auto _ : state) {
-        floor.push_back(Seconds([&] { OpenReadClose(mothers, 4); }));
+        // The test tells a genetics file too large for an egg: its size too.
+        floor.push_back(Seconds([&] { OpenReadClose(mothers, 4, true); }));
         test.push_back(Seconds([&] {
             for (const auto& mother : mothers)
                 benchmark::DoNotOptimize(hatchlex::IsGeneticsFile(mother));

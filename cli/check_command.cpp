@@ -13,7 +13,7 @@ int CheckEggs(const std::vector<std::string>& eggs, std::ostream& out, std::ostr
         try {
             WriteEggCheck(out, egg, ReadEggFile(NativeNameFromArgument(egg).c_str()));
         } catch (const EggReadError& error) {
-            PrintError(err, error.what());
+            PrintError(err, DamageText(egg, error.damage()));
             status = kFailed;
         }
     }

@@ -2,15 +2,18 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/english_words.h"
 #include "cli/json_text.h"
 #include "cli/utf8_text.h"
 #include "formats/ansi_text.h"
+#include "formats/egg_layout.h"
 #include "formats/egg_picture_names.h"
 #include "formats/egg_text.h"
-#include "formats/readable_size.h"
 
 // Each egg's text is made whole in one string, appended to in place, and
 // written at once: for a small egg, many small strings and writes to a
@@ -78,12 +81,46 @@ void AppendDescription(std::string& text, const std::string& bytes)
     AppendTerminalText(text, lines.substr(start));
 }
 
-void AppendGenetics(std::string& text, const std::array<char, 4>& name, const GeneticsBlock& block)
+// parent: 0 the mother, 1 the father.
+void AppendGenetics(std::string& text, std::size_t parent, const std::array<char, 4>& name, const GeneticsBlock& block)
 {
-    AppendReadableSize(text, block.size);
-    text += "; its file's name begins \"";
-    AppendTerminalAnsi(text, EggNameFieldBytes(name));
-    text += '"';
+    std::string start;
+    AppendTerminalAnsi(start, EggNameFieldBytes(name));
+    AppendEnglish(text, kGeneticsWords[parent], {EnglishSize(block.size).text(), start});
+}
+
+// A warning as scripts have read it since the first release (1.0.0), in its
+// English then: they compare these texts, so the words people read may
+// change and these do not. A new kind is given its text here.
+std::string ReleasedWarningText(const EggWarning& warning)
+{
+    const std::string number = std::to_string(warning.value);
+    switch (warning.kind) {
+        case EggWarning::Kind::UnknownGender:
+            return "gender " + number + " is none of random (0), male (1), female (2)";
+        case EggWarning::Kind::UnknownPicture: return "egg picture " + number + " is past the last one (16)";
+        case EggWarning::Kind::ReservedNotZero: return "the reserved bytes 6 to 13 are not zero";
+        case EggWarning::Kind::LongDescription:
+            return "the description of " + number + " bytes is longer than the window writes ("
+                   + std::to_string(kDescriptionLimit) + ")";
+        case EggWarning::Kind::MotherNotGenetics: return "the mother's genetics do not start with \"dna2\"";
+        case EggWarning::Kind::FatherNotGenetics: return "the father's genetics do not start with \"dna2\"";
+        case EggWarning::Kind::FatherUnnamed: break;
+    }
+    return "the father's name is empty, so the game may not see the father";
+}
+
+// A JSON array of one string for each warning.
+template <typename Text>
+void AppendJsonArray(std::string& json, const std::vector<EggWarning>& warnings, const Text& text)
+{
+    json += '[';
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        if (i > 0)
+            json += ',';
+        AppendJsonString(json, text(warnings[i]));
+    }
+    json += ']';
 }
 
 void AppendJsonGenetics(std::string& json, const std::array<char, 4>& name, const GeneticsBlock& block)
@@ -134,20 +171,20 @@ void WriteEggText(std::ostream& out, const std::string& file, const EggContents&
         AppendDescription(text, egg.description);
     text += '\n';
     text += kMotherLabel;
-    AppendGenetics(text, egg.motherName, egg.mother);
+    AppendGenetics(text, 0, egg.motherName, egg.mother);
     text += '\n';
     text += kFatherLabel;
     if (egg.father)
-        AppendGenetics(text, egg.fatherName, *egg.father);
+        AppendGenetics(text, 1, egg.fatherName, *egg.father);
     else
         text += "none";
     text += '\n';
     text += kEggSizeLabel;
-    AppendReadableSize(text, egg.fileSize);
+    text += EnglishSize(egg.fileSize).text();
     text += '\n';
     for (const auto& warning : egg.warnings) {
         text += kWarningLabel;
-        text.append(EggWarningText(warning)) += '\n';
+        text.append(EnglishText(warning)) += '\n';
     }
     WriteOutput(out, text);
 }
@@ -178,13 +215,12 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
         json += "null";
     json += ",\"fileSize\":";
     AppendNumber(json, egg.fileSize);
-    json += ",\"warnings\":[";
-    for (std::size_t i = 0; i < egg.warnings.size(); ++i) {
-        if (i > 0)
-            json += ',';
-        AppendJsonString(json, EggWarningText(egg.warnings[i]));
-    }
-    json += "]}\n";
+    // The warnings' texts as they always were, and beside them their kinds, in the same order.
+    json += ",\"warnings\":";
+    AppendJsonArray(json, egg.warnings, ReleasedWarningText);
+    json += ",\"warningKinds\":";
+    AppendJsonArray(json, egg.warnings, [](const EggWarning& warning) { return WordsOf(warning.kind).name; });
+    json += "}\n";
     WriteOutput(out, json);
 }
 
@@ -194,19 +230,26 @@ void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents
     AppendTerminalText(line, file);
     line += ": ok";
     for (const auto& warning : egg.warnings)
-        line.append("; warning: ").append(EggWarningText(warning));
+        line.append("; warning: ").append(EnglishText(warning));
     line += '\n';
     WriteOutput(out, line);
 }
 
-void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error)
+void WriteEggJsonError(std::ostream& out, const std::string& file, const EggDamage& damage)
 {
     std::string json = "{\"file\":";
     AppendJsonString(json, file);
-    json += ",\"ok\":false,\"error\":";
-    AppendJsonString(json, error);
+    json += ",\"ok\":false,\"kind\":";
+    AppendJsonString(json, WordsOf(damage.kind).name);
+    json += ",\"error\":";
+    AppendJsonString(json, EnglishText(damage));
     json += "}\n";
     WriteOutput(out, json);
+}
+
+std::string DamageText(const std::string& file, const EggDamage& damage)
+{
+    return file + ": " + EnglishText(damage);
 }
 
 }  // namespace hatchlex

@@ -16,6 +16,9 @@ void WriteEggText(std::ostream& out, const std::string& file, const EggContents&
 void WriteEggJson(std::ostream& out, const std::string& file, const EggContents& egg);
 // The egg's line in a check: "ok" and any warnings.
 void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents& egg);
-void WriteEggJsonError(std::ostream& out, const std::string& file, const std::string& error);
+// A damaged egg's line: its kind, for scripts, and its words.
+void WriteEggJsonError(std::ostream& out, const std::string& file, const EggDamage& damage);
+// What is said of a damaged egg: its file, then what is wrong.
+std::string DamageText(const std::string& file, const EggDamage& damage);
 
 }  // namespace hatchlex

@@ -20,8 +20,8 @@ int ShowEggInfo(const std::vector<std::string>& eggs, bool json, std::ostream& o
             shown = true;
         } catch (const EggReadError& error) {
             if (json)
-                WriteEggJsonError(out, file, error.what());
-            PrintError(err, error.what());
+                WriteEggJsonError(out, file, error.damage());
+            PrintError(err, DamageText(file, error.damage()));
             status = kFailed;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/egg_tool.h"
+#include "cli/english_words.h"
 #include "cli/interruption.h"
 #include "cli/progress_line.h"
 #include "cli/program_arguments.h"
@@ -23,6 +24,8 @@ std::optional<std::string> GeneticsProblem(const std::string& whose, const std::
     std::error_code why;
     switch (IsGeneticsFile(PathFromArgument(argument), why)) {
         case GeneticsCheck::Genetics: return std::nullopt;
+        case GeneticsCheck::TooLarge:
+            return "The " + whose + " file " + Quoted(argument) + " is too large for an egg (4 GiB or more)";
         case GeneticsCheck::NotGenetics:
             return "The " + whose + " file " + Quoted(argument)
                    + " is not a Vivlings 2 genetics file: it does not start with \"dna2\"";
@@ -94,7 +97,7 @@ int MakeEgg(const MakeOptions& options, std::ostream& err)
                 progress.Show(done, total);
                 return !WasInterrupted();
             },
-            [&err](const std::string& notice) { PrintError(err, "warning: " + notice); });
+            [&err](const FileNotice& notice) { PrintError(err, "warning: " + EnglishText(notice)); });
         if (outcome == EggOutcome::Created) {
             WarnOfLostCharacters(options.description.value_or(""), err);
             return kSucceeded;
@@ -103,7 +106,7 @@ int MakeEgg(const MakeOptions& options, std::ostream& err)
         if (outcome == EggOutcome::Cancelled)
             return InterruptedExitStatus();
     } catch (const EggWriteError& failure) {
-        PrintError(err, failure.what());
+        PrintError(err, EnglishText(failure.failure()));
     }
     return kFailed;
 }

@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "cli/commands.h"
+#include "cli/egg_summary.h"
+#include "cli/english_words.h"
 #include "cli/egg_tool.h"
 #include "cli/interruption.h"
 #include "cli/progress_line.h"
@@ -31,7 +33,7 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
                 progress.Show(done, total);
                 return !WasInterrupted();
             },
-            [&err](const std::string& notice) { PrintError(err, "warning: " + notice); });
+            [&err](const FileNotice& notice) { PrintError(err, "warning: " + EnglishText(notice)); });
         const UnpackOutcome outcome = unpacked.outcome;
         if (outcome == UnpackOutcome::AlreadyThere) {
             PrintError(err, "The folder " + Quoted(options.folder) + " already holds a " + kUnpackedMotherName + " or "
@@ -59,9 +61,9 @@ int UnpackEgg(const UnpackOptions& options, std::ostream& out, std::ostream& err
             WriteOutput(out, TerminalText(ArgumentFromPath(folder / kUnpackedFatherName)) + "\n");
         return kSucceeded;
     } catch (const EggReadError& error) {
-        PrintError(err, error.what());
+        PrintError(err, DamageText(options.egg, error.damage()));
     } catch (const EggWriteError& error) {
-        PrintError(err, error.what());
+        PrintError(err, EnglishText(error.failure()));
     }
     return kFailed;
 }

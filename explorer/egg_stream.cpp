@@ -71,8 +71,7 @@ EggContents ReadEggStream(IStream& stream)
         };
         return ReadEggBytes(std::string_view(first.data(), count), size, more);
     } catch (const std::system_error& error) {
-        throw EggReadError(std::string("Unable to read the egg: ") + error.what(),
-                           {EggDamage::Kind::Unreadable, 0, error.code()});
+        throw EggReadError({EggDamage::Kind::Unreadable, 0, error.code()});
     }
 }
 

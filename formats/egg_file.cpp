@@ -12,8 +12,6 @@
 #include "formats/file_access.h"
 #include "formats/genetics_file.h"
 #include "formats/new_file.h"
-#include "formats/quoted_path.h"
-#include "formats/unconfirmed_text.h"
 
 namespace hatchlex {
 namespace {
@@ -46,9 +44,8 @@ struct Genetics {
 
 std::uint32_t SizeForEgg(const InputFile& file, const std::filesystem::path& path)
 {
-    if (file.Size() > kLargestGeneticsInEgg)
-        throw EggWriteError("The genetics file " + QuotedPath(path) + " is too large for an egg (4 GiB or more)",
-                            {WriteFailure::Kind::TooLarge, path});
+    if (!FitsInEgg(file.Size()))
+        throw EggWriteError({WriteFailure::Kind::TooLarge, path});
     return static_cast<std::uint32_t>(file.Size());
 }
 
@@ -66,8 +63,7 @@ public:
         try {
             egg_.Write(std::as_bytes(std::span(bytes.data(), bytes.size())));
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to write the egg file " + QuotedPath(eggPath_) + ": " + error.code().message(),
-                                {WriteFailure::Kind::CannotWrite, eggPath_, error.code()});
+            throw EggWriteError({WriteFailure::Kind::CannotWrite, eggPath_, error.code()});
         }
         return Advance(bytes.size());
     }
@@ -81,14 +77,10 @@ public:
             end = CopyBytes(*genetics.file, egg_, genetics.size, buffer_,
                             [this](std::uint64_t copied) { return Advance(copied); });
         } catch (const std::system_error& error) {
-            throw EggWriteError("Unable to copy the genetics file " + QuotedPath(genetics.path) + " into the egg file "
-                                    + QuotedPath(eggPath_) + ": " + error.code().message(),
-                                {WriteFailure::Kind::CannotCopy, genetics.path, error.code(), eggPath_});
+            throw EggWriteError({WriteFailure::Kind::CannotCopy, genetics.path, error.code(), eggPath_});
         }
         if (end == CopyEnd::InputEnded)
-            throw EggWriteError(
-                "The genetics file " + QuotedPath(genetics.path) + " became shorter while it was copied",
-                {WriteFailure::Kind::Shrank, genetics.path});
+            throw EggWriteError({WriteFailure::Kind::Shrank, genetics.path});
         return end == CopyEnd::Copied;
     }
 
@@ -120,9 +112,7 @@ bool CopyEgg(EggCopier& copier, const std::string& head, const Genetics& mother,
         try {
             mother.file->Seek(0);
         } catch (const std::system_error& error) {
-            throw EggWriteError(
-                "Unable to read the genetics file " + QuotedPath(mother.path) + ": " + error.code().message(),
-                {WriteFailure::Kind::CannotRead, mother.path, error.code()});
+            throw EggWriteError({WriteFailure::Kind::CannotRead, mother.path, error.code()});
         }
     }
     return copier.AppendGenetics(*father);
@@ -197,15 +187,14 @@ EggOutcome WriteEggFile(const EggSettings& settings, const EggReport& report, co
         case NewFileOutcome::Stopped: return failed ? fail(*failed, why) : EggOutcome::Cancelled;
         case NewFileOutcome::CannotCreate: return fail(EggOutcome::CannotCreate, written.reason);
         case NewFileOutcome::CannotFinish:
-            throw EggWriteError("Unable to finish the egg file " + QuotedPath(target) + ": " + written.reason.message(),
-                                {WriteFailure::Kind::CannotFinish, target, written.reason});
+            throw EggWriteError({WriteFailure::Kind::CannotFinish, target, written.reason});
         case NewFileOutcome::CannotPlace: {
             const bool alreadyThere = !settings.replace && written.reason == std::errc::file_exists;
             return fail(alreadyThere ? EggOutcome::AlreadyThere : EggOutcome::CannotCreate, written.reason);
         }
     }
     if (written.reason && notice)
-        notice(UnconfirmedText(target, written.reason));
+        notice({FileNotice::Kind::Unconfirmed, target, written.reason});
     return EggOutcome::Created;
 }
 

@@ -14,24 +14,14 @@ constexpr std::size_t kHeadSize = 26;
 // No egg's description comes near this; the limit keeps a hostile length from taking memory.
 constexpr std::uint32_t kLongestDescription = 1 << 20;
 
-std::string Bytes(std::uint64_t count)
-{
-    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
-}
-
-std::string BytesBelongToNoField(std::uint64_t count, const std::string& after)
-{
-    return Bytes(count) + " after the " + after + (count == 1 ? " belongs" : " belong") + " to no field";
-}
-
 // Reads one egg from its first bytes and, for what lies past them, from
 // where they came from, held so nothing can change it meanwhile.
 class EggParser {
     using Kind = EggDamage::Kind;
 
 public:
-    EggParser(EggName name, std::string_view first, std::uint64_t fileSize, const EggBytesAt* more)
-        : name_(name), first_(first), fileSize_(fileSize), more_(more)
+    EggParser(std::string_view first, std::uint64_t fileSize, const EggBytesAt* more)
+        : first_(first), fileSize_(fileSize), more_(more)
     {
     }
 
@@ -54,11 +44,9 @@ private:
         if (egg.fileSize >= kHeadSize)
             Whole(head, kHeadSize);
         if (head.size() < kEggMagic.size() || !head.starts_with(kEggMagic))
-            throw EggReadError("The file " + Name() + " is not an egg file: it does not start with \"eggf\"",
-                               {Kind::NotEgg});
+            throw EggReadError({Kind::NotEgg});
         if (head.size() < kHeadSize)
-            Fail({Kind::HeadCutShort, egg.fileSize},
-                 "its head is cut short: the file has " + Bytes(egg.fileSize) + ", an egg's head takes 26");
+            throw EggReadError({Kind::HeadCutShort, egg.fileSize});
         egg.gender = static_cast<unsigned char>(head[4]);
         egg.eggPicture = static_cast<unsigned char>(head[5]);
         std::copy_n(head.begin() + 6, 8, egg.reserved.begin());
@@ -71,11 +59,9 @@ private:
     std::uint64_t ReadDescription(EggContents& egg, std::uint32_t descriptionSize) const
     {
         if (descriptionSize > egg.fileSize - kHeadSize)
-            Fail({Kind::DescriptionPastEnd, descriptionSize},
-                 "its description of " + Bytes(descriptionSize) + " runs past the end of the file");
+            throw EggReadError({Kind::DescriptionPastEnd, descriptionSize});
         if (descriptionSize > kLongestDescription)
-            Fail({Kind::DescriptionTooLong, descriptionSize},
-                 "its description of " + Bytes(descriptionSize) + " is longer than any egg's (1 MiB at most)");
+            throw EggReadError({Kind::DescriptionTooLong, descriptionSize});
         egg.description = std::string(Whole(ReadAt(kHeadSize, descriptionSize), descriptionSize));
         return kHeadSize + descriptionSize;
     }
@@ -85,39 +71,30 @@ private:
     void ReadGenetics(EggContents& egg, std::uint64_t position) const
     {
         if (egg.fileSize - position < 4)
-            Fail({Kind::NoMotherSize}, "it ends before the size of the mother's genetics");
+            throw EggReadError({Kind::NoMotherSize});
         egg.mother = {position + 4, SizeAt(position)};
-        EndsWithin(egg.mother, Kind::MotherPastEnd, "mother's", egg.fileSize);
+        EndsWithin(egg.mother, Kind::MotherPastEnd, egg.fileSize);
         position = egg.mother.offset + egg.mother.size;
 
         const bool fatherNamed = egg.fatherName != std::array<char, 4>{};
         const std::uint64_t left = egg.fileSize - position;
         if (left == 0 && fatherNamed)
-            Fail({Kind::FatherNotHeld}, "it names a father but holds no father's genetics");
+            throw EggReadError({Kind::FatherNotHeld});
         if (left > 0 && left < 4)
-            Fail(fatherNamed ? EggDamage{Kind::FatherSizeCutShort} : EggDamage{Kind::BytesAfterMother, left},
-                 fatherNamed ? "it ends inside the size of the father's genetics"
-                             : BytesBelongToNoField(left, "mother's genetics"));
+            throw EggReadError(fatherNamed ? EggDamage{Kind::FatherSizeCutShort}
+                                           : EggDamage{Kind::BytesAfterMother, left});
         if (left == 0)
             return;
         const GeneticsBlock father{position + 4, SizeAt(position)};
         // Unnamed, the bytes left count as a father only when they are exactly one.
         if (!fatherNamed && father.size != left - 4)
-            Fail({Kind::BytesAfterMother, left}, BytesBelongToNoField(left, "mother's genetics"));
-        EndsWithin(father, Kind::FatherPastEnd, "father's", egg.fileSize);
+            throw EggReadError({Kind::BytesAfterMother, left});
+        EndsWithin(father, Kind::FatherPastEnd, egg.fileSize);
         if (father.size < left - 4)
-            Fail({Kind::BytesAfterFather, left - 4 - father.size},
-                 BytesBelongToNoField(left - 4 - father.size, "father's genetics"));
+            throw EggReadError({Kind::BytesAfterFather, left - 4 - father.size});
         if (!fatherNamed)
             egg.warnings.push_back({EggWarning::Kind::FatherUnnamed});
         egg.father = father;
-    }
-
-    std::string Name() const { return name_.quoted(name_.egg); }
-
-    [[noreturn]] void Fail(const EggDamage& damage, const std::string& what) const
-    {
-        throw EggReadError("The egg file " + Name() + " is damaged: " + what, damage);
     }
 
     // At most count bytes from offset on; fewer only at the file's end.
@@ -137,8 +114,7 @@ private:
             bytes.resize((*more_)(offset, std::as_writable_bytes(std::span(bytes.data(), bytes.size()))));
             return bytes;
         } catch (const std::system_error& error) {
-            throw EggReadError("Unable to read the egg file " + Name() + ": " + error.code().message(),
-                               {Kind::Unreadable, 0, error.code()});
+            throw EggReadError({Kind::Unreadable, 0, error.code()});
         }
     }
 
@@ -149,16 +125,14 @@ private:
     std::string_view Whole(std::string_view bytes, std::size_t count) const
     {
         if (bytes.size() < count)
-            throw EggReadError("Unable to read the egg file " + Name() + ": it changed while it was read",
-                               {Kind::Unreadable});
+            throw EggReadError({Kind::Changed});
         return bytes;
     }
 
-    void EndsWithin(const GeneticsBlock& block, Kind damage, const std::string& whose, std::uint64_t fileSize) const
+    static void EndsWithin(const GeneticsBlock& block, Kind damage, std::uint64_t fileSize)
     {
         if (block.size > fileSize - block.offset)
-            Fail({damage, block.size},
-                 "the " + whose + " genetics of " + Bytes(block.size) + " run past the end of the file");
+            throw EggReadError({damage, block.size});
     }
 
     void Warn(EggContents& egg) const
@@ -179,7 +153,6 @@ private:
             warnings.push_back({Kind::FatherNotGenetics});
     }
 
-    EggName name_;
     std::string_view first_;
     std::uint64_t fileSize_;
     const EggBytesAt* more_;
@@ -188,33 +161,14 @@ private:
 
 }  // namespace
 
-std::string EggWarningText(const EggWarning& warning)
+EggContents ParseEgg(std::string_view first, std::uint64_t size, const EggBytesAt* more)
 {
-    switch (warning.kind) {
-        case EggWarning::Kind::UnknownGender:
-            return "gender " + std::to_string(warning.value) + " is none of random (0), male (1), female (2)";
-        case EggWarning::Kind::UnknownPicture:
-            return "egg picture " + std::to_string(warning.value) + " is past the last one (16)";
-        case EggWarning::Kind::ReservedNotZero: return "the reserved bytes 6 to 13 are not zero";
-        case EggWarning::Kind::LongDescription:
-            return "the description of " + Bytes(warning.value) + " is longer than the window writes ("
-                   + std::to_string(kDescriptionLimit) + ")";
-        case EggWarning::Kind::MotherNotGenetics: return "the mother's genetics do not start with \"dna2\"";
-        case EggWarning::Kind::FatherNotGenetics: return "the father's genetics do not start with \"dna2\"";
-        case EggWarning::Kind::FatherUnnamed: break;
-    }
-    return "the father's name is empty, so the game may not see the father";
-}
-
-EggContents ParseEgg(std::string_view first, std::uint64_t size, const EggBytesAt* more, EggName name)
-{
-    return EggParser(name, first, size, more).Parse();
+    return EggParser(first, size, more).Parse();
 }
 
 EggContents ReadEggBytes(std::string_view first, std::uint64_t size, const EggBytesAt& more)
 {
-    const EggName held{[](const void*) { return std::string("held by another program"); }, nullptr};
-    return ParseEgg(first, size, &more, held);
+    return ParseEgg(first, size, &more);
 }
 
 }  // namespace hatchlex

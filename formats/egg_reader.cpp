@@ -9,8 +9,6 @@
 #include <system_error>
 
 #include "formats/file_access.h"
-#include "formats/file_extension.h"
-#include "formats/quoted_path.h"
 
 namespace hatchlex {
 namespace {
@@ -19,19 +17,6 @@ namespace {
 // egg, and of any egg its head, description and sizes, so most eggs take one
 // read.
 constexpr std::size_t kFirstRead = 16 << 10;
-
-// A path quoted only for an error's text: quoting costs more than reading a small egg.
-EggName NameOf(const std::filesystem::path::value_type* path)
-{
-    return {[](const void* egg) { return QuotedPath(static_cast<const std::filesystem::path::value_type*>(egg)); },
-            path};
-}
-
-[[noreturn]] void CannotRead(const std::filesystem::path& path, const std::system_error& error)
-{
-    throw EggReadError("Unable to read the egg file " + QuotedPath(path) + ": " + error.code().message(),
-                       {EggDamage::Kind::Unreadable, 0, error.code()});
-}
 
 // An egg smaller than the first read, read with one open, read and close.
 // Its bytes are taken for the whole file only where they make an egg that is
@@ -44,7 +29,7 @@ std::optional<EggContents> ReadSmallEgg(const std::filesystem::path::value_type*
     if (!count || *count == 0 || *count == bytes.size())
         return std::nullopt;
     try {
-        EggContents egg = ParseEgg(std::string_view(bytes.data(), *count), *count, nullptr, NameOf(path));
+        EggContents egg = ParseEgg(std::string_view(bytes.data(), *count), *count, nullptr);
         if (egg.warnings.empty())
             return egg;
     } catch (const EggReadError&) {
@@ -59,12 +44,11 @@ InputFile OpenEggFile(const std::filesystem::path& path)
     std::error_code why;
     auto file = InputFile::Open(path, why);
     if (!file)
-        throw EggReadError("Unable to open the egg file " + QuotedPath(path) + ": " + why.message(),
-                           {EggDamage::Kind::Unreadable, 0, why});
+        throw EggReadError({EggDamage::Kind::Unreadable, 0, why});
     return std::move(*file);
 }
 
-EggContents ReadOpenEggFile(InputFile& file, const std::filesystem::path& path)
+EggContents ReadOpenEggFile(InputFile& file)
 {
     // Into memory that is not cleared first: for many small eggs, clearing costs more than reading.
     const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), kFirstRead));
@@ -73,7 +57,7 @@ EggContents ReadOpenEggFile(InputFile& file, const std::filesystem::path& path)
     try {
         read = file.Read(std::as_writable_bytes(std::span(bytes.get(), count)));
     } catch (const std::system_error& error) {
-        CannotRead(path, error);
+        throw EggReadError({EggDamage::Kind::Unreadable, 0, error.code()});
     }
     std::uint64_t position = read;
     const EggBytesAt more = [&file, &position](std::uint64_t offset, std::span<std::byte> into) {
@@ -83,7 +67,7 @@ EggContents ReadOpenEggFile(InputFile& file, const std::filesystem::path& path)
         position = offset + got;
         return got;
     };
-    return ParseEgg(std::string_view(bytes.get(), read), file.Size(), &more, NameOf(path.c_str()));
+    return ParseEgg(std::string_view(bytes.get(), read), file.Size(), &more);
 }
 
 EggContents ReadEggFile(const std::filesystem::path::value_type* egg)
@@ -92,17 +76,12 @@ EggContents ReadEggFile(const std::filesystem::path::value_type* egg)
         return std::move(*small);
     const std::filesystem::path path(egg);
     InputFile file = OpenEggFile(path);
-    return ReadOpenEggFile(file, path);
+    return ReadOpenEggFile(file);
 }
 
 EggContents ReadEggFile(const std::filesystem::path& egg)
 {
     return ReadEggFile(egg.c_str());
-}
-
-bool HasEggExtension(const std::filesystem::path& path)
-{
-    return HasExtension(path, kEggExtension);
 }
 
 }  // namespace hatchlex

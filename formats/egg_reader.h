@@ -15,12 +15,9 @@ EggContents ReadEggFile(const std::filesystem::path& egg);
 // parses the name into its parts, which costs more than reading a small egg.
 EggContents ReadEggFile(const std::filesystem::path::value_type* egg);
 
-// Whether the name ends in ".egg", in any letter case.
-bool HasEggExtension(const std::filesystem::path& path);
-
 // The egg file opened for reading, held open; EggReadError where it cannot be.
 InputFile OpenEggFile(const std::filesystem::path& egg);
 // Reads the egg in a file held open, from its start.
-EggContents ReadOpenEggFile(InputFile& file, const std::filesystem::path& egg);
+EggContents ReadOpenEggFile(InputFile& file);
 
 }  // namespace hatchlex

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <string>
+#include <span>
+#include <string_view>
 
 #include "formats/byte_copy.h"
 #include "formats/egg_reader.h"
 #include "formats/file_access.h"
-#include "formats/quoted_path.h"
-#include "formats/unconfirmed_text.h"
 #include "formats/unpacking_marker.h"
 
 namespace hatchlex {
@@ -17,9 +16,9 @@ namespace {
 
 using Kind = UnpackStep::Kind;
 
-[[noreturn]] void Fail(const std::string& text, WriteFailure failure)
+[[noreturn]] void Fail(WriteFailure failure)
 {
-    throw EggWriteError(text + ": " + failure.reason.message(), std::move(failure));
+    throw EggWriteError(std::move(failure));
 }
 
 // One genetics block on its way to its file.
@@ -88,18 +87,17 @@ private:
         if (!why)
             NameIsTaken(name, why);
         if (why)
-            Fail("Unable to look up the file " + QuotedPath(name), {WriteFailure::Kind::CannotLookUp, name, why});
+            Fail({WriteFailure::Kind::CannotLookUp, name, why});
         std::error_code ignored;
         if (name.filename() != kUnpackingMarkerName
             && std::filesystem::is_directory(std::filesystem::symlink_status(name, ignored)))
-            Fail("The file " + QuotedPath(name) + " cannot be replaced",
-                 {WriteFailure::Kind::CannotReplace, name, std::make_error_code(std::errc::is_a_directory)});
+            Fail({WriteFailure::Kind::CannotReplace, name, std::make_error_code(std::errc::is_a_directory)});
     }
 
     std::optional<UnpackOutcome> Mark(const std::filesystem::path& name, const std::error_code& fault)
     {
         if (fault)
-            Fail("Unable to create the file " + QuotedPath(name), {WriteFailure::Kind::CannotCreate, name, fault});
+            Fail({WriteFailure::Kind::CannotCreate, name, fault});
         marker_ = std::make_unique<UnpackingMarker>(name, replace_);
         using State = UnpackingMarker::State;
         switch (marker_->state()) {
@@ -107,12 +105,8 @@ private:
             case State::TakenOver: break;
             case State::Left: return UnpackOutcome::CutShort;
             case State::HeldByAnother: return UnpackOutcome::UnderWay;
-            case State::InTheWay:
-                Fail("The file " + QuotedPath(name) + " cannot be replaced",
-                     {WriteFailure::Kind::CannotReplace, name, marker_->reason()});
-            case State::Failed:
-                Fail("Unable to create the file " + QuotedPath(name),
-                     {WriteFailure::Kind::CannotCreate, name, marker_->reason()});
+            case State::InTheWay: Fail({WriteFailure::Kind::CannotReplace, name, marker_->reason()});
+            case State::Failed: Fail({WriteFailure::Kind::CannotCreate, name, marker_->reason()});
         }
         // Under the marker no other unpack touches the names meanwhile (on
         // Windows, a look that opens a file would stop another's).
@@ -121,14 +115,13 @@ private:
             std::error_code why;
             const bool taken = NameIsTaken(name, why);
             if (why)
-                Fail("Unable to look up the file " + QuotedPath(name), {WriteFailure::Kind::CannotLookUp, name, why});
+                Fail({WriteFailure::Kind::CannotLookUp, name, why});
             if (genetics == std::string_view(kUnpackedFatherName))
                 fatherThere_ = taken;
             if (!replace_ && taken)
                 return UnpackOutcome::AlreadyThere;
             if (replace_ && !MayReplaceName(name, why))
-                Fail("The file " + QuotedPath(name) + " cannot be replaced",
-                     {WriteFailure::Kind::CannotReplace, name, why});
+                Fail({WriteFailure::Kind::CannotReplace, name, why});
         }
         return std::nullopt;
     }
@@ -143,7 +136,7 @@ private:
                 unpacked.output.emplace(std::move(*created));
         }
         if (!unpacked.output)
-            Fail("Unable to create the file " + QuotedPath(target), {WriteFailure::Kind::CannotCreate, target, why});
+            Fail({WriteFailure::Kind::CannotCreate, target, why});
         const auto advance = [this](std::uint64_t bytes) {
             written_ += bytes;
             return !progress_ || progress_(written_, total_);
@@ -156,12 +149,10 @@ private:
             if (end == CopyEnd::Copied)
                 unpacked.output->Finish(target);
         } catch (const std::system_error& error) {
-            Fail("Unable to write the file " + QuotedPath(target),
-                 {WriteFailure::Kind::CannotWrite, target, error.code()});
+            Fail({WriteFailure::Kind::CannotWrite, target, error.code()});
         }
         if (end == CopyEnd::InputEnded)
-            throw EggWriteError("The egg file " + QuotedPath(egg_) + " became shorter while it was unpacked",
-                                {WriteFailure::Kind::Shrank, egg_});
+            Fail({WriteFailure::Kind::Shrank, egg_});
         return end == CopyEnd::Stopped ? std::optional(UnpackOutcome::Cancelled) : std::nullopt;
     }
 
@@ -186,8 +177,7 @@ private:
             return std::nullopt;
         const std::error_code why = fault ? fault : RemoveName(name);
         if (why)
-            Fail("Unable to remove the file " + QuotedPath(name) + " of an earlier egg",
-                 {WriteFailure::Kind::CannotRemove, name, why});
+            Fail({WriteFailure::Kind::CannotRemove, name, why});
         changed_ = true;
         return std::nullopt;
     }
@@ -201,16 +191,12 @@ private:
         if (!placement.placed) {
             if (!changed_ && !replace_ && placement.refused == std::errc::file_exists)
                 return UnpackOutcome::AlreadyThere;
-            std::string text =
-                "Unable to put the file " + QuotedPath(target) + " in place: " + placement.refused.message();
-            for (const auto& name : placed_)
-                text += "; " + QuotedPath(name) + " is already in place";
-            throw EggWriteError(text, {WriteFailure::Kind::CannotPlace, target, placement.refused, {}, placed_});
+            Fail({WriteFailure::Kind::CannotPlace, target, placement.refused, {}, placed_});
         }
         changed_ = true;
         placed_.push_back(target);
         if (placement.unconfirmed && notice_)
-            notice_(UnconfirmedText(target, placement.unconfirmed));
+            notice_({FileNotice::Kind::Unconfirmed, target, placement.unconfirmed});
         return std::nullopt;
     }
 
@@ -220,7 +206,7 @@ private:
     {
         const std::error_code why = fault ? fault : marker_->Remove();
         if (why && notice_)
-            notice_("The file " + QuotedPath(name) + " could not be removed: " + why.message());
+            notice_({FileNotice::Kind::NotRemoved, name, why});
     }
 
     Unpacked& Find(const std::filesystem::path& target)
@@ -247,14 +233,12 @@ private:
     std::vector<std::filesystem::path> placed_;
 };
 
-[[noreturn]] void CannotRead(const std::filesystem::path& egg, const std::error_code& why)
+[[noreturn]] void CannotRead(const std::error_code& why)
 {
-    throw EggReadError("Unable to read the egg file " + QuotedPath(egg) + ": " + why.message(),
-                       {EggDamage::Kind::Unreadable, 0, why});
+    throw EggReadError({EggDamage::Kind::Unreadable, 0, why});
 }
 
-void AddBlock(InputFile& file, const GeneticsBlock& block, Sha256& digest, CopyBuffer& buffer,
-              const std::filesystem::path& egg)
+void AddBlock(InputFile& file, const GeneticsBlock& block, Sha256& digest, CopyBuffer& buffer)
 {
     try {
         file.Seek(block.offset);
@@ -263,12 +247,12 @@ void AddBlock(InputFile& file, const GeneticsBlock& block, Sha256& digest, CopyB
             const std::size_t got =
                 file.Read(memory.first(static_cast<std::size_t>(std::min<std::uint64_t>(left, memory.size()))));
             if (got == 0)
-                CannotRead(egg, std::make_error_code(std::errc::io_error));
+                CannotRead(std::make_error_code(std::errc::io_error));
             digest.Add(memory.first(got));
             left -= got;
         }
     } catch (const std::system_error& error) {
-        CannotRead(egg, error.code());
+        CannotRead(error.code());
     }
 }
 
@@ -277,12 +261,12 @@ void AddBlock(InputFile& file, const GeneticsBlock& block, Sha256& digest, CopyB
 ShownEgg ReadEggToShow(const std::filesystem::path& egg)
 {
     InputFile file = OpenEggFile(egg);
-    ShownEgg shown{ReadOpenEggFile(file, egg)};
+    ShownEgg shown{ReadOpenEggFile(file)};
     Sha256 digest;
     CopyBuffer buffer;
-    AddBlock(file, shown.contents.mother, digest, buffer, egg);
+    AddBlock(file, shown.contents.mother, digest, buffer);
     if (shown.contents.father)
-        AddBlock(file, *shown.contents.father, digest, buffer, egg);
+        AddBlock(file, *shown.contents.father, digest, buffer);
     shown.genetics = digest.Finish();
     return shown;
 }
@@ -292,7 +276,7 @@ UnpackResult UnpackEggFile(const std::filesystem::path& egg, const std::filesyst
                            const UnpackFault& fault)
 {
     InputFile file = OpenEggFile(egg);
-    UnpackResult result{UnpackOutcome::Cancelled, ReadOpenEggFile(file, egg)};
+    UnpackResult result{UnpackOutcome::Cancelled, ReadOpenEggFile(file)};
     if (expected && result.egg != expected->contents) {
         result.outcome = UnpackOutcome::Changed;
         return result;

@@ -13,12 +13,13 @@ constexpr int kReservedName = 2;
 class FileAccessCategory final : public std::error_category {
 public:
     const char* name() const noexcept override { return "hatchlex file access"; }
+    // In English, for what prints a reason without Qt.
     std::string message(int value) const override
     {
-        if (value == kReservedName)
-            return "Names ending in \"" + std::string(kUnfinishedMarker)
-                   + "\" and eight letters or digits are kept for files still being written";
-        return "It is not a regular file";
+        if (value != kReservedName)
+            return kNotRegularFileWords.english;
+        std::string text = kReservedNameWords.english;
+        return text.replace(text.find("%1"), 2, kUnfinishedMarker);
     }
 };
 
@@ -40,6 +41,13 @@ std::span<std::byte> CopyBuffer::Get()
 std::error_code NotARegularFile()
 {
     return {kNotRegular, Category()};
+}
+
+const Words* OwnReasonWords(const std::error_code& reason)
+{
+    if (reason.category() != Category())
+        return nullptr;
+    return reason.value() == kReservedName ? &kReservedNameWords : &kNotRegularFileWords;
 }
 
 bool IsReservedName(const std::filesystem::path& target, std::error_code& why)

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "formats/words.h"
+
 namespace hatchlex {
 
 #ifdef _WIN32
@@ -19,6 +21,14 @@ using NativeFile = int;
 // Why a name that is there cannot be used: it is no regular file (a pipe, a
 // device, a socket).
 std::error_code NotARegularFile();
+
+// The words of the reasons the format layer gives itself, beside the
+// system's; in the reserved name's, %1 is kUnfinishedMarker.
+inline constexpr Words kNotRegularFileWords = HATCHLEX_WORDS("FileAccess", "It is not a regular file");
+inline constexpr Words kReservedNameWords = HATCHLEX_WORDS(
+    "FileAccess", "Names ending in \"%1\" and eight letters or digits are kept for files still being written");
+// The words of a reason of the format layer's own; none for the system's.
+const Words* OwnReasonWords(const std::error_code& reason);
 
 // Whether target's name is one that only unfinished files have, which a
 // later write would take for a write cut short; why then says so.
@@ -56,8 +66,9 @@ private:
 // how many were read; nothing when it cannot be opened or read. Fewer than asked for means the file ended there, if it
 // is a regular file: that is not asked (on POSIX systems a pipe refuses the read, but a device may give bytes), so a
 // caller must read the bytes as a file's only where they are whole and right by themselves, and ask InputFile::Open in
-// every other case.
-std::optional<std::size_t> ReadFirstBytes(const std::filesystem::path::value_type* name, std::span<std::byte> buffer);
+// every other case. Where size is asked for, it is the file's size as the system gives it (a device's may be 0).
+std::optional<std::size_t> ReadFirstBytes(const std::filesystem::path::value_type* name, std::span<std::byte> buffer,
+                                          std::uint64_t* size = nullptr);
 
 // Memory to copy through, taken only when a copy first needs it: where the
 // kernel copies between the files, never.

@@ -125,11 +125,19 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std:
     return file;
 }
 
-std::optional<std::size_t> ReadFirstBytes(const char* name, std::span<std::byte> buffer)
+std::optional<std::size_t> ReadFirstBytes(const char* name, std::span<std::byte> buffer, std::uint64_t* size)
 {
     const int fd = OpenNonBlocking(name, O_RDONLY);
     if (fd < 0)
         return std::nullopt;
+    if (size) {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        *size = static_cast<std::uint64_t>(info.st_size);
+    }
     // pread, as pipes and sockets refuse it: their bytes could not be read again.
     ssize_t got = 0;
     do

@@ -70,13 +70,15 @@ std::optional<InputFile> InputFile::Open(const std::filesystem::path& path, std:
     return input;
 }
 
-std::optional<std::size_t> ReadFirstBytes(const wchar_t* name, std::span<std::byte> buffer)
+std::optional<std::size_t> ReadFirstBytes(const wchar_t* name, std::span<std::byte> buffer, std::uint64_t* size)
 {
-    // Opening a disk file already tells what it is here.
+    // Opening a disk file already tells what it is here, and its size.
     std::error_code ignored;
     auto file = InputFile::Open(name, ignored);
     if (!file)
         return std::nullopt;
+    if (size)
+        *size = file->Size();
     try {
         return file->Read(buffer);
     } catch (const std::system_error&) {

@@ -1,58 +1,44 @@
 #include "formats/genetics_file.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
 #include <system_error>
 
-#include "formats/egg_layout.h"
 #include "formats/file_access.h"
-#include "formats/file_extension.h"
 
 namespace hatchlex {
 namespace {
 
-bool IsGeneticsHead(const std::array<std::byte, 4>& head)
+std::string_view AsText(const std::array<std::byte, 4>& head, std::size_t count)
 {
-    return StartsAsGenetics(std::string_view(reinterpret_cast<const char*>(head.data()), head.size()));
+    return {reinterpret_cast<const char*>(head.data()), count};
 }
 
-bool StartsWithGeneticsMagic(InputFile& file)
+GeneticsCheck CheckRead(InputFile& file)
 {
     std::array<std::byte, 4> head{};
     try {
-        return file.Read(head) == head.size() && IsGeneticsHead(head);
+        return CheckGeneticsBytes(AsText(head, file.Read(head)), file.Size());
     } catch (const std::system_error&) {
-        return false;  // a file that cannot be read far enough is not genetics
+        return GeneticsCheck::NotGenetics;  // a file that cannot be read far enough is not genetics
     }
 }
 
-// Genetics, told from the first bytes alone; false leaves the answer open.
-bool LooksLikeGenetics(const std::filesystem::path& path)
-{
-    std::array<std::byte, 4> head{};
-    return ReadFirstBytes(path.c_str(), head) == head.size() && IsGeneticsHead(head);
-}
-
 GeneticsCheck CheckHeld(const std::filesystem::path& path, std::error_code& why,
-                        const std::function<void(GeneticsCheck)>& whileHeld, std::uint64_t* size = nullptr)
+                        const std::function<void(GeneticsCheck)>& whileHeld)
 {
     auto file = InputFile::Open(path, why);
-    const GeneticsCheck check = !file                            ? GeneticsCheck::Unreadable
-                                : StartsWithGeneticsMagic(*file) ? GeneticsCheck::Genetics
-                                                                 : GeneticsCheck::NotGenetics;
-    if (size)
-        *size = file ? file->Size() : 0;
+    const GeneticsCheck check = file ? CheckRead(*file) : GeneticsCheck::Unreadable;
     whileHeld(check);
     return check;
 }
 
 }  // namespace
 
-// Most files asked about are genetics and take one open, read and close;
-// the others are then looked into, to tell a file that is no genetics from a
-// name that holds no readable file (a folder, a pipe, a device).
+// Most files asked about are genetics and take one open, read, size and
+// close; the others are then looked into, to tell a file that is no genetics
+// from a name that holds no readable file (a folder, a pipe, a device).
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path)
 {
     std::error_code ignored;
@@ -61,27 +47,20 @@ GeneticsCheck IsGeneticsFile(const std::filesystem::path& path)
 
 GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::error_code& why)
 {
-    if (LooksLikeGenetics(path))
-        return GeneticsCheck::Genetics;
+    std::array<std::byte, 4> head{};
+    std::uint64_t size = 0;
+    if (const auto count = ReadFirstBytes(path.c_str(), head, &size)) {
+        const GeneticsCheck check = CheckGeneticsBytes(AsText(head, *count), size);
+        if (check != GeneticsCheck::NotGenetics)
+            return check;
+    }
     return CheckHeld(path, why, [](GeneticsCheck) {});
-}
-
-GeneticsCheck IsGeneticsFile(const std::filesystem::path& path, std::uint64_t& size)
-{
-    std::error_code ignored;
-    return CheckHeld(
-        path, ignored, [](GeneticsCheck) {}, &size);
 }
 
 GeneticsCheck CheckGeneticsFileWhileHeld(const std::filesystem::path& path, std::error_code& why,
                                          const std::function<void(GeneticsCheck)>& whileHeld)
 {
     return CheckHeld(path, why, whileHeld);
-}
-
-bool HasGeneticsExtension(const std::filesystem::path& path)
-{
-    return HasExtension(path, kGeneticsExtension);
 }
 
 }  // namespace hatchlex

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string>
+
+#include "formats/words.h"
 
 namespace hatchlex {
 
@@ -14,8 +16,15 @@ struct RoundedSize {
 };
 RoundedSize RoundSize(std::uint64_t bytes);
 
-// How every size is shown: "2.0 KiB (2004 bytes)"; below 1 KiB only the bytes.
-void AppendReadableSize(std::string& text, std::uint64_t bytes);
-std::string ReadableSize(std::uint64_t bytes);
+// How every size is said, "2.0 KiB (2004 bytes)": for each unit, %1 the
+// tenths as a number with one decimal, in the reader's decimal sign, and %2
+// the bytes; below 1 KiB, %1 the bytes alone, and one byte in words of its own.
+inline constexpr std::array<Words, 4> kSizeWords = {
+    HATCHLEX_WORDS("hatchlex::EggViewer", "%1 bytes"),
+    HATCHLEX_WORDS("hatchlex::EggViewer", "%1 KiB (%2 bytes)"),
+    HATCHLEX_WORDS("hatchlex::EggViewer", "%1 MiB (%2 bytes)"),
+    HATCHLEX_WORDS("hatchlex::EggViewer", "%1 GiB (%2 bytes)"),
+};
+inline constexpr Words kOneByteWords = HATCHLEX_WORDS("hatchlex::EggViewer", "1 byte");
 
 }  // namespace hatchlex

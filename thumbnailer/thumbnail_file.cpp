@@ -8,6 +8,7 @@
 #include "formats/egg_reader.h"
 #include "formats/file_access.h"
 #include "formats/new_file.h"
+#include "cli/english_words.h"
 #include "formats/quoted_path.h"
 #include "pictures/egg_thumbnail.h"
 #include "thumbnailer/png_encoding.h"
@@ -50,7 +51,8 @@ std::optional<std::string> WriteEggThumbnail(const std::filesystem::path& egg, i
                    + ", which is none of the 17 egg pictures";
         return Write(EncodePng(thumbnail), png);
     } catch (const EggReadError& error) {
-        return error.what();
+        const std::u8string name = egg.u8string();
+        return std::string(name.begin(), name.end()) + ": " + EnglishText(error.damage());
     } catch (const std::bad_alloc&) {
         return "Out of memory while drawing " + QuotedPath(egg);
     } catch (const std::runtime_error& error) {

@@ -78,6 +78,17 @@
     </message>
 </context>
 <context>
+    <name>FileAccess</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Names ending in &quot;%1&quot; and eight letters or digits are kept for files still being written</source>
+        <translation>Namen, die auf „%1“ und acht Buchstaben oder Ziffern enden, sind Dateien vorbehalten, die noch geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Genetics Files (*.gen)</source>
@@ -288,6 +299,14 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>Der Ordner „%1“ enthält die Genetik eines abgebrochenen Entpackens, die womöglich nicht zusammengehört.<byte value="xd"/>
 Durch die Genetik dieses Eis ersetzen?</translation>
     </message>
+    <message>
+        <source>Only two genetics files can be used at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Es können höchstens zwei Genetikdateien gleichzeitig verwendet werden. Nur diese Dateien werden verwendet: <byte value="xd"/>
+Mutter: %1<byte value="xd"/>
+Vater: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -305,10 +324,6 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     <message>
         <source>The egg is saved as %1.</source>
         <translation>Das Ei ist als %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
-        <translation>Das Ei lässt sich nicht lesen: Es wurde nach der Auswahl verschoben, geändert oder entfernt, oder es ist für dich nicht zugänglich.</translation>
     </message>
     <message>
         <source>Everything happens in this browser: your files are never uploaded.</source>
@@ -428,6 +443,18 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <translation>Das Ei wurde nicht entpackt: %1 ist im Weg und kann nicht entfernt werden. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
+        <source>And %1 more.</source>
+        <translation>Und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the page shows one egg at a time.</source>
+        <translation>%1 wurde nicht geöffnet: Die Seite zeigt jeweils nur ein Ei.</translation>
+    </message>
+    <message>
+        <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>Es wurde nach der Auswahl verschoben, geändert oder entfernt, oder es ist für dich nicht zugänglich.</translation>
+    </message>
+    <message>
         <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
         <translation>Dieser Browser hat die Dateien der Seite nicht aufbewahrt, daher funktioniert sie nicht offline: Sein Speicher ist vielleicht voll, oder die Website wird gerade geändert. Lade die Seite später neu, um es noch einmal zu versuchen.</translation>
     </message>
@@ -510,6 +537,14 @@ Durch die Genetik dieses Eis ersetzen?</translation>
         <translation>Die Datei „%1“ wurde kürzer, während sie gelesen wurde</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; is in place, but the system did not confirm that it is safely on disk: %2</source>
+        <translation>Die Datei „%1“ ist an ihrem Platz, aber das System hat nicht bestätigt, dass sie sicher auf dem Datenträger ist: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be removed: %2</source>
+        <translation>Die Datei „%1“ ließ sich nicht entfernen: %2</translation>
+    </message>
+    <message>
         <source>Unable to look up the file &quot;%1&quot;: %2</source>
         <translation>Der Name der Datei „%1“ lässt sich nicht auflösen: %2</translation>
     </message>
@@ -581,10 +616,6 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     <message>
         <source>%1 GiB (%2 bytes)</source>
         <translation>%1 GiB (%2 Bytes)</translation>
-    </message>
-    <message>
-        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
-        <translation>%1; der Name seiner Datei beginnt mit „%2“</translation>
     </message>
     <message>
         <source>Gender %1 is none of random (0), male (1), female (2).</source>
@@ -735,6 +766,20 @@ Durch die Genetik dieses Eis ersetzen?</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>Das Ei hat sich geändert, seit es angezeigt wurde; es wird nun so angezeigt, wie es jetzt ist.</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>mother</comment>
+        <translation>%1; der Name ihrer Datei beginnt mit „%2“</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>father</comment>
+        <translation>%1; der Name seiner Datei beginnt mit „%2“</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it changed while it was read.</source>
+        <translation>Das Ei lässt sich nicht lesen: Es wurde geändert, während es gelesen wurde.</translation>
     </message>
     <message>
         <source>Another unpack into the folder &quot;%1&quot; is under way.</source>

@@ -78,6 +78,17 @@
     </message>
 </context>
 <context>
+    <name>FileAccess</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Names ending in &quot;%1&quot; and eight letters or digits are kept for files still being written</source>
+        <translation>Los nombres que terminan en «%1» y ocho letras o cifras se reservan a los archivos que aún se están escribiendo</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Genetics Files (*.gen)</source>
@@ -288,6 +299,14 @@ Replace them with this egg&apos;s genetics?</source>
         <source>That is not a Vivlings2 Genetics File</source>
         <translation>No es un archivo genético de Vivlings 2</translation>
     </message>
+    <message>
+        <source>Only two genetics files can be used at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Solo se pueden usar dos archivos genéticos a la vez. Solo se usarán estos archivos: <byte value="xd"/>
+Madre: %1<byte value="xd"/>
+Padre: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -305,10 +324,6 @@ Replace them with this egg&apos;s genetics?</source>
     <message>
         <source>The egg is saved as %1.</source>
         <translation>El huevo se ha guardado como %1.</translation>
-    </message>
-    <message>
-        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
-        <translation>No se puede leer el huevo: se movió, cambió o eliminó después de elegirlo, o no tienes acceso a él.</translation>
     </message>
     <message>
         <source>Everything happens in this browser: your files are never uploaded.</source>
@@ -428,6 +443,18 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>No se ha extraído el huevo: %1 está en medio y no se puede quitar. No se ha escrito nada.</translation>
     </message>
     <message>
+        <source>And %1 more.</source>
+        <translation>Y %1 más.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the page shows one egg at a time.</source>
+        <translation>%1 no se abrió: la página muestra un solo huevo a la vez.</translation>
+    </message>
+    <message>
+        <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>se movió, cambió o eliminó después de elegirlo, o no tienes acceso a él.</translation>
+    </message>
+    <message>
         <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
         <translation>Este navegador no ha guardado los archivos de la página, así que no funcionará sin conexión: puede que su almacenamiento esté lleno o que el sitio esté cambiando. Vuelve a cargar la página más tarde para intentarlo de nuevo.</translation>
     </message>
@@ -510,6 +537,14 @@ Replace them with this egg&apos;s genetics?</source>
         <translation>El archivo «%1» se acortó mientras se leía</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; is in place, but the system did not confirm that it is safely on disk: %2</source>
+        <translation>El archivo «%1» está en su sitio, pero el sistema no confirmó que esté guardado de forma segura en el disco: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be removed: %2</source>
+        <translation>No se pudo eliminar el archivo «%1»: %2</translation>
+    </message>
+    <message>
         <source>Unable to look up the file &quot;%1&quot;: %2</source>
         <translation>No se puede resolver el nombre del archivo «%1»: %2</translation>
     </message>
@@ -581,10 +616,6 @@ Replace them with this egg&apos;s genetics?</source>
     <message>
         <source>%1 GiB (%2 bytes)</source>
         <translation>%1 GiB (%2 bytes)</translation>
-    </message>
-    <message>
-        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
-        <translation>%1; el nombre de su archivo empieza por «%2»</translation>
     </message>
     <message>
         <source>Gender %1 is none of random (0), male (1), female (2).</source>
@@ -735,6 +766,20 @@ Replace them with this egg&apos;s genetics?</source>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>El huevo ha cambiado desde que se mostró; se muestra de nuevo tal como es ahora.</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>mother</comment>
+        <translation>%1; el nombre de su archivo empieza por «%2»</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>father</comment>
+        <translation>%1; el nombre de su archivo empieza por «%2»</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it changed while it was read.</source>
+        <translation>No se puede leer el huevo: cambió mientras se leía.</translation>
     </message>
     <message>
         <source>Another unpack into the folder &quot;%1&quot; is under way.</source>

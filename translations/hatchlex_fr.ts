@@ -78,6 +78,17 @@
     </message>
 </context>
 <context>
+    <name>FileAccess</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Names ending in &quot;%1&quot; and eight letters or digits are kept for files still being written</source>
+        <translation>Les noms qui finissent par «&#xa0;%1&#xa0;» et huit lettres ou chiffres sont réservés aux fichiers en cours d’écriture</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Genetics Files (*.gen)</source>
@@ -288,6 +299,14 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <source>That is not a Vivlings2 Genetics File</source>
         <translation>Ce n’est pas un fichier génétique Vivlings 2</translation>
     </message>
+    <message>
+        <source>Only two genetics files can be used at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Seuls deux fichiers génétiques peuvent être utilisés à la fois. Seuls les fichiers suivants seront utilisés&#xa0;: <byte value="xd"/>
+Mère&#xa0;: %1<byte value="xd"/>
+Père&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -305,10 +324,6 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     <message>
         <source>The egg is saved as %1.</source>
         <translation>L’œuf est enregistré sous %1.</translation>
-    </message>
-    <message>
-        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
-        <translation>L’œuf ne peut pas être lu : il a été déplacé, modifié ou supprimé après avoir été choisi, ou il ne vous est pas accessible.</translation>
     </message>
     <message>
         <source>Everything happens in this browser: your files are never uploaded.</source>
@@ -428,6 +443,18 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <translation>L’œuf n’a pas été extrait&#xa0;: %1 est en travers du chemin et ne peut pas être supprimé. Rien n’a été écrit.</translation>
     </message>
     <message>
+        <source>And %1 more.</source>
+        <translation>Et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the page shows one egg at a time.</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: la page montre un seul œuf à la fois.</translation>
+    </message>
+    <message>
+        <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>il a été déplacé, modifié ou supprimé après avoir été choisi, ou il ne vous est pas accessible.</translation>
+    </message>
+    <message>
         <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
         <translation>Ce navigateur n&apos;a pas conservé les fichiers de la page, elle ne fonctionnera donc pas hors ligne&#xa0;: son stockage est peut-être plein, ou le site est peut-être en train de changer. Rechargez la page plus tard pour réessayer.</translation>
     </message>
@@ -510,6 +537,14 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
         <translation>Le fichier « %1 » a raccourci pendant sa lecture</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; is in place, but the system did not confirm that it is safely on disk: %2</source>
+        <translation>Le fichier « %1 » est en place, mais le système n’a pas confirmé qu’il est bien enregistré sur le disque : %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be removed: %2</source>
+        <translation>Le fichier « %1 » n’a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
         <source>Unable to look up the file &quot;%1&quot;: %2</source>
         <translation>Impossible de résoudre le nom du fichier « %1 » : %2</translation>
     </message>
@@ -581,10 +616,6 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     <message>
         <source>%1 GiB (%2 bytes)</source>
         <translation>%1&#xa0;Gio (%2&#xa0;octets)</translation>
-    </message>
-    <message>
-        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
-        <translation>%1&#xa0;; le nom de son fichier commence par «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Gender %1 is none of random (0), male (1), female (2).</source>
@@ -735,6 +766,20 @@ La remplacer par la génétique de cet œuf&#xa0;?</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>L’œuf a changé depuis qu’il a été affiché&#xa0;; il est de nouveau affiché tel qu’il est maintenant.</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>mother</comment>
+        <translation>%1&#xa0;; le nom de son fichier commence par «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>father</comment>
+        <translation>%1&#xa0;; le nom de son fichier commence par «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it changed while it was read.</source>
+        <translation>L’œuf ne peut pas être lu : il a été modifié pendant sa lecture.</translation>
     </message>
     <message>
         <source>Another unpack into the folder &quot;%1&quot; is under way.</source>

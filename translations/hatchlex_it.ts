@@ -78,6 +78,17 @@
     </message>
 </context>
 <context>
+    <name>FileAccess</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>Names ending in &quot;%1&quot; and eight letters or digits are kept for files still being written</source>
+        <translation>I nomi che finiscono con «%1» e otto lettere o cifre sono riservati ai file ancora in scrittura</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Genetics Files (*.gen)</source>
@@ -288,6 +299,14 @@ Sostituirla con la genetica di questo uovo?</translation>
         <source>That is not a Vivlings2 Genetics File</source>
         <translation>Non è un file genetico di Vivlings 2</translation>
     </message>
+    <message>
+        <source>Only two genetics files can be used at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Si possono usare al massimo due file genetici alla volta. Verranno usati solo questi file: <byte value="xd"/>
+Madre: %1<byte value="xd"/>
+Padre: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -305,10 +324,6 @@ Sostituirla con la genetica di questo uovo?</translation>
     <message>
         <source>The egg is saved as %1.</source>
         <translation>L’uovo è stato salvato come %1.</translation>
-    </message>
-    <message>
-        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
-        <translation>Impossibile leggere l’uovo: è stato spostato, modificato o rimosso dopo la scelta, oppure non ti è accessibile.</translation>
     </message>
     <message>
         <source>Everything happens in this browser: your files are never uploaded.</source>
@@ -428,6 +443,18 @@ Sostituirla con la genetica di questo uovo?</translation>
         <translation>L’uovo non è stato estratto: %1 è d’intralcio e non si può rimuovere. Non è stato scritto nulla.</translation>
     </message>
     <message>
+        <source>And %1 more.</source>
+        <translation>E altri %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the page shows one egg at a time.</source>
+        <translation>%1 non è stato aperto: la pagina mostra un solo uovo alla volta.</translation>
+    </message>
+    <message>
+        <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>è stato spostato, modificato o rimosso dopo la scelta, oppure non ti è accessibile.</translation>
+    </message>
+    <message>
         <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
         <translation>Questo browser non ha conservato i file della pagina, quindi non funzionerà offline: forse la sua memoria è piena, o il sito sta cambiando. Ricarica la pagina più tardi per riprovare.</translation>
     </message>
@@ -510,6 +537,14 @@ Sostituirla con la genetica di questo uovo?</translation>
         <translation>Il file «%1» si è accorciato mentre veniva letto</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; is in place, but the system did not confirm that it is safely on disk: %2</source>
+        <translation>Il file «%1» è al suo posto, ma il sistema non ha confermato che sia salvato in modo sicuro sul disco: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be removed: %2</source>
+        <translation>Impossibile rimuovere il file «%1»: %2</translation>
+    </message>
+    <message>
         <source>Unable to look up the file &quot;%1&quot;: %2</source>
         <translation>Impossibile risolvere il nome del file «%1»: %2</translation>
     </message>
@@ -581,10 +616,6 @@ Sostituirla con la genetica di questo uovo?</translation>
     <message>
         <source>%1 GiB (%2 bytes)</source>
         <translation>%1 GiB (%2 byte)</translation>
-    </message>
-    <message>
-        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
-        <translation>%1; il nome del suo file inizia con «%2»</translation>
     </message>
     <message>
         <source>Gender %1 is none of random (0), male (1), female (2).</source>
@@ -735,6 +766,20 @@ Sostituirla con la genetica di questo uovo?</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>L’uovo è cambiato da quando è stato mostrato; viene mostrato di nuovo com’è adesso.</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>mother</comment>
+        <translation>%1; il nome del suo file inizia con «%2»</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>father</comment>
+        <translation>%1; il nome del suo file inizia con «%2»</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it changed while it was read.</source>
+        <translation>Impossibile leggere l’uovo: è cambiato mentre veniva letto.</translation>
     </message>
     <message>
         <source>Another unpack into the folder &quot;%1&quot; is under way.</source>

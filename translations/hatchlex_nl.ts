@@ -78,6 +78,17 @@
     </message>
 </context>
 <context>
+    <name>FileAccess</name>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Names ending in &quot;%1&quot; and eight letters or digits are kept for files still being written</source>
+        <translation>Namen die eindigen op “%1” en acht letters of cijfers zijn voorbehouden aan bestanden die nog worden geschreven</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>Genetics Files (*.gen)</source>
@@ -288,6 +299,14 @@ Vervangen door de genetica van dit ei?</translation>
         <source>That is not a Vivlings2 Genetics File</source>
         <translation>Dit is geen genetisch bestand van Vivlings 2</translation>
     </message>
+    <message>
+        <source>Only two genetics files can be used at any one time. Only the following files will be used: <byte value="xd"/>
+Mother: %1<byte value="xd"/>
+Father: %2</source>
+        <translation>Er kunnen maximaal twee genetische bestanden tegelijk worden gebruikt. Alleen deze bestanden worden gebruikt: <byte value="xd"/>
+Moeder: %1<byte value="xd"/>
+Vader: %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenButton</name>
@@ -305,10 +324,6 @@ Vervangen door de genetica van dit ei?</translation>
     <message>
         <source>The egg is saved as %1.</source>
         <translation>Het ei is opgeslagen als %1.</translation>
-    </message>
-    <message>
-        <source>The egg cannot be read: it was moved, changed or removed after it was chosen, or it is not open to you.</source>
-        <translation>Het ei kan niet worden gelezen: het is verplaatst, gewijzigd of verwijderd nadat het was gekozen, of het is niet voor jou toegankelijk.</translation>
     </message>
     <message>
         <source>Everything happens in this browser: your files are never uploaded.</source>
@@ -428,6 +443,18 @@ Vervangen door de genetica van dit ei?</translation>
         <translation>Het ei is niet uitgepakt: %1 staat in de weg en kan niet worden verwijderd. Er is niets geschreven.</translation>
     </message>
     <message>
+        <source>And %1 more.</source>
+        <translation>En nog %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: the page shows one egg at a time.</source>
+        <translation>%1 is niet geopend: de pagina toont één ei tegelijk.</translation>
+    </message>
+    <message>
+        <source>it was moved, changed or removed after it was chosen, or it is not open to you.</source>
+        <translation>het is verplaatst, gewijzigd of verwijderd nadat het was gekozen, of het is niet voor jou toegankelijk.</translation>
+    </message>
+    <message>
         <source>This browser did not keep the page&apos;s files, so it will not work offline: its storage may be full, or the site may be changing. Reload the page later to try again.</source>
         <translation>Deze browser heeft de bestanden van de pagina niet bewaard, dus ze werkt niet offline: misschien is de opslag vol, of wordt de site net gewijzigd. Laad de pagina later opnieuw om het nog eens te proberen.</translation>
     </message>
@@ -510,6 +537,14 @@ Vervangen door de genetica van dit ei?</translation>
         <translation>Het bestand “%1” werd korter terwijl het werd gelezen</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; is in place, but the system did not confirm that it is safely on disk: %2</source>
+        <translation>Het bestand “%1” staat op zijn plaats, maar het systeem heeft niet bevestigd dat het veilig op schijf staat: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be removed: %2</source>
+        <translation>Het bestand “%1” kon niet worden verwijderd: %2</translation>
+    </message>
+    <message>
         <source>Unable to look up the file &quot;%1&quot;: %2</source>
         <translation>De naam van het bestand “%1” kan niet worden opgezocht: %2</translation>
     </message>
@@ -581,10 +616,6 @@ Vervangen door de genetica van dit ei?</translation>
     <message>
         <source>%1 GiB (%2 bytes)</source>
         <translation>%1 GiB (%2 bytes)</translation>
-    </message>
-    <message>
-        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
-        <translation>%1; de naam van het bestand begint met “%2”</translation>
     </message>
     <message>
         <source>Gender %1 is none of random (0), male (1), female (2).</source>
@@ -735,6 +766,20 @@ Vervangen door de genetica van dit ei?</translation>
     <message>
         <source>The egg changed after it was shown; it is shown again as it is now.</source>
         <translation>Het ei is veranderd sinds het werd getoond; het wordt opnieuw getoond zoals het nu is.</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>mother</comment>
+        <translation>%1; de naam van het bestand begint met “%2”</translation>
+    </message>
+    <message>
+        <source>%1; its file&apos;s name begins &quot;%2&quot;</source>
+        <comment>father</comment>
+        <translation>%1; de naam van het bestand begint met “%2”</translation>
+    </message>
+    <message>
+        <source>The egg cannot be read: it changed while it was read.</source>
+        <translation>Het ei kan niet worden gelezen: het is gewijzigd terwijl het werd gelezen.</translation>
     </message>
     <message>
         <source>Another unpack into the folder &quot;%1&quot; is under way.</source>

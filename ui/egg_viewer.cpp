@@ -20,12 +20,11 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/value_field.h"
 #include "ui/files/path_text.h"
-#include "ui/egg_findings.h"
+#include "ui/format_words.h"
 #include "ui/egg_picture_images.h"
 #include "ui/error_report.h"
 #include "ui/messages.h"
 #include "ui/work_with_progress.h"
-#include "ui/write_failures.h"
 
 namespace hatchlex {
 namespace {
@@ -53,12 +52,6 @@ QString descriptionText(const std::string& bytes)
     if (bytes.empty())
         return EggViewer::tr("None", "no description");
     return QString::fromStdString(FromAnsi(bytes)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QString geneticsText(const std::array<char, 4>& name, const GeneticsBlock& block)
-{
-    return EggViewer::tr("%1; its file's name begins \"%2\"")
-        .arg(eggSizeText(block.size), QString::fromStdString(EggNameFieldText(name)));
 }
 
 // A caption that names its value to screen readers and takes Alt and its letter.
@@ -181,8 +174,8 @@ void EggViewer::showContents(const std::variant<ShownEgg, EggDamage>& contents)
     pictureName_->setValue(pictureText(egg.eggPicture));
     gender_->setValue(genderText(egg.gender));
     description_->setValue(descriptionText(egg.description));
-    mother_->setValue(geneticsText(egg.motherName, egg.mother));
-    father_->setValue(egg.father ? geneticsText(egg.fatherName, *egg.father) : tr("None", "no father"));
+    mother_->setValue(geneticsText(false, egg.motherName, egg.mother));
+    father_->setValue(egg.father ? geneticsText(true, egg.fatherName, *egg.father) : tr("None", "no father"));
     findings_->setValue(eggFindingsText(egg.warnings));
     shown_ = std::get<ShownEgg>(contents);
     unpackButton_->setEnabled(true);
@@ -225,8 +218,8 @@ void EggViewer::showAgain()
 std::optional<UnpackOutcome> EggViewer::unpackInto(const QString& folder, bool replace)
 {
     const QString shown = QDir::toNativeSeparators(folder);
-    const auto notice = [this](const std::string& text) {
-        dialogs_->show(eggNoticeMessage(QString::fromStdString(text)));
+    const auto notice = [this](const FileNotice& noticed) {
+        dialogs_->show(eggNoticeMessage(fileNoticeText(noticed)));
     };
     if (!shown_)
         return std::nullopt;

@@ -24,6 +24,7 @@
 #include "ui/controls/radio_group.h"
 #include "ui/files/path_text.h"
 #include "ui/error_report.h"
+#include "ui/format_words.h"
 #include "ui/file_opening.h"
 #include "ui/genetics_checks.h"
 #include "ui/make_egg_readiness.h"
@@ -290,7 +291,9 @@ void EggWindow::openGeneticsInto(QLineEdit* field)
     // The chosen file stays open, unshared, until its path is in the field.
     CheckGeneticsFileWhileHeld(toPath(*chosen), why, [&](GeneticsCheck check) {
         switch (check) {
-            case GeneticsCheck::Genetics: field->setText(shown); break;
+            // Too large, it is still genetics: the field says it is too large.
+            case GeneticsCheck::Genetics:
+            case GeneticsCheck::TooLarge: field->setText(shown); break;
             case GeneticsCheck::NotGenetics: dialogs_->show(notGeneticsMessage(shown)); break;
             case GeneticsCheck::Unreadable: dialogs_->show(cannotHandleGeneticsMessage(shown, why)); break;
         }
@@ -320,7 +323,7 @@ void EggWindow::makeEgg()
             if (const auto message = eggFailureMessage(failure, file, reason))
                 dialogs_->show(*message);
         },
-        [this](const std::string& notice) { dialogs_->show(eggNoticeMessage(QString::fromStdString(notice))); });
+        [this](const FileNotice& notice) { dialogs_->show(eggNoticeMessage(fileNoticeText(notice))); });
     if (outcome == EggOutcome::Created && dialogs_->show(quitQuestion()) == QMessageBox::Yes)
         emit terminateRequested();
 }

@@ -8,7 +8,7 @@
 #include "formats/egg_file.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
-#include "ui/write_failures.h"
+#include "ui/format_words.h"
 
 namespace hatchlex {
 

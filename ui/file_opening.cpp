@@ -12,7 +12,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "formats/egg_reader.h"
 #include "ui/files/path_text.h"
 #include "ui/egg_viewer.h"
 #include "ui/error_report.h"
@@ -21,12 +20,6 @@
 
 namespace hatchlex {
 namespace {
-
-// Names that cannot be used are told of without looking at the disk.
-bool mayBeGenetics(const QString& path)
-{
-    return !nameIsNotText(path) && HasGeneticsExtension(toPath(path));
-}
 
 // Files given to the program that take longer than this to read bring the
 // window up meanwhile.
@@ -96,131 +89,92 @@ bool FileOpening::eventFilter(QObject* watched, QEvent* event)
 void FileOpening::drop(const QStringList& paths, QPoint point)
 {
     bringWindowForward();
-    std::vector<std::filesystem::path> files;
-    for (const QString& path : paths) {
-        if (mayBeGenetics(path))
-            files.push_back(toPath(path));
-    }
-    ++busy_;
-    courier_.offThread(
-        [files = std::move(files)] {
-            std::vector<GeneticsCheck> checks;
-            for (const auto& file : files)
-                checks.push_back(IsGeneticsFile(file));
-            return checks;
-        },
-        [this, paths, point](const std::vector<GeneticsCheck>& checks) {
-            --busy_;
-            runHandler(dialogs_, [&] { dropChecked(paths, checks, point); });
-        });
-}
-
-void FileOpening::dropChecked(const QStringList& paths, const std::vector<GeneticsCheck>& checks, QPoint point)
-{
-    QStringList accepted;
-    auto check = checks.begin();
-    for (const QString& path : paths) {
-        if (nameIsNotText(path)) {
-            dialogs_.show(nameNotTextWarning(path));
-        } else if (HasEggExtension(toPath(path))) {
-            showViewer(path, false);
-        } else if (!mayBeGenetics(path)) {
-            dialogs_.show(extensionWarning(path));
-        } else {
-            switch (*check++) {
-                case GeneticsCheck::Genetics: accepted << path; break;
-                case GeneticsCheck::NotGenetics: dialogs_.show(contentWarning(path)); break;
-                case GeneticsCheck::Unreadable: break;
-            }
-        }
-    }
-    place(accepted, point);
+    take(paths, GivenHow::Dropped, fields_.zoneAt(point));
 }
 
 void FileOpening::open(const QStringList& paths)
 {
-    std::vector<std::filesystem::path> files;
-    for (const QString& path : paths)
-        files.push_back(toPath(path));
-    ++busy_;
     QTimer::singleShot(kWindowAfterMs, this, [this] {
         if (busy_ > 0)
             window_.show();
     });
+    take(paths, GivenHow::Opened, DropZone::Neither);
+}
+
+void FileOpening::take(const QStringList& paths, GivenHow how, DropZone zone)
+{
+    Read read;
+    for (const QString& path : paths)
+        read.files.push_back({.name = toPath(path), .nameIsText = !nameIsNotText(path)});
+    read.why.resize(read.files.size());
+    ++busy_;
     courier_.offThread(
-        [files = std::move(files)] {
-            std::vector<Found> found;
-            for (const auto& file : files) {
-                std::error_code why;
-                const FileKind kind = IdentifyFile(file, why);
-                found.push_back({kind, why});
+        [read = std::move(read), how]() mutable {
+            for (std::size_t i = 0; i < read.files.size(); ++i) {
+                if (ReadsFirstBytes(how, read.files[i]))
+                    read.files[i].kind = IdentifyFile(read.files[i].name, read.why[i]);
             }
-            return found;
+            return read;
         },
-        [this, paths](const std::vector<Found>& found) {
+        [this, paths, how, zone](const Read& read) {
             --busy_;
-            runHandler(dialogs_, [&] { opened(paths, found); });
+            runHandler(dialogs_, [&] { follow(paths, read, how, zone); });
         });
 }
 
-void FileOpening::opened(const QStringList& paths, const std::vector<Found>& found)
+void FileOpening::follow(const QStringList& paths, const Read& read, GivenHow how, DropZone zone)
 {
+    const GivenPlan plan = PlanGivenFiles(read.files, how, zone);
+    QString mother;
+    QString father;
     QStringList eggs;
-    QStringList genetics;
-    std::vector<Message> refusals;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        const QString& path = paths[i];
-        const Found& file = found[static_cast<std::size_t>(i)];
-        if (nameIsNotText(path)) {
-            refusals.push_back(nameNotTextWarning(path));
-            continue;
-        }
-        switch (file.kind) {
-            case FileKind::Egg: eggs << path; break;
-            case FileKind::Genetics: genetics << path; break;
-            case FileKind::Unusable: refusals.push_back(cannotOpenMessage(path, file.why)); break;
-            case FileKind::Other:
-                // A damaged egg is shown as one: its viewer says what is wrong.
-                if (HasEggExtension(toPath(path)))
-                    eggs << path;
-                else if (HasGeneticsExtension(toPath(path)))
-                    refusals.push_back(contentWarning(path));
-                else
-                    refusals.push_back(neitherEggNorGeneticsWarning(path));
-                break;
+    std::vector<Message> said;
+    for (std::size_t i = 0; i < plan.fates.size(); ++i) {
+        const QString& path = paths[static_cast<qsizetype>(i)];
+        switch (plan.fates[i]) {
+            case GivenFate::Mother: mother = path; break;
+            case GivenFate::Father: father = path; break;
+            case GivenFate::Viewer: eggs << path; break;
+            default:
+                if (auto message = givenFileMessage(plan.fates[i], path, read.why[i]))
+                    said.push_back(std::move(*message));
         }
     }
-    if (!window_.isVisible() && genetics.isEmpty() && refusals.empty() && !eggs.isEmpty()) {
+    const std::optional<Message> notice = givenNotice(plan.notice, mother, father);
+    if (how == GivenHow::Dropped) {
+        // One after another, each file's in the drop's order, before anything is placed.
+        for (const Message& message : said)
+            dialogs_.show(message);
+        for (const QString& egg : eggs)
+            showViewer(egg, false);
+        if (notice)
+            dialogs_.show(*notice);
+        place(mother, father);
+        return;
+    }
+    if (!window_.isVisible() && mother.isEmpty() && father.isEmpty() && said.empty() && !eggs.isEmpty()) {
         for (const QString& egg : eggs)
             showViewer(egg, true);
         return;
     }
     // Said before the window comes up, so nothing covers it, and at once.
-    if (!refusals.empty())
-        dialogs_.show(togetherMessage(refusals));
+    if (!said.empty())
+        dialogs_.show(togetherMessage(said));
     window_.show();
     bringWindowForward();
-    place(genetics, std::nullopt);
+    if (notice)
+        dialogs_.show(*notice);
+    place(mother, father);
     for (const QString& egg : eggs)
         showViewer(egg, false);
 }
 
-void FileOpening::place(const QStringList& genetics, std::optional<QPoint> point)
+void FileOpening::place(const QString& mother, const QString& father)
 {
-    if (genetics.size() >= 2) {
-        if (genetics.size() > 2)
-            dialogs_.show(tooManyWarning(genetics[0], genetics[1]));
-        fields_.setMother(genetics[0]);
-        fields_.setFather(genetics[1]);
-        return;
-    }
-    if (genetics.size() != 1)
-        return;
-    switch (point ? fields_.zoneAt(*point) : DropZone::Mother) {
-        case DropZone::Mother: fields_.setMother(genetics[0]); break;
-        case DropZone::Father: fields_.setFather(genetics[0]); break;
-        case DropZone::Neither: dialogs_.show(vicinityWarning()); break;
-    }
+    if (!mother.isEmpty())
+        fields_.setMother(mother);
+    if (!father.isEmpty())
+        fields_.setFather(father);
 }
 
 // Each egg in a window of its own, gone when closed: beside the main window,

@@ -9,8 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "formats/file_kind.h"
-#include "formats/genetics_file.h"
+#include "formats/given_files.h"
 #include "ui/courier.h"
 #include "ui/dialogs.h"
 
@@ -19,14 +18,11 @@ class QWidget;
 
 namespace hatchlex {
 
-// Which field a file dropped at a point of the window is for.
-enum class DropZone { Mother, Father, Neither };
-
 // Files dropped on the main window or given to the program (its command line,
-// the desktop's "Open with"): what each one is and where it goes. Genetics
-// files go into the window's fields, eggs into viewers of their own, and a
-// file that cannot be used is told of, naming it. Files are read off the
-// window's thread: a hung share must not freeze it.
+// the desktop's "Open with"), taken as the rule of given files says
+// (formats/given_files.h): genetics files into the window's fields, eggs into
+// viewers of their own, and each file that cannot be used told of, naming
+// it. Files are read off the window's thread: a hung share must not freeze it.
 class FileOpening : public QObject {
     Q_OBJECT
 public:
@@ -59,13 +55,14 @@ signals:
     void lastViewerClosed();
 
 private:
-    struct Found {
-        FileKind kind;
-        std::error_code why;
+    // Each file as the rule takes it, and why one could not be opened.
+    struct Read {
+        std::vector<GivenFile> files;
+        std::vector<std::error_code> why;
     };
-    void dropChecked(const QStringList& paths, const std::vector<GeneticsCheck>& checks, QPoint point);
-    void opened(const QStringList& paths, const std::vector<Found>& found);
-    void place(const QStringList& genetics, std::optional<QPoint> point);
+    void take(const QStringList& paths, GivenHow how, DropZone zone);
+    void follow(const QStringList& paths, const Read& read, GivenHow how, DropZone zone);
+    void place(const QString& mother, const QString& father);
     void showViewer(const QString& egg, bool alone);
     void cascade(QWidget& viewer);
     void bringWindowForward();

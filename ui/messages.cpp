@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/format_words.h"
+
 namespace hatchlex {
 namespace {
 
@@ -50,7 +52,7 @@ QString fileAndReason(const QString& path, const std::error_code& reason)
     if (!reason)
         return path;
     // Windows ends its texts with a full stop and a line break.
-    QString why = QString::fromLocal8Bit(reason.message()).trimmed();
+    QString why = reasonText(reason).trimmed();
     if (why.endsWith(QLatin1Char('.')))
         why.chop(1);
     //: A file's name, then why it could not be used, as the system says it.
@@ -108,6 +110,37 @@ Message quitQuestion()
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
 }
 
+std::optional<Message> givenFileMessage(GivenFate fate, const QString& path, const std::error_code& reason)
+{
+    switch (fate) {
+        case GivenFate::Mother:
+        case GivenFate::Father:
+        case GivenFate::Viewer:
+        case GivenFate::Skipped:
+        case GivenFate::Unused:
+        case GivenFate::AwayFromFields: return std::nullopt;
+        case GivenFate::NameNotText: return nameNotTextWarning(path);
+        case GivenFate::NotGenName: return extensionWarning(path);
+        case GivenFate::NotGenetics: return contentWarning(path);
+        case GivenFate::Neither: return neitherEggNorGeneticsWarning(path);
+        // The window is never told beforehand that a file is a folder: opening it says so.
+        case GivenFate::Folder:
+        case GivenFate::CannotOpen: break;
+    }
+    return cannotOpenMessage(path, reason);
+}
+
+std::optional<Message> givenNotice(GivenNotice notice, const QString& mother, const QString& father)
+{
+    switch (notice) {
+        case GivenNotice::None: return std::nullopt;
+        case GivenNotice::TooManyDropped: return tooManyWarning(mother, father);
+        case GivenNotice::TooManyOpened: return tooManyOpenedWarning(mother, father);
+        case GivenNotice::AwayFromFields: break;
+    }
+    return vicinityWarning();
+}
+
 Message extensionWarning(const QString& path)
 {
     return dropWarning(Messages::tr("Unable to use file %1 it is not a .gen file").arg(path));
@@ -136,6 +169,15 @@ Message tooManyWarning(const QString& mother, const QString& father)
     return dropWarning(Messages::tr("Sorry, you may only drop upto two GEN files at any one time. Only the following "
                                     "files will be used: \r\nMother: %1\r\nFather: %2")
                            .arg(mother, father));
+}
+
+Message tooManyOpenedWarning(const QString& mother, const QString& father)
+{
+    return {applicationTitle(),
+            Messages::tr("Only two genetics files can be used at any one time. Only the following files will be "
+                         "used: \r\nMother: %1\r\nFather: %2")
+                .arg(mother, father),
+            QMessageBox::Warning};
 }
 
 Message cannotOpenMessage(const QString& path, const std::error_code& reason)

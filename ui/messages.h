@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "formats/egg_file.h"
+#include "formats/given_files.h"
 #include "ui/dialogs.h"
 
 namespace hatchlex {
@@ -31,18 +32,21 @@ std::optional<Message> eggFailureMessage(EggOutcome outcome, const QString& path
 Message eggNoticeMessage(const QString& notice);
 Message quitQuestion();
 
-// Dropped files.
+// Files dropped or given to the program together (formats/given_files.h):
+// what is said of a file, none where it is used or said nothing of, and
+// what is said of them together, none where nothing is.
+std::optional<Message> givenFileMessage(GivenFate fate, const QString& path, const std::error_code& reason);
+std::optional<Message> givenNotice(GivenNotice notice, const QString& mother, const QString& father);
 Message extensionWarning(const QString& path);
 Message contentWarning(const QString& path);
 Message vicinityWarning();
 Message nameNotTextWarning(const QString& path);
 Message tooManyWarning(const QString& mother, const QString& father);
-
-// Files given to the program.
+Message tooManyOpenedWarning(const QString& mother, const QString& father);
 Message cannotOpenMessage(const QString& path, const std::error_code& reason);
-// Several of those as one message: the first few in its text, every one in its details.
-Message togetherMessage(const std::vector<Message>& messages);
 Message neitherEggNorGeneticsWarning(const QString& path);
+// Several messages as one: the first few in its text, every one in its details.
+Message togetherMessage(const std::vector<Message>& messages);
 
 // The egg viewer's unpack.
 Message replaceGeneticsQuestion(const QString& folder);

@@ -51,11 +51,11 @@ private:
 };
 
 // What the work noticed, once it is done and its dialog is down.
-void tell(const std::vector<std::string>& notices, const WriteNotice& notice)
+void tell(const std::vector<FileNotice>& notices, const WriteNotice& notice)
 {
     if (notice) {
-        for (const auto& text : notices)
-            notice(text);
+        for (const auto& noticed : notices)
+            notice(noticed);
     }
 }
 
@@ -192,14 +192,14 @@ EggOutcome writeEggInBackground(QWidget& window, const EggSettings& settings, co
                                 const WriteNotice& notice)
 {
     EggOutcome outcome = EggOutcome::Cancelled;
-    std::vector<std::string> notices;
+    std::vector<FileNotice> notices;
     workWithProgress(
         window, WorkWithProgress::tr("Writing the egg..."),
         [&](const WorkProgress& progress, const FailureReport& failure) {
             outcome = WriteEggFile(
                 settings,
                 [&](EggOutcome failed, const std::error_code& reason) { failure([&] { report(failed, reason); }); },
-                progress, [&notices](const std::string& text) { notices.push_back(text); });
+                progress, [&notices](const FileNotice& noticed) { notices.push_back(noticed); });
         });
     tell(notices, notice);
     return outcome;
@@ -210,12 +210,12 @@ UnpackResult unpackEggInBackground(QWidget& window, const std::filesystem::path&
                                    const ShownEgg& expected)
 {
     UnpackResult result;
-    std::vector<std::string> notices;
+    std::vector<FileNotice> notices;
     workWithProgress(window, WorkWithProgress::tr("Unpacking the egg..."),
                      [&](const WorkProgress& progress, const FailureReport&) {
                          result = UnpackEggFile(
                              egg, folder, replace, progress,
-                             [&notices](const std::string& text) { notices.push_back(text); }, &expected);
+                             [&notices](const FileNotice& noticed) { notices.push_back(noticed); }, &expected);
                      });
     tell(notices, notice);
     return result;

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The texts the web page shows: every qsTranslate("Context", "Source") call
-in its modules, a call written over several lines included (a text is only
-ever written as such a call, never passed through a helper), and the egg
-pictures' names, which the file layer keeps and everything translates in the
-context EggPictures. The one place that finds them: translations/update.sh
-hands them to lupdate, and the site's build keeps only their translations,
-failing where one is not finished.
+in its modules, a call written over several lines included (a text of the
+page's own is only ever written as such a call, never passed through a
+helper); the egg pictures' names, which the file layer keeps and everything
+translates in the context EggPictures; and the words of the file layer's
+kinds and sizes (HATCHLEX_WORDS in the headers of FILE_LAYER_WORDS), which
+the egg logic hands the page. The one place that finds them:
+translations/update.sh hands them to lupdate, and the site's build keeps
+only their translations, failing where one is not finished.
 
     page_texts.py TOP   prints them as C++ that lupdate reads
 """
@@ -31,9 +33,26 @@ def picture_names(top):
     return [("EggPictures", json.loads(name), "") for name in names]
 
 
+# The file layer's headers whose words the page shows: an egg's findings and damage, sizes.
+FILE_LAYER_WORDS = ["egg_parser.h", "readable_size.h"]
+WORDS = re.compile(r'HATCHLEX_WORDS3?\(\s*("[^"]*"),\s*((?:"(?:[^"\\]|\\.)*"\s*)+)(?:,\s*("[^"]*"))?\s*\)')
+
+
+def file_layer_words(top):
+    """The words of the file layer's tables the page shows; a literal split
+    over lines is joined, as C++ joins it."""
+    found = []
+    for header in FILE_LAYER_WORDS:
+        text = (Path(top) / "formats" / header).read_text(encoding="utf-8").replace("\\\n", "")
+        for context, source, disambiguation in WORDS.findall(text):
+            joined = "".join(json.loads(part) for part in re.findall(r'"(?:[^"\\]|\\.)*"', source))
+            found.append((json.loads(context), joined, json.loads(disambiguation) if disambiguation else ""))
+    return found
+
+
 def page_texts(top):
     """[(context, source, disambiguation)], in the order written, once each."""
-    found = picture_names(top) + [OWN_NAME, NOT_ARRIVED]
+    found = picture_names(top) + file_layer_words(top) + [OWN_NAME, NOT_ARRIVED]
     for module in sorted((Path(top) / "web" / "site" / "page").glob("*.js")):
         for context, source, disambiguation in CALL.findall(module.read_text(encoding="utf-8")):
             text = (context, json.loads(source), json.loads(disambiguation) if disambiguation else "")

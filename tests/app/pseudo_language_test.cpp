@@ -18,12 +18,11 @@
 #include "tests/formats/egg_bytes.h"
 #include "tests/ui/scripted_dialogs.h"
 #include "ui/controls/value_field.h"
-#include "ui/egg_findings.h"
+#include "ui/format_words.h"
 #include "ui/egg_viewer.h"
 #include "ui/egg_window.h"
 #include "ui/make_egg_readiness.h"
 #include "ui/messages.h"
-#include "ui/write_failures.h"
 
 namespace hatchlex {
 namespace {
@@ -138,6 +137,7 @@ private slots:
                                          vicinityWarning(),
                                          nameNotTextWarning(QStringLiteral("x.gen")),
                                          tooManyWarning(QStringLiteral("m.gen"), QStringLiteral("f.gen")),
+                                         tooManyOpenedWarning(QStringLiteral("m.gen"), QStringLiteral("f.gen")),
                                          cannotOpenMessage(QStringLiteral("x.gen"), reason),
                                          neitherEggNorGeneticsWarning(QStringLiteral("x.txt")),
                                          replaceGeneticsQuestion(QStringLiteral("out")),
@@ -164,19 +164,27 @@ private slots:
         }
         if (!bracketed(missingFolderText(QStringLiteral("out"))))
             found << missingFolderText(QStringLiteral("out"));
-        // What is wrong with an egg, as the viewer and its messages tell it.
+        // What is wrong with an egg, and what it holds that Hatchlex never
+        // writes, as the viewer and its messages tell it.
         for (const EggDamage::Kind kind : kEggDamageKinds) {
             const QString text = eggDamageText({kind, 3, reason});
             if (!bracketed(text))
                 found << text;
         }
-        // What failed while a file was written, and why, as the system says.
-        using Failure = WriteFailure::Kind;
-        for (const Failure kind :
-             {Failure::CannotReplace, Failure::CannotCreate, Failure::CannotWrite, Failure::CannotPlace,
-              Failure::CannotFinish, Failure::CannotCopy, Failure::CannotRead, Failure::TooLarge, Failure::Shrank}) {
-            const QString text = writeFailureText({kind, "x.gen", reason, "x.egg", {}});
+        for (const EggWarning::Kind kind : kEggWarningKinds) {
+            const QString text = eggFindingsText({{kind, 3}}).section(QStringLiteral("\n• "), 1);
             if (!bracketed(text))
+                found << text;
+        }
+        // What failed while a file was written, and why, as the system says;
+        // what a write that succeeded could not do.
+        for (const WriteFailure::Kind kind : kWriteFailureKinds) {
+            const QString text = writeFailureText({kind, "x.gen", reason, "x.egg", {"y.gen"}});
+            if (!bracketed(text))
+                found << text;
+        }
+        for (const FileNotice::Kind kind : kFileNoticeKinds) {
+            if (const QString text = fileNoticeText({kind, "x.gen", reason}); !bracketed(text))
                 found << text;
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -16,9 +17,11 @@
 #include <QTranslator>
 
 #include "app/easter_egg_window.h"
+#include "formats/file_access.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/controls/classic_look.h"
 #include "ui/egg_window.h"
+#include "ui/format_words.h"
 #include "ui/translations.h"
 
 namespace hatchlex {
@@ -104,6 +107,41 @@ private slots:
         QFETCH(QStringList, wanted);
         QFETCH(QString, spoken);
         QCOMPARE(chosenTranslation(wanted), spoken);
+    }
+
+    // German says "her file" of the mother and "his file" of the father.
+    void eachParentsFileIsTheirOwnInGerman()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/hatchlex_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString mother = geneticsText(false, {'R', 'o', 's', 'a'}, {26, 4200});
+        const QString father = geneticsText(true, {'B', 'r', 'u', 'n'}, {4230, 3004});
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(mother, QStringLiteral("4,1 KiB (4200 Bytes); der Name ihrer Datei beginnt mit „Rosa“"));
+        QCOMPARE(father, QStringLiteral("2,9 KiB (3004 Bytes); der Name seiner Datei beginnt mit „Brun“"));
+    }
+
+    // The reasons the program gives itself are the player's words, as the
+    // system's are the system's.
+    void theProgramsOwnReasonsAreTranslated()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/translations/hatchlex_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        std::error_code reserved;
+        QVERIFY(IsReservedName("Rosa.gen.hatchlex-unfinished-abcd1234", reserved));
+        const QStringList said{reasonText(NotARegularFile()), reasonText(reserved)};
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(said,
+                 QStringList({QStringLiteral("Es ist keine gewöhnliche Datei"),
+                              QStringLiteral("Namen, die auf „.hatchlex-unfinished-“ und acht Buchstaben oder "
+                                             "Ziffern enden, sind Dateien vorbehalten, die noch geschrieben werden")}));
+        // Without Qt, in English.
+        QCOMPARE(NotARegularFile().message(), "It is not a regular file");
     }
 
     void anEggIsTheSameInEveryLanguage()

@@ -2,7 +2,6 @@
 #include "cli/egg_tool.h"
 #include "cli/egg_summary.h"
 #include "cli/progress_line.h"
-#include "formats/readable_size.h"
 
 #include <optional>
 #include <thread>
@@ -16,6 +15,7 @@
 #endif
 
 #include "tests/current_folder.h"
+#include "tests/formats/egg_bytes.h"
 #include "tests/formats/scratch_folder.h"
 
 namespace hatchlex {
@@ -89,7 +89,7 @@ TEST_F(EggToolTest, MakesAnEggAndShowsItForPeopleAndScripts)
     EXPECT_EQ(out_.str(), "{\"file\":\"" + egg_ + "\",\"ok\":true,\"gender\":2,\"genderName\":\"female\",\"picture\":16,"
                           "\"pictureName\":\"blue egg paling to white at the top\",\"description\":\"Hi\\r\\nthere\","
                           "\"descriptionBytes\":9,\"mother\":{\"name\":\"mom.\",\"size\":10},"
-                          "\"father\":{\"name\":\"dad.\",\"size\":7},\"fileSize\":60,\"warnings\":[]}\n");
+                          "\"father\":{\"name\":\"dad.\",\"size\":7},\"fileSize\":60,\"warnings\":[],\"warningKinds\":[]}\n");
 }
 
 TEST_F(EggToolTest, CharactersTheEggCannotHoldAreNamedButTheEggIsMade)
@@ -114,13 +114,13 @@ TEST_F(EggToolTest, ADamagedEggFailsButTheOthersAreStillShown)
     EXPECT_EQ(out_.str(), shown + "\n" + shown);
     EXPECT_EQ(Run({"info", damaged, egg_}), kFailed);
     EXPECT_NE(out_.str().find("  Father:      none\n"), std::string::npos);
-    EXPECT_EQ(err_.str(), "hatchlex-egg: The egg file \"" + damaged
-                              + "\" is damaged: its head is cut short: the file has 4 bytes, an egg's head takes 26\n");
+    const std::string said =
+        "The egg is damaged: its head is cut short; the file has 4 bytes, an egg's head takes 26 bytes.";
+    EXPECT_EQ(err_.str(), "hatchlex-egg: " + damaged + ": " + said + "\n");
 
     EXPECT_EQ(Run({"info", "--json", damaged, egg_}), kFailed);
     EXPECT_EQ(out_.str().substr(0, out_.str().find('\n')),
-              "{\"file\":\"" + damaged + "\",\"ok\":false,\"error\":\"The egg file \\\"" + damaged
-                  + "\\\" is damaged: its head is cut short: the file has 4 bytes, an egg's head takes 26\"}");
+              "{\"file\":\"" + damaged + "\",\"ok\":false,\"kind\":\"HeadCutShort\",\"error\":\"" + said + "\"}");
     EXPECT_NE(out_.str().find("\"ok\":true"), std::string::npos);
 
     EXPECT_EQ(Run({"check", egg_, damaged}), kFailed);
@@ -128,10 +128,58 @@ TEST_F(EggToolTest, ADamagedEggFailsButTheOthersAreStillShown)
     EXPECT_EQ(Run({"check", egg_}), kSucceeded);
 }
 
+// What the window never writes is told in words for people; for scripts,
+// in the words the first release gave them, with each one's kind beside.
+TEST_F(EggToolTest, WarningsAreToldInWordsAndByKind)
+{
+    using testing::Le32;
+    using testing::Zeros;
+    const std::string odd =
+        MakeHere("odd.egg", "eggf\x05\x03" + Zeros(7) + "\x01" + "mom." + Zeros(4) + Le32(0) + Le32(4) + "dna2");
+    const std::string gender = "Gender 5 is none of random (0), male (1), female (2).";
+    const std::string reserved = "Bytes 6 to 13, which eggs keep empty, are not empty.";
+
+    EXPECT_EQ(Run({"info", odd}), kSucceeded);
+    EXPECT_NE(out_.str().find("  Warning:     " + gender + "\n  Warning:     " + reserved + "\n"), std::string::npos)
+        << out_.str();
+    EXPECT_EQ(Run({"check", odd}), kSucceeded);
+    EXPECT_EQ(out_.str(), odd + ": ok; warning: " + gender + "; warning: " + reserved + "\n");
+    EXPECT_EQ(Run({"info", "--json", odd}), kSucceeded);
+    EXPECT_NE(out_.str().find("\"warnings\":[\"gender 5 is none of random (0), male (1), female (2)\","
+                              "\"the reserved bytes 6 to 13 are not zero\"],"
+                              "\"warningKinds\":[\"UnknownGender\",\"ReservedNotZero\"]}\n"),
+              std::string::npos)
+        << out_.str();
+
+    // Each kind's words in the JSON, as scripts have read them since 1.0.0.
+    const std::string tail = Le32(4) + "dna2";
+    const std::vector<std::pair<std::string, std::string>> kinds = {
+        {"eggf\x03" + Zeros(9) + "mom." + Zeros(8) + tail,
+         "[\"gender 3 is none of random (0), male (1), female (2)\"],\"warningKinds\":[\"UnknownGender\"]"},
+        {"eggf" + Zeros(1) + "\x11" + Zeros(8) + "mom." + Zeros(8) + tail,
+         "[\"egg picture 17 is past the last one (16)\"],\"warningKinds\":[\"UnknownPicture\"]"},
+        {"eggf" + Zeros(10) + "mom." + Zeros(4) + Le32(101) + std::string(101, 'd') + tail,
+         "[\"the description of 101 bytes is longer than the window writes (100)\"],"
+         "\"warningKinds\":[\"LongDescription\"]"},
+        {"eggf" + Zeros(10) + "mom." + Zeros(8) + Le32(3) + "DNA",
+         "[\"the mother's genetics do not start with \\\"dna2\\\"\"],\"warningKinds\":[\"MotherNotGenetics\"]"},
+        {"eggf" + Zeros(10) + "mom." + "dad." + Zeros(4) + tail + Le32(0),
+         "[\"the father's genetics do not start with \\\"dna2\\\"\"],\"warningKinds\":[\"FatherNotGenetics\"]"},
+        {"eggf" + Zeros(10) + "mom." + Zeros(8) + tail + tail,
+         "[\"the father's name is empty, so the game may not see the father\"],\"warningKinds\":[\"FatherUnnamed\"]"},
+    };
+    for (const auto& [bytes, warnings] : kinds) {
+        EXPECT_EQ(Run({"info", "--json", MakeHere("kind.egg", bytes)}), kSucceeded);
+        EXPECT_NE(out_.str().find("\"warnings\":" + warnings + "}\n"), std::string::npos) << out_.str();
+    }
+}
+
 TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
 {
     const std::string notGenetics = MakeHere("notes.gen", "DNA2 but upper case");
     const std::string kept = MakeHere("kept.egg", "an egg of before");
+    const std::string huge = MakeHere("huge.gen", "dna2");
+    std::filesystem::resize_file(huge, std::uint64_t{1} << 32);  // sparse: costs no disk
     struct Case {
         std::vector<std::string> arguments;
         std::string error;
@@ -139,6 +187,8 @@ TEST_F(EggToolTest, RefusesWhatTheWindowRefusesAndKeepsEveryFile)
     const std::vector<Case> cases = {
         {{"make", "--mother", notGenetics, "-o", egg_},
          "The mother file \"" + notGenetics + "\" is not a Vivlings 2 genetics file: it does not start with \"dna2\""},
+        {{"make", "--mother", mother_, "--father", huge, "-o", egg_},
+         "The father file \"" + huge + "\" is too large for an egg (4 GiB or more)"},
         {{"make", "--mother", mother_, "--father", std::string("none.gen"), "-o", egg_},
          "Unable to read the father file \"none.gen\": " + kNoSuchFile},
         {{"make", "--mother", mother_, "-o", kept},
@@ -171,7 +221,7 @@ TEST_F(EggToolTest, ArgumentsAreReadAsMeant)
     ASSERT_EQ(Run({"make", "--mother", mother_, "-o", "-odd.egg"}), kSucceeded);
     MakeHere("cut.egg", "eggf");
     const std::string cut =
-        "The egg file \"cut.egg\" is damaged: its head is cut short: the file has 4 bytes, an egg's head takes 26";
+        "cut.egg: The egg is damaged: its head is cut short; the file has 4 bytes, an egg's head takes 26 bytes.";
     struct Case {
         std::vector<std::string> arguments;
         int status;
@@ -243,7 +293,7 @@ TEST_F(EggToolTest, ArgumentsAreReadAsMeant)
         {{"check", "ok.egg", "--", "cut.egg"}, kFailed, cut, "ok.egg: ok\n"},
         {{"check", "--", "-odd.egg", "--json"},
          kFailed,
-         "Unable to open the egg file \"--json\": " + kNoSuchFile,
+         "--json: The egg cannot be read: " + kNoSuchFile,
          "-odd.egg: ok\n"},
         // A flag given again is still given.
         {{"make", "--mother", mother_, "--picture", "08", "-o", "08.egg", "-q", "--quiet"}, kSucceeded, ""},
@@ -302,7 +352,7 @@ TEST_F(EggToolTest, UnpacksIntoAFolderOnlyOnceUnlessForced)
     // A failed unpack takes back the folders it made, and only those.
     std::filesystem::create_directory("kept");
     EXPECT_EQ(Run({"unpack", mother_, "-o", std::string("kept/other")}), kFailed);
-    EXPECT_NE(err_.str().find("is not an egg file"), std::string::npos);
+    EXPECT_NE(err_.str().find(": It is not a Vivlings 2 egg"), std::string::npos) << err_.str();
     EXPECT_TRUE(std::filesystem::is_directory("kept"));
     EXPECT_FALSE(std::filesystem::exists("kept/other"));
 
@@ -366,25 +416,6 @@ TEST(ProgressLine, IsClearedBeforeAMessage)
         progress.Show(1, 2);
     }
     EXPECT_EQ(err.str(), shown + cleared + "hatchlex-egg: Interrupted\n" + shown + cleared);
-}
-
-TEST(ReadableSize, GivesTheNearestTenthOfTheLargestUnitTiesToEven)
-{
-    const std::vector<std::pair<std::uint64_t, std::string>> cases = {
-        {1, "1 byte"},
-        {1023, "1023 bytes"},
-        {1024, "1.0 KiB (1024 bytes)"},
-        {1280, "1.2 KiB (1280 bytes)"},  // 1.25, a tie
-        {1792, "1.8 KiB (1792 bytes)"},  // 1.75, a tie
-        {1331, "1.3 KiB (1331 bytes)"},
-        {1048575, "1024.0 KiB (1048575 bytes)"},
-        {1048576, "1.0 MiB (1048576 bytes)"},
-        {268435456, "256.0 MiB (268435456 bytes)"},
-        {4294967295, "4.0 GiB (4294967295 bytes)"},
-        {5 * (std::uint64_t{1} << 40), "5120.0 GiB (5497558138880 bytes)"},
-    };
-    for (const auto& [bytes, text] : cases)
-        EXPECT_EQ(ReadableSize(bytes), text) << bytes;
 }
 
 }  // namespace

@@ -25,8 +25,6 @@
 namespace hatchlex {
 namespace {
 
-using ::testing::HasSubstr;
-
 const std::string kMother = "dna2mother";
 const std::string kFather = "dna2father";
 const std::string kOldEgg = "eggf an egg the user had before";
@@ -80,37 +78,34 @@ struct Fault {
     std::string label;
     std::function<void(EggSettings&)> arrange;
     std::optional<EggOutcome> outcome;  // none: an error is raised
-    std::string error;                  // what the error must say
     EggProgress progress = {};
-    WriteFailure::Kind failure = {};  // and what it tells the windows, of which genetics file
+    WriteFailure::Kind failure = {};  // and what it tells, of which genetics file
 };
 
 TEST_F(EggFaultsTest, EveryFailureKeepsTheOldEggAndLeavesNothingBehind)
 {
     const std::vector<Fault> faults = {
-        {"mother gone", [](EggSettings& s) { std::filesystem::remove(s.mother); }, EggOutcome::CannotOpenMother, ""},
-        {"father gone", [](EggSettings& s) { std::filesystem::remove(*s.father); }, EggOutcome::CannotOpenFather, ""},
+        {"mother gone", [](EggSettings& s) { std::filesystem::remove(s.mother); }, EggOutcome::CannotOpenMother},
+        {"father gone", [](EggSettings& s) { std::filesystem::remove(*s.father); }, EggOutcome::CannotOpenFather},
         {"output is a folder",
          [this](EggSettings& s) {
              s.output = Path("folder.egg");
              std::filesystem::create_directory(s.output);
          },
-         EggOutcome::CannotCreate, ""},
-        {"cancelled in the head", [](EggSettings&) {}, EggOutcome::Cancelled, "",
+         EggOutcome::CannotCreate},
+        {"cancelled in the head", [](EggSettings&) {}, EggOutcome::Cancelled,
          [](std::uint64_t, std::uint64_t) { return false; }},
-        {"cancelled in the father", [](EggSettings&) {}, EggOutcome::Cancelled, "",
+        {"cancelled in the father", [](EggSettings&) {}, EggOutcome::Cancelled,
          [](std::uint64_t written, std::uint64_t total) { return written + 4 < total; }},
 #ifndef _WIN32
         {"mother of 4 GiB",
          [](EggSettings& s) { std::filesystem::resize_file(s.mother, std::uint64_t{1} << 32); },
          std::nullopt,
-         "too large for an egg",
          {},
          WriteFailure::Kind::TooLarge},
         {"father cut short while copied",
          [](EggSettings& s) { s.father = "/sys/devices/system/cpu/online"; },
          std::nullopt,
-         "became shorter",
          {},
          WriteFailure::Kind::Shrank},
 #endif
@@ -138,7 +133,6 @@ TEST_F(EggFaultsTest, EveryFailureKeepsTheOldEggAndLeavesNothingBehind)
                     WriteEggFile(settings, report, fault.progress);
                     ADD_FAILURE() << "no error raised";
                 } catch (const EggWriteError& error) {
-                    EXPECT_THAT(error.what(), HasSubstr(fault.error));
                     EXPECT_EQ(error.failure().kind, fault.failure);
                     EXPECT_TRUE(error.failure().file == settings.mother || error.failure().file == *settings.father);
                 }
@@ -182,7 +176,7 @@ void WriteWithSizeLimit(const EggSettings& settings, rlim_t limit, const std::st
         const bool whole = outcome == EggOutcome::Created && std::filesystem::file_size(settings.output) == limit;
         std::_Exit(whole ? kCreatedWhole : kCreatedWrong);
     } catch (const EggWriteError& error) {
-        const bool explained = std::string(error.what()).find("File too large") != std::string::npos;
+        const bool explained = error.failure().reason == std::errc::file_too_large;
         std::_Exit(!explained                                ? kErrorUnexplained
                    : !OnlyTheOldEggIsThere(settings, oldEgg) ? kSomethingLost
                                                              : kRefusedAndNothingLost);
@@ -281,7 +275,7 @@ TEST_F(EggFaultsTest, AFolderThatCannotBeReadStillTakesTheEggAsCreated)
                 std::_Exit(10);
             bool told = false;
             const auto outcome = WriteEggFile(
-                settings, [](EggOutcome, const std::error_code&) {}, {}, [&told](const std::string&) { told = true; });
+                settings, [](EggOutcome, const std::error_code&) {}, {}, [&told](const FileNotice&) { told = true; });
             std::_Exit(outcome == EggOutcome::Created && !told ? 0 : 11);
         },
         ::testing::ExitedWithCode(0), "");

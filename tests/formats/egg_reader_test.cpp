@@ -108,7 +108,7 @@ TEST_F(EggReaderTest, AStreamReadsAsTheFileDoes)
     }
 }
 
-TEST_F(EggReaderTest, AnEggCutWhileItIsReadIsUnreadableNotDamaged)
+TEST_F(EggReaderTest, AnEggCutWhileItIsReadIsChangedNotDamaged)
 {
     const std::string egg = "eggf\x02\x07" + Zeros(8) + "mom.dad." + Le32(3) + "Hi!" + Le32(6) + "dna2xy" + Le32(4);
     const std::string father = "DNA2";
@@ -120,7 +120,7 @@ TEST_F(EggReaderTest, AnEggCutWhileItIsReadIsUnreadableNotDamaged)
             ReadEggBytes(std::string_view(egg).substr(0, 7), egg.size() + father.size(), BytesOf(left));
             ADD_FAILURE() << "read whole";
         } catch (const EggReadError& error) {
-            EXPECT_EQ(error.damage().kind, EggDamage::Kind::Unreadable) << error.what();
+            EXPECT_EQ(error.damage().kind, EggDamage::Kind::Changed) << error.what();
         }
     }
     // A read that fails is told with the system's reason.
@@ -144,65 +144,37 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
     using Kind = EggDamage::Kind;
     struct Case {
         std::string bytes;
-        std::string error;
-        EggDamage damage;  // what the windows and the web page word for themselves
+        EggDamage damage;  // worded by the windows, the command line and the web page
     };
     const std::vector<Case> cases = {
-        {"", "is not an egg file: it does not start with \"eggf\"", {Kind::NotEgg, 0}},
-        {"egg", "is not an egg file", {Kind::NotEgg, 0}},
-        {"EGGF" + Zeros(30), "is not an egg file", {Kind::NotEgg, 0}},
-        {"eggf\x01\x02",
-         "is damaged: its head is cut short: the file has 6 bytes, an egg's head takes 26",
-         {Kind::HeadCutShort, 6}},
-        {head + Le32(5) + "abc",
-         "is damaged: its description of 5 bytes runs past the end of the file",
-         {Kind::DescriptionPastEnd, 5}},
-        {head + Le32(0xFFFFFFFF),
-         "is damaged: its description of 4294967295 bytes runs past the end of the file",
-         {Kind::DescriptionPastEnd, 0xFFFFFFFF}},
+        {"", {Kind::NotEgg, 0}},
+        {"egg", {Kind::NotEgg, 0}},
+        {"EGGF" + Zeros(30), {Kind::NotEgg, 0}},
+        {"eggf\x01\x02", {Kind::HeadCutShort, 6}},
+        {head + Le32(5) + "abc", {Kind::DescriptionPastEnd, 5}},
+        {head + Le32(0xFFFFFFFF), {Kind::DescriptionPastEnd, 0xFFFFFFFF}},
         {head + Le32(pastLongest) + std::string(pastLongest, 'd') + Le32(4) + "dna2",
-         "is damaged: its description of 1048577 bytes is longer than any egg's (1 MiB at most)",
          {Kind::DescriptionTooLong, pastLongest}},
-        {head + Le32(0) + "dn",
-         "is damaged: it ends before the size of the mother's genetics",
-         {Kind::NoMotherSize, 0}},
-        {head + Le32(0) + Le32(9) + "dna2",
-         "is damaged: the mother's genetics of 9 bytes run past the end of the file",
-         {Kind::MotherPastEnd, 9}},
-        {head + Le32(0) + Le32(0xFFFFFFFF) + "dna2",
-         "is damaged: the mother's genetics of 4294967295 bytes run past",
-         {Kind::MotherPastEnd, 0xFFFFFFFF}},
-        {head + Le32(0) + Le32(4) + "dna2" + "xyz",
-         "is damaged: 3 bytes after the mother's genetics belong to no field",
-         {Kind::BytesAfterMother, 3}},
-        {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2",
-         "is damaged: 8 bytes after the mother's genetics belong to no field",
-         {Kind::BytesAfterMother, 8}},
+        {head + Le32(0) + "dn", {Kind::NoMotherSize, 0}},
+        {head + Le32(0) + Le32(9) + "dna2", {Kind::MotherPastEnd, 9}},
+        {head + Le32(0) + Le32(0xFFFFFFFF) + "dna2", {Kind::MotherPastEnd, 0xFFFFFFFF}},
+        {head + Le32(0) + Le32(4) + "dna2" + "xyz", {Kind::BytesAfterMother, 3}},
+        {head + Le32(0) + Le32(4) + "dna2" + Le32(9) + "dna2", {Kind::BytesAfterMother, 8}},
         // Its first 16 KiB, read at once, make an egg by themselves; the byte after them does not.
-        {head + Le32(0) + Le32(16354) + "dna2" + std::string(16350, 'g') + "!",
-         "is damaged: 1 byte after the mother's genetics belongs to no field",
-         {Kind::BytesAfterMother, 1}},
-        {named + Le32(0) + Le32(4) + "dna2",
-         "is damaged: it names a father but holds no father's genetics",
-         {Kind::FatherNotHeld, 0}},
-        {named + Le32(0) + Le32(4) + "dna2" + "\x04",
-         "is damaged: it ends inside the size of the father's genetics",
-         {Kind::FatherSizeCutShort, 0}},
-        {named + Le32(0) + Le32(4) + "dna2" + Le32(5) + "dna2",
-         "is damaged: the father's genetics of 5 bytes run past the end",
-         {Kind::FatherPastEnd, 5}},
-        {named + Le32(0) + Le32(4) + "dna2" + Le32(4) + "dna2" + "!",
-         "is damaged: 1 byte after the father's genetics belongs to no field",
-         {Kind::BytesAfterFather, 1}},
+        {head + Le32(0) + Le32(16354) + "dna2" + std::string(16350, 'g') + "!", {Kind::BytesAfterMother, 1}},
+        {named + Le32(0) + Le32(4) + "dna2", {Kind::FatherNotHeld, 0}},
+        {named + Le32(0) + Le32(4) + "dna2" + "\x04", {Kind::FatherSizeCutShort, 0}},
+        {named + Le32(0) + Le32(4) + "dna2" + Le32(5) + "dna2", {Kind::FatherPastEnd, 5}},
+        {named + Le32(0) + Le32(4) + "dna2" + Le32(4) + "dna2" + "!", {Kind::BytesAfterFather, 1}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].error);
+        SCOPED_TRACE(i);
         const auto egg = Make("bad" + std::to_string(i) + ".egg", cases[i].bytes);
         try {
             ReadEggFile(egg);
             ADD_FAILURE() << "read without an error";
         } catch (const EggReadError& error) {
-            EXPECT_NE(std::string(error.what()).find(cases[i].error), std::string::npos) << error.what();
+            EXPECT_STREQ(error.what(), WordsOf(cases[i].damage.kind).name.data());
             EXPECT_EQ(error.damage().kind, cases[i].damage.kind);
             EXPECT_EQ(error.damage().value, cases[i].damage.value);
         }
@@ -224,7 +196,8 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
             ReadEggFile(path);
             ADD_FAILURE() << "read without an error";
         } catch (const EggReadError& error) {
-            EXPECT_NE(std::string(error.what()).find("Unable to open the egg file"), std::string::npos) << error.what();
+            EXPECT_EQ(error.damage().kind, EggDamage::Kind::Unreadable);
+            EXPECT_TRUE(error.damage().reason);
         }
     }
 #endif
@@ -234,29 +207,23 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
 TEST_F(EggReaderTest, WhatTheWindowNeverWritesIsAWarning)
 {
     const std::string tail = Le32(4) + "dna2";
-    struct Case {
-        std::string bytes;
-        std::string warning;
-    };
-    const std::vector<Case> cases = {
-        {"eggf\x03" + Zeros(9) + "mom." + Zeros(8) + tail, "gender 3 is none of random (0), male (1), female (2)"},
-        {"eggf" + Zeros(1) + "\x11" + Zeros(8) + "mom." + Zeros(8) + tail, "egg picture 17 is past the last one (16)"},
-        {"eggf" + Zeros(9) + "\x01" + "mom." + Zeros(8) + tail, "the reserved bytes 6 to 13 are not zero"},
+    using Kind = EggWarning::Kind;
+    const std::vector<std::pair<std::string, EggWarning>> cases = {
+        {"eggf\x03" + Zeros(9) + "mom." + Zeros(8) + tail, {Kind::UnknownGender, 3}},
+        {"eggf" + Zeros(1) + "\x11" + Zeros(8) + "mom." + Zeros(8) + tail, {Kind::UnknownPicture, 17}},
+        {"eggf" + Zeros(9) + "\x01" + "mom." + Zeros(8) + tail, {Kind::ReservedNotZero}},
         {"eggf" + Zeros(10) + "mom." + Zeros(4) + Le32(101) + std::string(101, 'd') + tail,
-         "the description of 101 bytes is longer than the window writes (100)"},
+         {Kind::LongDescription, 101}},
         {"eggf" + Zeros(10) + "mom." + Zeros(4) + Le32(1 << 20) + std::string(1 << 20, 'd') + tail,
-         "the description of 1048576 bytes is longer than the window writes (100)"},
-        {"eggf" + Zeros(10) + "mom." + Zeros(8) + Le32(3) + "DNA", "the mother's genetics do not start with \"dna2\""},
-        {"eggf" + Zeros(10) + "mom." + "dad." + Zeros(4) + tail + Le32(0),
-         "the father's genetics do not start with \"dna2\""},
-        {"eggf" + Zeros(10) + "mom." + Zeros(8) + tail + tail,
-         "the father's name is empty, so the game may not see the father"},
+         {Kind::LongDescription, 1 << 20}},
+        {"eggf" + Zeros(10) + "mom." + Zeros(8) + Le32(3) + "DNA", {Kind::MotherNotGenetics}},
+        {"eggf" + Zeros(10) + "mom." + "dad." + Zeros(4) + tail + Le32(0), {Kind::FatherNotGenetics}},
+        {"eggf" + Zeros(10) + "mom." + Zeros(8) + tail + tail, {Kind::FatherUnnamed}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].warning);
-        const EggContents egg = ReadEggFile(Make("odd" + std::to_string(i) + ".egg", cases[i].bytes));
-        ASSERT_EQ(egg.warnings.size(), 1u);
-        EXPECT_EQ(EggWarningText(egg.warnings[0]), cases[i].warning);
+        SCOPED_TRACE(WordsOf(cases[i].second.kind).name);
+        const EggContents egg = ReadEggFile(Make("odd" + std::to_string(i) + ".egg", cases[i].first));
+        EXPECT_EQ(egg.warnings, std::vector<EggWarning>{cases[i].second});
     }
 }
 

@@ -318,7 +318,7 @@ TEST_F(UnpackTest, ANameThatCannotBeLookedUpIsToldAsSuchAndNothingIsWritten)
         UnpackEggFile(egg, folder, true);
         std::_Exit(11);
     } catch (const EggWriteError& error) {
-        std::_Exit(std::string(error.what()).find("File too large") != std::string::npos ? 1 : 12);
+        std::_Exit(error.failure().reason == std::errc::file_too_large ? 1 : 12);
     }
 }
 

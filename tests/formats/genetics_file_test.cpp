@@ -27,6 +27,11 @@ struct GeneticsCase {
 class GeneticsFileTest : public ScratchFolder {
 public:
     std::filesystem::path MakeFile(std::string_view bytes) { return Make("x.gen", bytes); }
+    static std::filesystem::path Sized(const std::filesystem::path& file, std::uint64_t size)
+    {
+        std::filesystem::resize_file(file, size);
+        return file;
+    }
 };
 
 TEST_F(GeneticsFileTest, TellsGeneticsFromEverythingElse)
@@ -42,6 +47,14 @@ TEST_F(GeneticsFileTest, TellsGeneticsFromEverythingElse)
         {"exactly the magic", [this](ScratchFolder&) { return MakeFile("dna2"); }, GeneticsCheck::Genetics},
         {"magic and more", [this](ScratchFolder&) { return MakeFile(std::string("dna2\0\xff anything", 14)); },
          GeneticsCheck::Genetics},
+        // Sparse: nothing of their size is written.
+        {"the largest an egg holds", [this](ScratchFolder&) { return Sized(MakeFile("dna2"), kLargestGeneticsInEgg); },
+         GeneticsCheck::Genetics},
+        {"too large for an egg", [this](ScratchFolder&) { return Sized(MakeFile("dna2"), kLargestGeneticsInEgg + 1); },
+         GeneticsCheck::TooLarge},
+        {"too large, but no genetics",
+         [this](ScratchFolder&) { return Sized(MakeFile("DNA2"), std::uint64_t{1} << 32); },
+         GeneticsCheck::NotGenetics},
         {"folder named .gen",
          [this](ScratchFolder&) {
              std::filesystem::create_directory(Path("folder.gen"));
@@ -136,7 +149,7 @@ TEST_F(GeneticsFileTest, AcceptsUnicodeNamesAndRelativePaths)
 namespace hatchlex {
 namespace {
 
-TEST(HasGeneticsExtension, ComparesTheNamesLastDotOnInAnyCase)
+TEST(HasExtension, ComparesTheNamesLastDotOnInAnyCase)
 {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"/a/b.gen", true},      {"/a/B.GEN", true},           {"/a/b.Gen", true}, {".gen", true},
@@ -146,7 +159,7 @@ TEST(HasGeneticsExtension, ComparesTheNamesLastDotOnInAnyCase)
     };
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(HasGeneticsExtension(path), expected);
+        EXPECT_EQ(HasExtension(path, ".gen"), expected);
     }
 }
 

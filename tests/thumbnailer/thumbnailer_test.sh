@@ -43,7 +43,7 @@ truncate -s $((30 + 0xFFFFFFFF)) whole.egg
 cp egg.egg stray.egg
 truncate -s +4G stray.egg
 "$thumbnailer" -s 128 stray.egg stray.png 2>err.txt && fail "an egg with 4 GiB of stray bytes drawn"
-grep -q '4294967296 bytes after the mother.s genetics belong to no field' err.txt && [ ! -e stray.png ] ||
+grep -q '4.0 GiB (4294967296 bytes) after the mother.s genetics belong to no field' err.txt && [ ! -e stray.png ] ||
   fail "4 GiB of stray bytes: $(cat err.txt)"
 rm whole.egg stray.egg
 
@@ -55,7 +55,7 @@ done
 # A name reaches standard error escaped, whatever bytes it holds.
 printf 'eggf' >$'\e[2J\xff.egg'
 "$thumbnailer" -s 128 $'\e[2J\xff.egg' cut.png 2>err.txt && fail "a cut egg drawn"
-! grep -q $'\e' err.txt && grep -qF '"\x1B[2J\xFF.egg"' err.txt || fail "a name with an escape: $(cat -v err.txt)"
+! grep -q $'\e' err.txt && grep -qF '\x1B[2J\xFF.egg: ' err.txt || fail "a name with an escape: $(cat -v err.txt)"
 
 # A disk that fills as the PNG is written: a failure, and the old thumbnail kept.
 printf 'old thumbnail' >full.png

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "ui/messages.h"
+#include "tests/ui/given_files_cases.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/files/path_text.h"
 
@@ -102,19 +103,21 @@ private slots:
         QCOMPARE(f.MakeEggEnabled(), !father);  // a father alone lacks a mother
     }
 
-    void twoFilesAreMotherAndFatherWhereverTheyFall()
+    void eachDropIsTakenAsTheRuleSays_data() { AddGivenFilesRows(QStringLiteral("dropped")); }
+
+    void eachDropIsTakenAsTheRuleSays()
     {
+        QFETCH(GivenFilesCase, given);
         WindowFixture f;
-        EggWindow& w = *f.window;
-        const EggWindowControls& c = f.controls;
-        const QString mother = f.Make(QStringLiteral("b-mother.gen"), "dna2");
-        const QString father = f.Make(QStringLiteral("a-father.gen"), "dna2");
-        DropFiles(w, {mother, father}, QPoint(5, 5));
-        QVERIFY(f.dialogs.shown.empty());
-        QCOMPARE(c.motherFile->text(), mother);
-        QCOMPARE(c.fatherFile->text(), father);
-        QVERIFY(c.fatherWanted->isChecked());
-        QVERIFY(f.MakeEggEnabled());
+        MakeGivenFiles(f);
+        QStringList paths;
+        for (const QString& name : given.given)
+            paths << f.Path(name);
+        // On the mother's field, on the father's, or on the egg picture.
+        const int y = given.zone == QStringLiteral("mother") ? 190 : given.zone == QStringLiteral("father") ? 225 : 20;
+        DropFiles(*f.window, paths, QPoint(120, y));
+        f.WaitForFileChecks();
+        CompareWithGivenFilesCase(given, f, false);
     }
 
     void eachRejectedFileIsWarnedOfInOrderBeforeAnythingIsPlaced()

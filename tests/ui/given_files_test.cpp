@@ -1,18 +1,18 @@
 // Files given to the program, by its command line or the desktop's "Open
-// with": known by their first bytes, then their names; eggs alone open in
-// their viewers alone, and what cannot be used is said, naming the file.
+// with", taken as the rule of given files says; eggs alone open in their
+// viewers alone, and what cannot be used is said, naming the file.
 #include <algorithm>
 
 #include <QApplication>
 #include <QSignalSpy>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
 
+#include "formats/file_access.h"
 #include "tests/current_folder.h"
+#include "tests/ui/given_files_cases.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/files/path_text.h"
 #include "ui/egg_viewer.h"
@@ -31,107 +31,63 @@ QList<EggViewer*> Viewers()
     return viewers;
 }
 
-// As the system words it: Windows has words of its own for a missing file.
-QString Reason(std::errc error)
-{
-#ifdef Q_OS_WIN
-    const std::error_code code = error == std::errc::no_such_file_or_directory
-                                     ? std::error_code(ERROR_FILE_NOT_FOUND, std::system_category())
-                                     : std::make_error_code(error);
-#else
-    const std::error_code code = std::make_error_code(error);
-#endif
-    QString text = QString::fromLocal8Bit(code.message()).trimmed();
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
 }  // namespace
+
+}  // namespace hatchlex::testing
+
+Q_DECLARE_METATYPE(std::error_code)
+
+namespace hatchlex::testing {
 
 class GivenFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachFileIsKnownByItsBytesThenItsName_data()
+    void filesAreTakenAsTheRuleSays_data() { AddGivenFilesRows(QStringLiteral("opened")); }
+
+    void filesAreTakenAsTheRuleSays()
     {
-        QTest::addColumn<QStringList>("names");
-        QTest::addColumn<bool>("windowShown");
-        QTest::addColumn<QString>("mother");  // the field's text: a name in the folder, or [None]
-        QTest::addColumn<QString>("father");
-        QTest::addColumn<QStringList>("viewed");
-        QTest::addColumn<QStringList>("said");  // each message's text, %1 the folder
-        const QString none = noFileText();
-        QTest::newRow("an egg") << QStringList{"an.egg"} << false << none << none << QStringList{"an.egg"}
-                                << QStringList{};
-        QTest::newRow("an egg under another name") << QStringList{"misnamed-egg.dat"} << false << none << none
-                                                   << QStringList{"misnamed-egg.dat"} << QStringList{};
-        QTest::newRow("a damaged egg, shown as one")
-            << QStringList{"damaged.egg"} << false << none << none << QStringList{"damaged.egg"} << QStringList{};
-        QTest::newRow("genetics under another name")
-            << QStringList{"genes.txt"} << true << "genes.txt" << none << QStringList{} << QStringList{};
-        QTest::newRow("genetics and an egg") << QStringList{"an.egg", "mom.gen", "dad.gen"} << true << "mom.gen"
-                                             << "dad.gen" << QStringList{"an.egg"} << QStringList{};
-        QTest::newRow("missing") << QStringList{"missing.gen"} << true << none << none << QStringList{}
-                                 << QStringList{"Unable to open the file\r\n%1missing.gen: "
-                                                + Reason(std::errc::no_such_file_or_directory)};
-        QTest::newRow("a folder") << QStringList{"folder.egg"} << true << none << none << QStringList{}
-                                  << QStringList{"Unable to open the file\r\n%1folder.egg: "
-                                                 + Reason(std::errc::is_a_directory)};
-        QTest::newRow("not genetics") << QStringList{"short.gen", "notes.txt"} << true << none << none << QStringList{}
-                                      << QStringList{
-                                             "Unable to use file %1short.gen it is not a Vivlings 2 .gen file"
-                                             "\r\n\r\nUnable to use the file\r\n%1notes.txt: it is neither a "
-                                             "Vivlings 2 egg nor a genetics file"};
+        QFETCH(GivenFilesCase, given);
+        WindowFixture f;
+        MakeGivenFiles(f);
+        const CurrentFolder inFolder(toPath(f.folder.path()));
+        f.window->openFiles(given.given);  // relative to where the program starts
+        f.WaitForFileChecks();
+        CompareWithGivenFilesCase(given, f, true);
+        // Eggs alone come up in their viewers alone, in the middle of the
+        // screen; with anything else, the window comes up and they beside it.
+        const bool eggsAlone =
+            given.mother.isEmpty() && given.father.isEmpty() && given.said.isEmpty() && !given.viewed.isEmpty();
+        QCOMPARE(f.window->isVisible(), !eggsAlone);
+        for (EggViewer* viewer : Viewers())
+            QCOMPARE(viewer->parentWidget(), eggsAlone ? nullptr : f.window.get());
+    }
+
+    // What the system says of a file that is there but cannot be opened.
+    void whatCannotBeOpenedIsSaidWithTheSystemsReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<std::error_code>("reason");
+        QTest::newRow("a folder") << "folder.egg" << std::make_error_code(std::errc::is_a_directory);
 #ifndef Q_OS_WIN
-        QTest::newRow("a pipe") << QStringList{"pipe.egg"} << true << none << none << QStringList{}
-                                << QStringList{"Unable to open the file\r\n%1pipe.egg: It is not a regular file"};
+        QTest::newRow("a pipe") << "pipe.egg" << NotARegularFile();
 #endif
     }
 
-    void eachFileIsKnownByItsBytesThenItsName()
+    void whatCannotBeOpenedIsSaidWithTheSystemsReason()
     {
-        QFETCH(QStringList, names);
-        QFETCH(bool, windowShown);
-        QFETCH(QString, mother);
-        QFETCH(QString, father);
-        QFETCH(QStringList, viewed);
-        QFETCH(QStringList, said);
+        QFETCH(QString, name);
+        QFETCH(std::error_code, reason);
         WindowFixture f;
-        f.Make(QStringLiteral("an.egg"), QByteArray("eggf\0\0", 6));
-        f.Make(QStringLiteral("misnamed-egg.dat"), "eggf");
-        f.Make(QStringLiteral("damaged.egg"), "PK\x03\x04 a Python egg");
-        f.Make(QStringLiteral("genes.txt"), "dna2 genes");
-        f.Make(QStringLiteral("mom.gen"), "dna2 mother");
-        f.Make(QStringLiteral("dad.gen"), "dna2 father");
-        f.Make(QStringLiteral("short.gen"), "dn");
-        f.Make(QStringLiteral("notes.txt"), "notes");
         QDir(f.folder.path()).mkdir(QStringLiteral("folder.egg"));
 #ifndef Q_OS_WIN
         ::mkfifo(QFile::encodeName(f.Path(QStringLiteral("pipe.egg"))).constData(), 0600);
 #endif
-        const QString folder = QDir::toNativeSeparators(f.folder.path() + QLatin1Char('/'));
-        const CurrentFolder inFolder(toPath(f.folder.path()));
-
-        f.window->openFiles(names);  // relative to where the program starts
+        f.window->openFiles({f.Path(name)});
         f.WaitForFileChecks();
-
-        QCOMPARE(f.window->isVisible(), windowShown);
-        QCOMPARE(f.controls.motherFile->text(), mother == noFileText() ? mother : folder + mother);
-        QCOMPARE(f.controls.fatherFile->text(), father == noFileText() ? father : folder + father);
-        QStringList shownText;
-        for (const Message& message : f.dialogs.shown)
-            shownText << message.text;
-        for (QString& text : said)
-            text = text.arg(folder);
-        QCOMPARE(shownText, said);
-        QStringList viewers;
-        for (EggViewer* viewer : Viewers()) {
-            viewers << QFileInfo(viewer->eggPath()).fileName();
-            // Alone they stand in the middle of the screen; else beside the window.
-            QCOMPARE(viewer->parentWidget(), windowShown ? f.window.get() : nullptr);
-        }
-        QCOMPARE(viewers, viewed);
+        QCOMPARE(f.dialogs.shown, std::vector<Message>{cannotOpenMessage(f.Path(name), reason)});
+        QVERIFY(f.window->isVisible());
+        QVERIFY(Viewers().isEmpty());
     }
 
     // Twenty files that cannot be used are one message: the first few said,

@@ -87,3 +87,11 @@ export const versionBKept = async (cache) => {
   const registration = await navigator.serviceWorker.getRegistration();
   return Boolean(registration?.waiting) && !registration.installing && (await caches.keys()).includes(cache);
 };
+
+// In the page: whether version B, of the cache named, is installed whole:
+// waiting, or already taken over where the page was alone and asked it to.
+export const versionBInstalled = async (cache) => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  return Boolean(registration?.waiting ?? registration?.active) && !registration?.installing
+    && (await caches.keys()).includes(cache);
+};

@@ -11,9 +11,8 @@ import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { basename, join } from "node:path";
-import { openSite } from "./browser.mjs";
+import { named, openSite } from "./browser.mjs";
 import { commandLineEgg as madeByCommandLine, eggBytes, files, genetics } from "./fixtures.mjs";
-import { wordedKinds } from "../../web/site/page/egg_texts.js";
 
 const site = process.env.HATCHLEX_SITE;
 // Firefox's driver asks for no colour scheme.
@@ -209,8 +208,13 @@ async function openEgg(page, path) {
 
 test("any egg of the fuzz corpus opens without breaking the page, and a whole one unpacks", async () => {
   await it.load();
-  // Every kind of damage and finding the egg logic knows has the page's words.
-  assert.deepEqual(wordedKinds, (await it.askWorker("facts")).kinds);
+  // Every word of the egg logic's table the page shows has its translation there.
+  const facts = await it.askWorker("facts");
+  const german = JSON.parse(readFileSync(join(site, named(site, "texts/de.json")), "utf8"));
+  for (const { context, english, disambiguation } of [...facts.kinds.warnings, ...facts.kinds.damage,
+    ...Object.values(facts.sizeWords.units), facts.sizeWords.oneByte, ...facts.geneticsWords]) {
+    assert.ok(german[context]?.[disambiguation ? `${english}\u0004${disambiguation}` : english], english);
+  }
   for (const name of readdirSync(corpus)) await openEgg(it.page, join(corpus, name));
   assert.deepEqual(it.failures, []);
   const whole = join(files, "whole.egg");
@@ -232,6 +236,16 @@ test("any egg of the fuzz corpus opens without breaking the page, and a whole on
   assert.match(await it.page.$eval("#egg-answer", (box) => box.textContent), /^notes\.gen: It is not a Vivlings 2 egg/);
   assert.deepEqual(await it.page.$eval("#viewer-section", (viewer) => [viewer.querySelector("#egg-name-shown").textContent,
     viewer.querySelector("#egg-view").hidden]), ["whole.egg", false]);
+});
+
+test("in German, the mother's file is hers and the father's his", async () => {
+  await it.load("de");
+  const egg = join(files, "parents.egg");
+  commandLineEgg({ withFather: true, gender: 2, picture: 4, description: "" }, egg);
+  await openEgg(it.page, egg);
+  const text = (id) => it.page.$eval(`#${id}`, (element) => element.textContent);
+  assert.equal(await text("view-mother"), "68,4 KiB (70000 Bytes); der Name ihrer Datei beginnt mit „Mömm“");
+  assert.equal(await text("view-father"), "1,2 KiB (1234 Bytes); der Name seiner Datei beginnt mit „Dad.“");
 });
 
 test("the keyboard alone goes from the first field to the saved egg",

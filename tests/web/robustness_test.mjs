@@ -1,11 +1,11 @@
 // The page against what a player or a stranger's egg can do to it: a
 // description no browser lays out quickly, choices changed while they are
-// checked, a worker that dies, a language it does not have, files dropped
-// anywhere, a paste past the limit.
+// checked, a worker that dies, a language it does not have, files given
+// together, dropped or opened from the system, a paste past the limit.
 //   node --test robustness_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { openSite } from "./browser.mjs";
 import { dropOnHeading, eggBytes, files, geneticsBytes, giveFiles } from "./fixtures.mjs";
@@ -101,23 +101,152 @@ test("a saved language the page does not have gives way to the browser's", async
   assert.equal(await it.page.$eval("#language", (menu) => menu.value), "en");
 });
 
-const drop = (...indexes) => dropOnHeading(it.page, ...indexes);
+// The cases of files given together, which the window's tests run too.
+const givenCases = JSON.parse(readFileSync(new URL("../given_files_cases.json", import.meta.url), "utf8"));
 
-test("files dropped outside the fields go where the desktop puts them, and the page stays", async () => {
+// The page's words for what a case says, each kind with the files it names.
+const pageWords = {
+  NotGenName: "Unable to use file %1 it is not a .gen file",
+  NotGenetics: "Unable to use file %1 it is not a Vivlings 2 .gen file",
+  Neither: "%1: it is neither a Vivlings 2 egg nor a genetics file",
+  CannotOpen: "%1: Unable to open the file",
+  NotOpened: "%1 was not opened: the page shows one egg at a time.",
+  TooManyDropped: "Sorry, you may only drop upto two GEN files at any one time. Only the following files will be used: \nMother: %1\nFather: %2",
+  TooManyOpened: "Only two genetics files can be used at any one time. Only the following files will be used: \nMother: %1\nFather: %2",
+  AwayFromFields: "Please drop your genetics file in the vicinity of one or other of the file boxes.",
+};
+const together = ["TooManyDropped", "TooManyOpened", "AwayFromFields"];
+const worded = ([kind, ...names]) => pageWords[kind].replace(/%(\d)/g, (_, n) => names[n - 1]);
+
+// All the page says of a case's files, in one message: of each file in the
+// order given, each egg past the first not opened; then of the files
+// together. The viewer says what it says of a damaged egg beside itself.
+function pageSays({ given, viewed: [, ...notShown], said }) {
+  const ofEach = [...said.filter(([kind]) => !together.includes(kind)), ...notShown.map((name) => ["NotOpened", name])]
+    .sort(([, a], [, b]) => given.indexOf(a) - given.indexOf(b));
+  return [...ofEach, ...said.filter(([kind]) => together.includes(kind))].map(worded).join("\n");
+}
+
+// What the viewer says of the first egg of a case, where it is damaged.
+function viewerSays({ viewed: [shown] }) {
+  return shown && !givenCases.files[shown].startsWith("eggf")
+    ? `${shown}: It is not a Vivlings 2 egg: it does not start with "eggf".` : "";
+}
+
+async function giveCaseFiles(names) {
+  await giveFiles(it.page, names.map((name) => [name, Buffer.from(givenCases.files[name], "latin1")]));
+}
+
+// Dropped as the system drops files, on an element of the page.
+async function drop(target, count) {
+  await it.page.evaluate((selector, picked) => {
+    const dropped = new DataTransfer();
+    for (const file of window.given.slice(0, picked)) dropped.items.add(file);
+    for (const type of ["dragover", "drop"]) {
+      document.querySelector(selector).dispatchEvent(new DragEvent(type, { dataTransfer: dropped, bubbles: true,
+        cancelable: true }));
+    }
+  }, target, count);
+}
+
+// Opened as the system opens files with the installed page: handles of the
+// page's private storage, one there no longer where the case has no file.
+async function launch(names) {
+  await it.page.evaluate(async (files) => {
+    const folder = await navigator.storage.getDirectory();
+    const handles = [];
+    for (const [name, base64] of files) {
+      const handle = await folder.getFileHandle(name, { create: true });
+      const writable = await handle.createWritable();
+      await writable.write(Uint8Array.from(atob(base64 ?? ""), (c) => c.charCodeAt(0)));
+      await writable.close();
+      if (base64 === null) await folder.removeEntry(name);
+      handles.push(handle);
+    }
+    window.launched({ files: handles });
+  }, names.map((name) => [name, givenCases.files[name] === null ? null
+    : Buffer.from(givenCases.files[name], "latin1").toString("base64")]));
+}
+
+test("files given together are taken as the window takes them, and the page stays", async () => {
+  // The system's queue of files, as the installed page has it.
+  const queue = await it.page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, "launchQueue", { value: { setConsumer: (take) => { window.launched = take; } } });
+  });
+  const zones = { mother: "#mother-zone", father: "#father-zone", neither: "h1" };
+  // What is said goes beside the field dropped on, or into the page's bar.
+  const places = { mother: "mother-answer", father: "father-answer", neither: "messages" };
+  const shown = (place) => it.page.evaluate((box) => ({
+    mother: document.getElementById("mother-name").textContent,
+    father: document.getElementById("father-name").textContent,
+    fatherWanted: document.getElementById("father-wanted").checked,
+    egg: document.getElementById("egg-view").hidden ? null : document.getElementById("egg-name-shown").textContent,
+    said: document.getElementById(box).textContent,
+    viewerSaid: document.getElementById("egg-answer").textContent,
+  }), place);
+  for (const c of givenCases.cases) {
+    await it.load();
+    const address = it.page.url();
+    if (c.how === "dropped") {
+      await giveCaseFiles(c.given);
+      await drop(zones[c.zone], c.given.length);
+    } else {
+      await launch(c.given);
+    }
+    const place = c.how === "dropped" ? places[c.zone] : "messages";
+    const wanted = { mother: c.mother ?? "[None]", father: c.father ?? "[None]", fatherWanted: c.father !== null,
+      egg: c.viewed.length > 0 && givenCases.files[c.viewed[0]].startsWith("eggf") ? c.viewed[0] : null,
+      said: pageSays(c), viewerSaid: viewerSays(c) };
+    await it.page.waitForFunction((expected, box) => document.getElementById(box).textContent === expected.said
+      && document.getElementById("egg-answer").textContent === expected.viewerSaid
+      && document.getElementById("mother-name").textContent === expected.mother
+      && document.getElementById("father-name").textContent === expected.father
+      && document.getElementById("egg-view").hidden === (expected.egg === null), { timeout: 5000 }, wanted, place)
+      .catch(() => {});
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.deepEqual(await shown(place), wanted, c.name);
+    assert.equal(it.page.url(), address, c.name);
+  }
+  await it.page.removeScriptToEvaluateOnNewDocument(queue.identifier);
+});
+
+test("many files that cannot be used are said in one message, the last of them counted", async () => {
+  await it.load();
+  const names = Array.from({ length: 12 }, (_, index) => `notes${index}.txt`);
+  await giveFiles(it.page, names.map((name) => [name, Buffer.from("notes")]));
+  await drop("h1", names.length);
+  await it.page.waitForFunction(() => document.getElementById("messages").textContent !== "");
+  assert.equal(await text("messages"), [...names.slice(0, 8).map((name) => worded(["NotGenName", name])),
+    "And 4 more."].join("\n"));
+});
+
+test("files dropped on the viewer are told beside it, after what it says of the egg", async () => {
+  await it.load();
+  await giveCaseFiles(["damaged.egg", "notes.txt"]);
+  await drop("#egg-zone", 2);
+  await it.page.waitForFunction(() => document.getElementById("egg-answer").innerText.includes("notes.txt"));
+  assert.equal(await it.page.$eval("#egg-answer", (box) => box.innerText),
+    `${viewerSays({ viewed: ["damaged.egg"] })}\n${worded(["NotGenName", "notes.txt"])}`);
+  assert.equal(await text("messages"), "");
+});
+
+const dropAway = (...indexes) => dropOnHeading(it.page, ...indexes);
+
+test("what is said of files dropped away from the fields is kept in the page's bar, newest first", async () => {
   await it.load();
   await giveFiles(it.page, [["a.gen", geneticsBytes(10)], ["b.gen", geneticsBytes(20)], ["look.egg", eggBytes({})],
     ["notes.txt", Buffer.from("plain")], ["c.gen", geneticsBytes(30)]]);
   const address = it.page.url();
-  await drop(2);
+  await dropAway(2);
   await it.page.waitForFunction(() => !document.getElementById("egg-view").hidden);
-  await drop(0, 1);
+  await dropAway(0, 1);
   await it.page.waitForSelector("#make-egg:not([disabled])");
   assert.equal(await text("mother-name"), "a.gen");
   assert.equal(await text("father-name"), "b.gen");
   assert.ok(await it.page.$eval("#father-wanted", (box) => box.checked));
-  for (const [indexes, said] of [[[0], /in the vicinity/], [[3], /notes\.txt: it is neither/], [[0], /in the vicinity/],
+  for (const [indexes, said] of [[[0], /in the vicinity/], [[3], /Unable to use file notes\.txt it is not a \.gen file/], [[0], /in the vicinity/],
     [[4, 1, 0], /Only the following files will be used: ?\nMother: c\.gen\nFather: b\.gen$/]]) {
-    await drop(...indexes);
+    await dropAway(...indexes);
     // The newest first.
     await it.page.waitForFunction((wanted) => new RegExp(wanted).test(document.querySelector("#messages p")
       .innerText), {}, said.source);

@@ -11,7 +11,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { named, openSite } from "./browser.mjs";
-import { deploy, deployVersionB, upload, versionB, versionBKept, versionsShown } from "./deployment.mjs";
+import { deploy, deployVersionB, upload, versionB, versionBInstalled, versionBKept, versionsShown } from "./deployment.mjs";
 
 const deployed = deploy(process.env.HATCHLEX_SITE, "deployed site");
 let it;
@@ -61,8 +61,9 @@ test("with a service worker, visits during the upload are the version before unt
   const versions = seen.map((shown) => shown.join()).join(" ");
   assert.match(versions, /^(A,A,A ?)+(B,B,B ?)*$/, "the visits during the upload");
   if (!versions.endsWith("B,B,B")) {
+    // The page alone, B may take over at once: it is not seen waiting then.
     await it.page.reload();
-    await it.page.waitForFunction(versionBKept, {}, cache);
+    await it.page.waitForFunction(versionBInstalled, {}, cache);
   }
   assert.deepEqual(await visit(it), ["B", "B", "B"]);
   it.stopServing();

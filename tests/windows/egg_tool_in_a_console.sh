@@ -27,7 +27,7 @@ printf 'dna2' >'mère.gen'
 /usr/lib/wine/wine64 "$exe" make --mother 'mère.gen' -o 'œuf€.egg' </dev/null >/dev/null 2>&1
 in_a_console "/usr/lib/wine/wine64 '$exe' check 'œuf€.egg' 'absent中.egg'"
 grep -q 'œuf€.egg: ok' shown.txt || fail "standard output: $(cat shown.txt)"
-grep -q '"absent中.egg"' shown.txt || fail "standard error: $(cat shown.txt)"
+grep -q 'absent中.egg: ' shown.txt || fail "standard error: $(cat shown.txt)"
 
 # Sparse, and as large as an egg takes: the make is still copying when Ctrl+C
 # comes, which the helper presses once the egg's unfinished file is there.

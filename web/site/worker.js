@@ -7,10 +7,10 @@ import { characterCount, firstCharacters } from "./page/characters.js";
 /** @import { Answer, Counted, EggChoices, GeneticsKind, ReadEgg, Request, Start, TaskName, Tasks } from "../types/worker_tasks" */
 
 /** @type {(module: WebAssembly.Module) => void} */
-let given = () => {};
+let logicGiven = () => {};
 // The egg logic from the WebAssembly that the page fetched, checked and
 // compiled, handed over before any task: the worker fetches nothing.
-const logic = new Promise((resolve) => { given = resolve; }).then((/** @type {WebAssembly.Module} */ module) =>
+const logic = new Promise((resolve) => { logicGiven = resolve; }).then((/** @type {WebAssembly.Module} */ module) =>
   new Promise((/** @type {(egg: EggLogic) => void} */ resolve, reject) => {
     loadEggLogic({
       // Never asked for a file: without it the glue makes an address from
@@ -46,8 +46,7 @@ function geneticsKind(egg, file) {
   } catch {
     return "unreadable";
   }
-  if (!egg.startsAsGenetics(first)) return "other";
-  return file.size > egg.largestGenetics ? "too-large" : "genetics";
+  return egg.checkGenetics(first, file.size);
 }
 
 // Eggs up to this size take their genetics' bytes at Make Egg, so that a
@@ -197,27 +196,30 @@ function facts(egg) {
     /** @type {[string, string]} */
     unpacked: [egg.unpackedMotherName, egg.unpackedFatherName],
     unpackingMarker: egg.unpackingMarkerName,
+    eggExtension: egg.eggExtension,
     unpackSteps: { pair: egg.unpackSteps(true), mother: egg.unpackSteps(false) },
     kinds: { warnings: egg.warningKinds(), damage: egg.damageKinds() },
+    sizeWords: egg.sizeWords(),
+    geneticsWords: egg.geneticsWords(),
   };
 }
 
 /**
- * What a dropped file is by its first bytes, then by its name.
+ * The rule of files given together, each file known by its first bytes.
  * @param {EggLogic} egg
- * @param {{ file: File }} dropped
- * @returns {Tasks["kindOf"]["output"]}
+ * @param {Tasks["given"]["input"]} input
+ * @returns {Tasks["given"]["output"]}
  */
-function kindOf(egg, { file }) {
-  let first;
-  try {
-    first = bytesOf(file, 0, 4);
-  } catch {
-    first = new Uint8Array();
-  }
-  if (egg.startsAsGenetics(first)) return "genetics";
-  if (egg.startsAsEgg(first) || /\.egg$/i.test(file.name)) return "egg";
-  return /\.gen$/i.test(file.name) ? "genetics" : "other";
+function given(egg, { given: items, how, zone }) {
+  return egg.planGivenFiles(items.map(({ name, file, folder }) => {
+    let first = null;
+    try {
+      if (file) first = bytesOf(file, 0, 4);
+    } catch {
+      // Told as a file that cannot be read.
+    }
+    return { name, first, folder };
+  }), how, zone);
 }
 
 /**
@@ -251,7 +253,7 @@ const work = {
   fit,
   facts,
   unfinishedName: (egg, { name }) => egg.unfinishedName(name),
-  kindOf,
+  given,
   eggName: (egg, { mother }) => egg.eggNameFor(mother),
 };
 
@@ -266,7 +268,7 @@ const outOfMemory = (error) => error instanceof RangeError && /memory|alloc/i.te
 const done = (egg, { task, input }) => work[task](egg, input);
 
 self.onmessage = async (/** @type {MessageEvent<Request | Start>} */ { data }) => {
-  if ("logic" in data) return given(data.logic);
+  if ("logic" in data) return logicGiven(data.logic);
   /** @type {Answer} */
   let answer;
   try {

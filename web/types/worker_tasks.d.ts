@@ -1,17 +1,18 @@
 // The worker's tasks, each with what it is given and what it answers: the
 // page asks by these names and the worker answers by them, both checked.
-import type {
-  EggContents,
-  Finding,
-  GeneticsBlock,
-  RoundedSize,
-  DrawnPicture,
-  PictureDrawing,
-  UnpackStep,
-} from "../wasm/egg_logic";
+import type { DropZone, EggContents, Finding, GeneticsBlock, GeneticsCheck, GivenHow, GivenPlan, KindWords, RoundedSize,
+  DrawnPicture, PictureDrawing, SizeWords, UnpackStep, Words } from "../wasm/egg_logic";
 
 // What a file chosen as genetics is.
-export type GeneticsKind = "genetics" | "other" | "too-large" | "unreadable";
+export type GeneticsKind = GeneticsCheck;
+
+// A file given with others, by its name: none where it is a folder or
+// cannot be had.
+export interface Given {
+  name: string;
+  file: File | null;
+  folder: boolean;
+}
 
 export interface Counted {
   length: number;
@@ -42,9 +43,12 @@ export interface Facts {
   pictureNames: string[];
   unpacked: [string, string];
   unpackingMarker: string;
+  eggExtension: string;
   // The unpacking's steps, for an egg with a father and for one without.
   unpackSteps: { pair: UnpackStep[]; mother: UnpackStep[] };
-  kinds: { warnings: string[]; damage: string[] };
+  kinds: { warnings: KindWords[]; damage: KindWords[] };
+  sizeWords: SizeWords;
+  geneticsWords: [Words, Words];
 }
 
 export interface EggChoices {
@@ -80,7 +84,8 @@ export interface Tasks {
   takePictures: { input: { drawing: PictureDrawing; set: ArrayBuffer }; output: null };
   facts: { input: Record<string, never>; output: Facts };
   unfinishedName: { input: { name: string }; output: string };
-  kindOf: { input: { file: File }; output: "genetics" | "egg" | "other" };
+  // The rule of files given together, each known by its name and first bytes.
+  given: { input: { given: Given[]; how: GivenHow; zone: DropZone }; output: GivenPlan };
   // The name an egg is offered after its mother's file name.
   eggName: { input: { mother: string }; output: string };
 }

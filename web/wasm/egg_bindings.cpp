@@ -18,6 +18,7 @@
 #include "formats/egg_text.h"
 #include "formats/file_extension.h"
 #include "formats/genetics_file.h"
+#include "formats/given_files.h"
 #include "formats/readable_size.h"
 #include "formats/unfinished_files.h"
 #include "formats/unpack_steps.h"
@@ -28,6 +29,9 @@ using emscripten::val;
 
 namespace hatchlex {
 namespace {
+
+// RoundedSize's units by their names, as the page knows them.
+constexpr const char* kUnitNames[] = {"Bytes", "KiB", "MiB", "GiB"};
 
 val ToArray(std::string_view bytes)
 {
@@ -70,9 +74,16 @@ val GeneticsSizeFieldOf(double size)
     return ToArray(GeneticsSizeField(static_cast<std::uint32_t>(size)));
 }
 
-bool StartsAsGeneticsOf(const val& first)
+// What a file chosen as genetics is, by its first bytes and its size.
+std::string CheckGeneticsOf(const val& first, double size)
 {
-    return StartsAsGenetics(FromArray(first));
+    switch (CheckGeneticsBytes(FromArray(first), static_cast<std::uint64_t>(size))) {
+        case GeneticsCheck::Genetics: return "genetics";
+        case GeneticsCheck::TooLarge: return "too-large";
+        case GeneticsCheck::NotGenetics: return "other";
+        case GeneticsCheck::Unreadable: break;
+    }
+    return "unreadable";
 }
 
 val CharactersEggCannotHoldOf(const std::string& text)
@@ -83,20 +94,37 @@ val CharactersEggCannotHoldOf(const std::string& text)
     return lost;
 }
 
-template <typename Kind, std::size_t count>
-std::string NameOf(Kind kind, const std::array<std::string_view, count>& names)
+// Words as the page translates them: its context, English and disambiguation.
+val WordsValue(const Words& words)
 {
-    return std::string(names[static_cast<std::size_t>(kind)]);
+    val found = val::object();
+    found.set("context", std::string(words.context));
+    found.set("english", std::string(words.english));
+    found.set("disambiguation", std::string(words.disambiguation ? words.disambiguation : ""));
+    return found;
 }
 
-// Every kind's name, in the order the kinds are listed: the page checks that
-// it has words for each.
+// Every kind, in the order the kinds are listed, with its words and what fills them.
 template <std::size_t count>
-val KindNames(const std::array<std::string_view, count>& names)
+val KindsWords(const std::array<KindWords, count>& kinds)
+{
+    static constexpr const char* kArguments[] = {"None", "Number", "Size", "SizeAndLimit", "Reason"};
+    val list = val::array();
+    for (const KindWords& kind : kinds) {
+        val found = WordsValue(kind.words);
+        found.set("kind", std::string(kind.name));
+        found.set("arguments", std::string(kArguments[static_cast<std::size_t>(kind.arguments)]));
+        list.call<void>("push", found);
+    }
+    return list;
+}
+
+template <std::size_t count>
+val WordsList(const std::array<Words, count>& words)
 {
     val list = val::array();
-    for (const std::string_view name : names)
-        list.call<void>("push", std::string(name));
+    for (const Words& each : words)
+        list.call<void>("push", WordsValue(each));
     return list;
 }
 
@@ -121,7 +149,7 @@ val Contents(const EggContents& egg)
     val warnings = val::array();
     for (const EggWarning& warning : egg.warnings) {
         val found = val::object();
-        found.set("kind", NameOf(warning.kind, kEggWarningKindNames));
+        found.set("kind", std::string(WordsOf(warning.kind).name));
         found.set("value", static_cast<double>(warning.value));
         warnings.call<void>("push", found);
     }
@@ -149,11 +177,42 @@ val ReadEgg(const val& first, double size, const val& readAt)
         result.set("contents", Contents(ReadEggBytes(head, static_cast<std::uint64_t>(size), more)));
     } catch (const EggReadError& error) {
         val damage = val::object();
-        damage.set("kind", NameOf(error.damage().kind, kEggDamageKindNames));
+        damage.set("kind", std::string(WordsOf(error.damage().kind).name));
         damage.set("value", static_cast<double>(error.damage().value));
         result.set("damage", damage);
     }
     return result;
+}
+
+// The rule of files given together, for files dropped on the page or opened
+// with it: given, each {name, first, folder}, first its first bytes (null
+// where it cannot be read); how "dropped" or "opened"; zone "mother",
+// "father" or "neither". Answers {fates, notice}, by their names.
+val PlanGivenFilesOf(const val& given, const std::string& how, const std::string& zone)
+{
+    std::vector<GivenFile> files;
+    const auto count = given["length"].as<std::size_t>();
+    for (std::size_t i = 0; i < count; ++i) {
+        const val item = given[i];
+        GivenFile file{.name = std::filesystem::path(item["name"].as<std::string>()),
+                       .isFolder = item["folder"].as<bool>()};
+        if (!item["first"].isNull())
+            file.kind = KindOfFirstBytes(FromArray(item["first"]));
+        else if (!file.isFolder)
+            file.kind = FileKind::Unusable;
+        files.push_back(std::move(file));
+    }
+    const GivenPlan plan = PlanGivenFiles(files, how == "opened" ? GivenHow::Opened : GivenHow::Dropped,
+                                          zone == "mother"   ? DropZone::Mother
+                                          : zone == "father" ? DropZone::Father
+                                                             : DropZone::Neither);
+    val fates = val::array();
+    for (const GivenFate fate : plan.fates)
+        fates.call<void>("push", std::string(kGivenFateNames[static_cast<std::size_t>(fate)]));
+    val answer = val::object();
+    answer.set("fates", fates);
+    answer.set("notice", std::string(kGivenNoticeNames[static_cast<std::size_t>(plan.notice)]));
+    return answer;
 }
 
 // The egg picture at size device pixels at most, as the desktop's
@@ -218,9 +277,8 @@ val EggPictureDrawing(int eggPicture, int size)
 val RoundSizeOf(double bytes)
 {
     const RoundedSize rounded = RoundSize(static_cast<std::uint64_t>(bytes));
-    static constexpr const char* kUnits[] = {"Bytes", "KiB", "MiB", "GiB"};
     val size = val::object();
-    size.set("unit", std::string(kUnits[rounded.unit]));
+    size.set("unit", std::string(kUnitNames[rounded.unit]));
     size.set("tenths", static_cast<double>(rounded.tenths));
     return size;
 }
@@ -262,9 +320,8 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     using namespace hatchlex;
     emscripten::function("eggHead", &EggHeadOf);
     emscripten::function("geneticsSizeField", &GeneticsSizeFieldOf);
-    emscripten::function("startsAsGenetics", &StartsAsGeneticsOf);
-    emscripten::function("startsAsEgg", emscripten::optional_override(
-                                            [](const val& first) { return FromArray(first).starts_with(kEggMagic); }));
+    emscripten::function("checkGenetics", &CheckGeneticsOf);
+    emscripten::function("planGivenFiles", &PlanGivenFilesOf);
     emscripten::function("descriptionLength", emscripten::optional_override([](const std::string& text) {
                              return static_cast<double>(EggDescriptionLength(text));
                          }));
@@ -282,12 +339,22 @@ EMSCRIPTEN_BINDINGS(hatchlex)
     emscripten::function("unfinishedName", emscripten::optional_override([](const std::string& name) {
                              return UnfinishedName(std::filesystem::path(name)).string();
                          }));
-    emscripten::function("warningKinds", emscripten::optional_override([] { return KindNames(kEggWarningKindNames); }));
-    emscripten::function("damageKinds", emscripten::optional_override([] { return KindNames(kEggDamageKindNames); }));
-    emscripten::constant("largestGenetics", static_cast<double>(kLargestGeneticsInEgg));
+    emscripten::function("warningKinds", emscripten::optional_override([] { return KindsWords(kEggWarningWords); }));
+    emscripten::function("damageKinds", emscripten::optional_override([] { return KindsWords(kEggDamageWords); }));
+    emscripten::function("sizeWords", emscripten::optional_override([] {
+                             val units = val::object();
+                             for (std::size_t unit = 0; unit < kSizeWords.size(); ++unit)
+                                 units.set(kUnitNames[unit], WordsValue(kSizeWords[unit]));
+                             val words = val::object();
+                             words.set("units", units);
+                             words.set("oneByte", WordsValue(kOneByteWords));
+                             return words;
+                         }));
+    emscripten::function("geneticsWords", emscripten::optional_override([] { return WordsList(kGeneticsWords); }));
     emscripten::constant("descriptionLimit", static_cast<double>(kDescriptionLimit));
     emscripten::constant("pictureCount", kEggPictureCount);
     emscripten::constant("unpackedMotherName", std::string(kUnpackedMotherName));
     emscripten::constant("unpackedFatherName", std::string(kUnpackedFatherName));
     emscripten::constant("unpackingMarkerName", std::string(kUnpackingMarkerName));
+    emscripten::constant("eggExtension", std::string(kEggExtension));
 }

@@ -30,6 +30,27 @@ export interface EggContents {
   warnings: Finding[];
 }
 
+// A text as the translations know it: the file layer's words, which the page translates.
+export interface Words {
+  context: string;
+  english: string;
+  disambiguation: string;
+}
+
+// A kind the egg logic reports, by its name, with its words and what fills
+// them (%1, %2): nothing, the number it concerns, that number as a size,
+// that size and the description's limit, or the reason it could not be read.
+export interface KindWords extends Words {
+  kind: string;
+  arguments: "None" | "Number" | "Size" | "SizeAndLimit" | "Reason";
+}
+
+// The words of a size: each unit's, and one byte's own.
+export interface SizeWords {
+  units: Record<RoundedSize["unit"], Words>;
+  oneByte: Words;
+}
+
 export type EggRead = { contents: EggContents; damage?: undefined } | { damage: Finding; contents?: undefined };
 
 export interface DrawnPicture {
@@ -40,6 +61,22 @@ export interface DrawnPicture {
 
 // The two drawings of each egg picture: plain, and fine (twice the size).
 export type PictureDrawing = "plain" | "fine";
+
+export type GivenHow = "dropped" | "opened";
+export interface GivenItem {
+  name: string;
+  first: Uint8Array | null;
+  folder: boolean;
+}
+export type DropZone = "mother" | "father" | "neither";
+export type GivenFate = "Mother" | "Father" | "Viewer" | "Folder" | "NameNotText" | "NotGenName" | "NotGenetics"
+  | "CannotOpen" | "Neither" | "Skipped" | "Unused" | "AwayFromFields";
+export interface GivenPlan {
+  fates: GivenFate[];
+  notice: "None" | "TooManyDropped" | "TooManyOpened" | "AwayFromFields";
+}
+
+export type GeneticsCheck = "genetics" | "other" | "too-large" | "unreadable";
 
 export interface RoundedSize {
   unit: "Bytes" | "KiB" | "MiB" | "GiB";
@@ -55,8 +92,11 @@ export interface UnpackStep {
 export interface EggLogic {
   eggHead(fields: EggFields): Uint8Array<ArrayBuffer>;
   geneticsSizeField(size: number): Uint8Array<ArrayBuffer>;
-  startsAsGenetics(first: Uint8Array): boolean;
-  startsAsEgg(first: Uint8Array): boolean;
+  // What a file chosen as genetics is, by its first bytes and its size.
+  checkGenetics(first: Uint8Array, size: number): GeneticsCheck;
+  // The rule of files given together (formats/given_files.h): first is a
+  // file's first bytes, null where it cannot be read.
+  planGivenFiles(given: GivenItem[], how: GivenHow, zone: DropZone): GivenPlan;
   descriptionLength(text: string): number;
   charactersEggCannotHold(text: string): string[];
   // readAt answers null where the file cannot be read.
@@ -74,14 +114,17 @@ export interface EggLogic {
   unpackSteps(father: boolean): UnpackStep[];
   // A name for a file being written in place of one called name, which no other file has.
   unfinishedName(name: string): string;
-  warningKinds(): string[];
-  damageKinds(): string[];
-  readonly largestGenetics: number;
+  warningKinds(): KindWords[];
+  damageKinds(): KindWords[];
+  sizeWords(): SizeWords;
+  // The mother's, then the father's: %1 the size, %2 the start of the name.
+  geneticsWords(): [Words, Words];
   readonly descriptionLimit: number;
   readonly pictureCount: number;
   readonly unpackedMotherName: string;
   readonly unpackedFatherName: string;
   readonly unpackingMarkerName: string;
+  readonly eggExtension: string;
 }
 
 // Given instantiateWasm, the glue fetches nothing: the module is instantiated

@@ -4,23 +4,23 @@ import { ask, failureText } from "./worker_client.js";
 import { qsTranslate } from "./texts.js";
 import { answer, clearAnswer } from "./messages.js";
 import { pageLoading, whyMakeEggWaits } from "./readiness.js";
-import { acceptDrops } from "./drop_zones.js";
 import { downloadFrom, hasSavePicker, savingFailure, saveWithPicker } from "./saving.js";
 import { landingEggName } from "./egg_name.js";
 import { describedText, retellDescription, setUpDescription } from "./description.js";
 import { chosenFile, giveFile, take, takenFile } from "./file_fields.js";
 import { button, element, form, input } from "./elements.js";
 import { whileWorking } from "./working.js";
+import { facts } from "./facts.js";
 
 /** @import { EggChoices, Refusal } from "../../types/worker_tasks" */
 /** @import { FileState } from "./readiness.js" */
+/** @import { Told } from "./given_files.js" */
 
 /** @typedef {"mother" | "father"} Role */
 /** @type {{ mother: FileState, father: FileState | null, page: (() => string) | null }} */
 const state = { mother: "none", father: null, page: pageLoading };
 /** @type {Record<Role, File | null>} */
 const checking = { mother: null, father: null };  // the newest file chosen, until its check ends
-export const eggType = { description: "Vivlings 2 egg", accept: { "application/octet-stream": [".egg"] } };
 
 function refresh() {
   const why = state.page ? state.page() : whyMakeEggWaits(state.mother, state.father);
@@ -40,10 +40,12 @@ const unfit = (role, kind) => whyMakeEggWaits(role === "mother" ? kind : "geneti
 
 /**
  * The field takes the file once it is checked to be genetics, and says why
- * not where it is not. The last choice wins: a check that ends after the
- * player chose again, or unticked the father, changes nothing.
+ * not where it is not; answers what it said. The last choice wins: a check
+ * that ends after the player chose again, or unticked the father, changes
+ * nothing.
  * @param {Role} role
  * @param {File} file
+ * @returns {Promise<Told | null>}
  */
 async function check(role, file) {
   checking[role] = file;
@@ -59,10 +61,13 @@ async function check(role, file) {
   } catch (failure) {
     why = failureText(failure);
   }
-  if (checking[role] !== file) return;
+  if (checking[role] !== file) return null;
   checking[role] = null;
+  /** @type {Told | null} */
+  let said = null;
   if (why) {
-    answer(`${role}-answer`, qsTranslate("Messages", "%1: %2"), "error", file.name, why);
+    said = [qsTranslate("Messages", "%1: %2"), file.name, why];
+    answer(`${role}-answer`, said[0], "error", ...said.slice(1));
   } else {
     take(role, file);
     clearAnswer(`${role}-answer`);
@@ -70,6 +75,7 @@ async function check(role, file) {
   }
   state[role] = taken(role);
   refresh();
+  return said;
 }
 
 // The egg's name follows the newest mother until the player types one.
@@ -133,7 +139,8 @@ async function makeEgg(choices) {
     if (made.refused) return refused(made.refused);
     let saved;
     try {
-      saved = await saveWithPicker(made.blob, suggested, eggType);
+      saved = await saveWithPicker(made.blob, suggested,
+        { description: "Vivlings 2 egg", accept: { "application/octet-stream": [facts.eggExtension] } });
     } catch (error) {
       return answer("make-answer", savingFailure(error), "error", suggested);
     }
@@ -174,23 +181,29 @@ function wantFather(wantedNow) {
   refresh();
 }
 
+/** @type {Record<Role, Promise<Told | null>>} */
+const checked = { mother: Promise.resolve(null), father: Promise.resolve(null) };
+
 /** @param {Role} role */
 function onChosen(role) {
   const file = chosenFile(role);
   if (!file) return;
   if (role === "father") wantFather(true);
-  void check(role, file);
+  checked[role] = check(role, file);
 }
 
 /**
- * Files for the two fields, in the order given: one, the mother; two, both.
- * A father given ticks Father file.
- * @param {File | undefined} mother
+ * Files for the fields, either or both, as their choosers would give them.
+ * A father given ticks Father file. Answers what each field said of its
+ * file once checked (null where nothing).
+ * @param {File} [mother]
  * @param {File} [father]
  */
-export function chooseGenetics(mother, father) {
+export async function chooseGenetics(mother, father) {
   if (mother) giveFile("mother", mother);
   if (father) giveFile("father", father);
+  const [motherSaid, fatherSaid] = await Promise.all([mother ? checked.mother : null, father ? checked.father : null]);
+  return { mother: motherSaid, father: fatherSaid };
 }
 
 /**
@@ -211,8 +224,6 @@ export function setUpEggMaker() {
   input("father-wanted").addEventListener("change", () => wantFather(input("father-wanted").checked));
   input("egg-name").addEventListener("input", () => { nameTyped = input("egg-name").value !== ""; });
   input("egg-name").addEventListener("change", () => void landTypedName());
-  acceptDrops(element("mother-zone"), (file) => chooseGenetics(file), "mother-answer");
-  acceptDrops(element("father-zone"), (file) => chooseGenetics(undefined, file), "father-answer");
   setUpDescription();
   // One save at a time.
   whileWorking(button("make-egg"), onMakeEgg);

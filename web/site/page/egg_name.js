@@ -2,6 +2,7 @@
 // can say that name: left to them, the browsers change a name each their own
 // way, or save nothing at all.
 import { firstCharacters } from "./characters.js";
+import { facts } from "./facts.js";
 
 // eslint-disable-next-line no-control-regex -- control characters are what it refuses
 const refused = /[\u0000-\u001f\u007f"*/:<>?\\|\u200b-\u200f\u202a-\u202e\u2066-\u2069\ufeff]/gu;
@@ -10,7 +11,6 @@ const reserved = /^(con|prn|aux|nul|com[0-9¹²³]|lpt[0-9¹²³])(\.|$)/iu;
 // Bytes, with room for the ".crdownload" or ".part" a browser adds while it
 // downloads, within the 255 that file systems allow.
 const longest = 240;
-const extension = ".egg";
 const bytes = (/** @type {string} */ text) => new TextEncoder().encode(text).length;
 
 /**
@@ -20,6 +20,7 @@ const bytes = (/** @type {string} */ text) => new TextEncoder().encode(text).len
  * @returns {string}
  */
 export function landingEggName(typed, fallback = "") {
+  const extension = facts.eggExtension;
   let stem = typed.normalize("NFC").replace(refused, "_");
   if (stem.toLowerCase().endsWith(extension)) stem = stem.slice(0, -extension.length);
   stem = stem.replace(/^[\s.]+|[\s.]+$/gu, "");

@@ -2,7 +2,6 @@
 import { ask, failureText } from "./worker_client.js";
 import { qsTranslate } from "./texts.js";
 import { answer, clearAnswer } from "./messages.js";
-import { acceptDrops } from "./drop_zones.js";
 import { drawnPictures, paint } from "./picture_choice.js";
 import { damageText, descriptionText, findingsText, genderText, geneticsText, pictureText } from "./egg_texts.js";
 import { unpack } from "./unpacking.js";
@@ -11,6 +10,7 @@ import { button, canvas, element, input } from "./elements.js";
 import { whileWorking } from "./working.js";
 
 /** @import { ReadContents } from "../../types/worker_tasks" */
+/** @import { Told } from "./given_files.js" */
 
 const pictureSize = 96;
 /** @type {{ file: File, contents: ReadContents } | null} */
@@ -23,8 +23,8 @@ function show(contents) {
   canvas("egg-picture").setAttribute("aria-label", pictureText(contents.eggPicture));
   element("view-gender").textContent = genderText(contents.gender);
   element("view-description").textContent = descriptionText(contents.description);
-  element("view-mother").textContent = geneticsText(contents.mother);
-  element("view-father").textContent = geneticsText(contents.father);
+  element("view-mother").textContent = geneticsText(contents.mother, 0);
+  element("view-father").textContent = geneticsText(contents.father, 1);
   element("view-condition").textContent = findingsText(contents.warnings);
 }
 
@@ -47,17 +47,19 @@ function bringIntoView() {
 }
 
 /**
- * The egg shown until then stays where the one opened is refused.
+ * The egg shown until then stays where the one opened is refused. Answers
+ * what it said of the egg, where it said anything.
  * @param {File} file
+ * @returns {Promise<Told | null>}
  */
 async function open(file) {
   const asked = ++opening;
   try {
     const { contents, damage } = await ask("read", { file });
-    if (asked !== opening) return;
+    if (asked !== opening) return null;
     if (damage) return refuse(file, damageText(damage));
     const painted = await drawPicture(contents);
-    if (asked !== opening) return;
+    if (asked !== opening) return null;
     shown = { file, contents };
     take("egg", file);
     clearAnswer("egg-answer");
@@ -67,28 +69,41 @@ async function open(file) {
     button("unpack").disabled = false;
     bringIntoView();
   } catch (failure) {
-    if (asked === opening) refuse(file, failureText(failure));
+    if (asked === opening) return refuse(file, failureText(failure));
   }
+  return null;
 }
 
 /**
  * @param {File} file
  * @param {string} why
+ * @returns {Told}
  */
 function refuse(file, why) {
-  answer("egg-answer", qsTranslate("Messages", "%1: %2"), "error", file.name, why);
+  const text = qsTranslate("Messages", "%1: %2");
+  answer("egg-answer", text, "error", file.name, why);
   bringIntoView();
+  return [text, file.name, why];
 }
 
-/** @param {File} file */
-export const openEgg = (file) => giveFile("egg", file);
+/** @type {Promise<Told | null>} */
+let opened = Promise.resolve(null);
+
+/**
+ * The egg into the viewer as its chooser would give it; answers what the
+ * viewer said of it.
+ * @param {File} file
+ */
+export function openEgg(file) {
+  giveFile("egg", file);
+  return opened;
+}
 
 export function setUpEggViewer() {
   input("egg").addEventListener("change", () => {
     const file = chosenFile("egg");
-    if (file) void open(file);
+    if (file) opened = open(file);
   });
-  acceptDrops(element("egg-zone"), openEgg, "egg-answer");
   // One unpack at a time, of the egg shown when it was asked for.
   whileWorking(button("unpack"), async () => {
     if (shown) await unpack(shown);

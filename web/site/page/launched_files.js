@@ -1,38 +1,38 @@
 // Files the system opens with the installed page ("Open with", a
 // double-click), where the browser lets a page handle file types: taken as
 // the desktop program takes files given to it, in the window already open.
-import { qsTranslate } from "./texts.js";
 import { tell } from "./messages.js";
 import { failureText } from "./worker_client.js";
 import { takeGiven } from "./given_files.js";
 
+/** @import { Given } from "../../types/worker_tasks" */
 /** @import { Takers } from "./given_files.js" */
 
-/** @param {readonly FileSystemHandle[]} handles */
-async function filesOf(handles) {
-  /** @type {File[]} */
-  const files = [];
-  /** @type {string[]} */
-  const folders = [];
+/**
+ * A file that cannot be had is given with none, so that it is told of.
+ * @param {readonly FileSystemHandle[]} handles
+ */
+async function givenOf(handles) {
+  /** @type {Given[]} */
+  const given = [];
   for (const handle of handles) {
-    if (!(handle instanceof FileSystemFileHandle)) {
-      folders.push(handle.name);
-      continue;
-    }
+    const folder = !(handle instanceof FileSystemFileHandle);
+    let file = null;
     try {
-      files.push(await handle.getFile());
+      if (handle instanceof FileSystemFileHandle) file = await handle.getFile();
     } catch {
-      tell(qsTranslate("Messages", "%1: %2"), "error", handle.name, qsTranslate("Messages", "Unable to open the file"));
+      // Said as a file that cannot be opened.
     }
+    given.push({ name: handle.name, file, folder });
   }
-  return { files, folders };
+  return given;
 }
 
 /** @param {Takers} takers */
 export function openLaunchedFiles(takers) {
   window.launchQueue?.setConsumer((launched) => {
     if (launched.files.length === 0) return;
-    filesOf(launched.files).then((given) => takeGiven(given, takers, "mother"))
+    givenOf(launched.files).then((given) => takeGiven(given, takers, "opened"))
       .catch((failure) => tell(failureText(failure), "error"));
   });
 }

@@ -65,21 +65,3 @@ export function qsTranslate(context, source, disambiguation = "") {
 export function arg(text, ...values) {
   return text.replace(/%([1-9])/g, (whole, /** @type {string} */ n) => String(values[Number(n) - 1] ?? whole));
 }
-
-/**
- * A size as the desktop shows it, in the player's decimal sign.
- * @param {import("../../wasm/egg_logic").RoundedSize} rounded
- * @param {number} bytes
- */
-export function sizeText({ unit, tenths }, bytes) {
-  const amount = (tenths / 10).toLocaleString(document.documentElement.lang, { minimumFractionDigits: 1,
-    maximumFractionDigits: 1, useGrouping: false });
-  switch (unit) {
-    case "Bytes":
-      return bytes === 1 ? qsTranslate("hatchlex::EggViewer", "1 byte")
-        : arg(qsTranslate("hatchlex::EggViewer", "%1 bytes"), bytes);
-    case "KiB": return arg(qsTranslate("hatchlex::EggViewer", "%1 KiB (%2 bytes)"), amount, bytes);
-    case "MiB": return arg(qsTranslate("hatchlex::EggViewer", "%1 MiB (%2 bytes)"), amount, bytes);
-    default: return arg(qsTranslate("hatchlex::EggViewer", "%1 GiB (%2 bytes)"), amount, bytes);
-  }
-}
