@@ -3,7 +3,7 @@
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 
 export const files = mkdtempSync(join(tmpdir(), "hatchlex-page-"));
 
@@ -60,4 +60,13 @@ export async function giveFiles(page, list) {
     window.given = named.map(([name, base64]) => new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))],
       name));
   }, list.map(([name, bytes]) => [name, bytes.toString("base64")]));
+}
+
+// Opens an egg, and waits until the viewer shows it or says why not.
+export async function openEgg(page, path) {
+  await page.$eval("#egg-answer", (box) => box.replaceChildren());
+  await (await page.$("#egg")).uploadFile(path);
+  await page.waitForFunction((name) => document.getElementById("egg-name-shown").textContent === name
+    || document.getElementById("egg-answer").textContent !== "", {}, basename(path));
+  return page.$eval("main", (main) => main.innerText);
 }

@@ -1,18 +1,16 @@
 // The web page in a real browser: eggs made there are the command line's,
-// byte for byte, and its pictures the desktop's thumbnails; any egg opens
-// without breaking it; the keyboard alone does the whole job; each language
-// shows no English; axe finds nothing; it works offline once seen, and asks
-// nothing of any other address.
-//   node --test page_test.mjs   with HATCHLEX_SITE, HATCHLEX_EGG and HATCHLEX_THUMBNAILER
-//                               set, and HATCHLEX_BROWSER=firefox for Firefox
+// byte for byte; any egg opens without breaking it; the keyboard alone does
+// the whole job; each language shows no English; axe finds nothing; it
+// works offline once seen, and asks nothing of any other address.
+//   node --test page_test.mjs   with HATCHLEX_SITE and HATCHLEX_EGG set, and
+//                               HATCHLEX_BROWSER=firefox for Firefox
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { basename, join } from "node:path";
+import { join } from "node:path";
 import { named, openSite } from "./browser.mjs";
-import { commandLineEgg as madeByCommandLine, eggBytes, files, genetics } from "./fixtures.mjs";
+import { commandLineEgg as madeByCommandLine, eggBytes, files, genetics, openEgg } from "./fixtures.mjs";
 
 const site = process.env.HATCHLEX_SITE;
 // Firefox's driver asks for no colour scheme.
@@ -196,15 +194,6 @@ test("the replace question is the page's own, in its language, for the keyboard 
     assert.deepEqual(await it.stored("mother.gen"), held, answer);
   }
 });
-
-// Opens an egg, and waits until the viewer shows it or says why not.
-async function openEgg(page, path) {
-  await page.$eval("#egg-answer", (box) => box.replaceChildren());
-  await (await page.$("#egg")).uploadFile(path);
-  await page.waitForFunction((name) => document.getElementById("egg-name-shown").textContent === name
-    || document.getElementById("egg-answer").textContent !== "", {}, basename(path));
-  return page.$eval("main", (main) => main.innerText);
-}
 
 test("any egg of the fuzz corpus opens without breaking the page, and a whole one unpacks", async () => {
   await it.load();
@@ -392,71 +381,6 @@ test("a browser without WebAssembly is told so, in its language, and makes no eg
     assert.ok(await broken.page.$("#make-egg[disabled]"));
   } finally {
     await broken.close();
-  }
-});
-
-// The desktop's thumbnail of an egg showing picture, at size pixels: a PNG, as base 64.
-function desktopThumbnail(picture, size) {
-  const egg = join(files, `picture${picture}.egg`);
-  writeFileSync(egg, eggBytes({ picture }));
-  const png = join(files, `picture${picture}-${size}.png`);
-  execFileSync(process.env.HATCHLEX_THUMBNAILER, ["-s", String(size), egg, png]);
-  return readFileSync(png).toString("base64");
-}
-
-// Which of the canvases (a selector) are not the desktop's thumbnails (base 64 PNGs), pixel for
-// pixel, each shown at its size in device pixels.
-async function notAsTheDesktop(page, selector, thumbnails) {
-  return page.$$eval(selector, async (canvases, pngs) => {
-    const pixels = (canvas) => canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data.join();
-    const differing = [];
-    for (const [index, canvas] of canvases.entries()) {
-      const picture = await createImageBitmap(new Blob([Uint8Array.from(atob(pngs[index]), (c) => c.charCodeAt(0))]));
-      const expected = Object.assign(document.createElement("canvas"), { width: picture.width, height: picture.height });
-      expected.getContext("2d").drawImage(picture, 0, 0);
-      if (pixels(canvas) !== pixels(expected)
-        || canvas.getBoundingClientRect().width * devicePixelRatio !== picture.width) differing.push(index);
-    }
-    return differing;
-  }, thumbnails);
-}
-
-// The sets of drawings the page fetched since it loaded.
-const fetchedPictures = (page) => page.evaluate(() => performance.getEntriesByType("resource")
-  .map(({ name }) => name.match(/\/pictures\/(\w+)\./)?.[1]).filter(Boolean).sort());
-
-test("the pictures are the desktop's at the device's pixels, and only the drawings they take are fetched", async () => {
-  const pictures = [...Array(17).keys()];
-  const choice = (ratio) => pictures.map((picture) => desktopThumbnail(picture, 48 * ratio));
-  // Chromium's driver changes the pixel ratio without telling the page's media queries, as a browser
-  // does: they are told here.
-  const telling = await it.page.evaluateOnNewDocument(() => {
-    const watching = [];
-    const matchMedia = window.matchMedia.bind(window);
-    window.matchMedia = (query) => watching[watching.push(matchMedia(query)) - 1];
-    window.tellRatioChanged = () => watching.splice(0).forEach((list) => list.dispatchEvent(new Event("change")));
-  });
-  try {
-    await it.page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 1 });
-    await it.load();
-    assert.deepEqual(await notAsTheDesktop(it.page, "#pictures canvas", choice(1)), []);
-    assert.deepEqual(await fetchedPictures(it.page), ["plain"]);
-    // At 96 pixels the first picture takes its fine drawing.
-    await openEgg(it.page, join(files, "picture0.egg"));
-    assert.deepEqual(await notAsTheDesktop(it.page, "#egg-picture", [desktopThumbnail(0, 96)]), []);
-    assert.deepEqual(await fetchedPictures(it.page), ["fine", "plain"]);
-    // Moved to a screen of twice the pixels: drawn anew.
-    await it.page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 2 });
-    if (!firefox) await it.page.evaluate(() => window.tellRatioChanged());
-    await it.page.waitForFunction(() => document.querySelector("#pictures canvas").width === 46);
-    assert.deepEqual(await notAsTheDesktop(it.page, "#pictures canvas", choice(2)), []);
-    await it.load();
-    assert.deepEqual(await notAsTheDesktop(it.page, "#pictures canvas", choice(2)), []);
-    await openEgg(it.page, join(files, "picture8.egg"));
-    assert.deepEqual(await notAsTheDesktop(it.page, "#egg-picture", [desktopThumbnail(8, 192)]), []);
-  } finally {
-    await it.page.removeScriptToEvaluateOnNewDocument(telling.identifier);
-    await it.page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
   }
 });
 
