@@ -1,6 +1,7 @@
 // The egg pictures on the page, in a real browser: each is the desktop's
 // thumbnail at the device's pixels, pixel for pixel, drawn anew on a screen
-// of other pixels, and only the sets of drawings they take are fetched.
+// of other pixels, and only the sets of drawings they take are fetched; a
+// set that did not arrive is told, and fetched again when next needed.
 //   node --test pictures_test.mjs   with HATCHLEX_SITE and HATCHLEX_THUMBNAILER set,
 //                                   and HATCHLEX_BROWSER=firefox for Firefox
 import { after, before, test } from "node:test";
@@ -13,12 +14,33 @@ import { eggBytes, files, openEgg } from "./fixtures.mjs";
 
 const site = process.env.HATCHLEX_SITE;
 const firefox = process.env.HATCHLEX_BROWSER === "firefox";
+const pause = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
 let it;
 
+// The site in a browser whose page is told of a new pixel ratio: Chromium's driver changes it without
+// telling the page's media queries, as a browser does.
+async function openTold(options) {
+  const opened = await openSite(site, options);
+  await opened.page.evaluateOnNewDocument(() => {
+    const watching = [];
+    const matchMedia = window.matchMedia.bind(window);
+    window.matchMedia = (query) => watching[watching.push(matchMedia(query)) - 1];
+    window.tellRatioChanged = () => watching.splice(0).forEach((list) => list.dispatchEvent(new Event("change")));
+  });
+  return opened;
+}
+// Where a test makes the host fail: no service worker, whose copies would answer in its place.
+const withoutServiceWorker = firefox ? { serviceWorkers: false } : { storage: false };
+
 before(async () => {
-  it = await openSite(site);
+  it = await openTold();
 });
 after(async () => it?.close());
+
+async function setRatio(page, ratio) {
+  await page.setViewport({ width: 1280, height: 900, deviceScaleFactor: ratio });
+  if (!firefox) await page.evaluate(() => window.tellRatioChanged());
+}
 
 // The desktop's thumbnail of an egg showing picture, at size pixels: a PNG, as base 64.
 function desktopThumbnail(picture, size) {
@@ -50,17 +72,9 @@ async function notAsTheDesktop(page, selector, thumbnails) {
 const fetchedPictures = (page) => page.evaluate(() => performance.getEntriesByType("resource")
   .map(({ name }) => name.match(/\/pictures\/(\w+)\./)?.[1]).filter(Boolean).sort());
 
+const choice = (ratio) => [...Array(17).keys()].map((picture) => desktopThumbnail(picture, 48 * ratio));
+
 test("the pictures are the desktop's at the device's pixels, and only the drawings they take are fetched", async () => {
-  const pictures = [...Array(17).keys()];
-  const choice = (ratio) => pictures.map((picture) => desktopThumbnail(picture, 48 * ratio));
-  // Chromium's driver changes the pixel ratio without telling the page's media queries, as a browser
-  // does: they are told here.
-  const telling = await it.page.evaluateOnNewDocument(() => {
-    const watching = [];
-    const matchMedia = window.matchMedia.bind(window);
-    window.matchMedia = (query) => watching[watching.push(matchMedia(query)) - 1];
-    window.tellRatioChanged = () => watching.splice(0).forEach((list) => list.dispatchEvent(new Event("change")));
-  });
   try {
     await it.page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 1 });
     await it.load();
@@ -71,8 +85,7 @@ test("the pictures are the desktop's at the device's pixels, and only the drawin
     assert.deepEqual(await notAsTheDesktop(it.page, "#egg-picture", [desktopThumbnail(0, 96)]), []);
     assert.deepEqual(await fetchedPictures(it.page), ["fine", "plain"]);
     // Moved to a screen of twice the pixels: drawn anew.
-    await it.page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 2 });
-    if (!firefox) await it.page.evaluate(() => window.tellRatioChanged());
+    await setRatio(it.page, 2);
     await it.page.waitForFunction(() => document.querySelector("#pictures canvas").width === 46);
     assert.deepEqual(await notAsTheDesktop(it.page, "#pictures canvas", choice(2)), []);
     await it.load();
@@ -80,7 +93,48 @@ test("the pictures are the desktop's at the device's pixels, and only the drawin
     await openEgg(it.page, join(files, "picture8.egg"));
     assert.deepEqual(await notAsTheDesktop(it.page, "#egg-picture", [desktopThumbnail(8, 192)]), []);
   } finally {
-    await it.page.removeScriptToEvaluateOnNewDocument(telling.identifier);
     await it.page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+  }
+});
+
+test("moved back before the drawings for the other screen came, the pictures are the first screen's", async () => {
+  const fresh = await openTold(withoutServiceWorker);
+  try {
+    await fresh.page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 1 });
+    await fresh.load();
+    let fineAsked = false;
+    fresh.hostFails((path) => {
+      if (!path.startsWith("pictures/fine.")) return undefined;
+      fineAsked = true;
+      return { delay: 1500 };
+    });
+    await setRatio(fresh.page, 2);
+    while (!fineAsked) await pause(20);
+    await setRatio(fresh.page, 1);
+    await fresh.page.waitForFunction(() => performance.getEntriesByType("resource")
+      .some(({ name }) => /\/pictures\/fine\./.test(name)));
+    // The drawings for twice the pixels have come, and had a second to be painted.
+    await pause(1000);
+    assert.deepEqual(await notAsTheDesktop(fresh.page, "#pictures canvas", choice(1)), []);
+  } finally {
+    await fresh.close();
+  }
+});
+
+test("a set of drawings that did not arrive is told, and fetched again when next needed", async () => {
+  const fresh = await openTold(withoutServiceWorker);
+  try {
+    fresh.hostFails((path) => (path.startsWith("pictures/fine.") ? { missing: true } : undefined));
+    await fresh.page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 1 });
+    await fresh.load();
+    // The viewer's 96 pixels take the fine drawings.
+    await openEgg(fresh.page, join(files, "picture0.egg"));
+    assert.match(await fresh.page.$eval("#egg-answer", (box) => box.textContent), /did not all arrive/);
+    fresh.hostFails(() => undefined);
+    await openEgg(fresh.page, join(files, "picture0.egg"));
+    assert.equal(await fresh.page.$eval("#egg-answer", (box) => box.textContent), "");
+    assert.deepEqual(await notAsTheDesktop(fresh.page, "#egg-picture", [desktopThumbnail(0, 96)]), []);
+  } finally {
+    await fresh.close();
   }
 });

@@ -30,10 +30,11 @@ function show(contents) {
 
 /** @param {ReadContents} contents */
 async function drawPicture({ eggPicture }) {
-  const drawn = (await drawnPictures(pictureSize, eggPicture))[eggPicture];
+  const { drawn: pictures, ratio } = await drawnPictures(pictureSize, eggPicture);
+  const drawn = pictures[eggPicture];
   return () => {
     canvas("egg-picture").hidden = !drawn;
-    if (drawn) paint(canvas("egg-picture"), drawn);
+    if (drawn) paint(canvas("egg-picture"), drawn, ratio);
   };
 }
 
