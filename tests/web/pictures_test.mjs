@@ -109,7 +109,10 @@ test("moved back before the drawings for the other screen came, the pictures are
       return { delay: 1500 };
     });
     await setRatio(fresh.page, 2);
-    while (!fineAsked) await pause(20);
+    for (let waited = 0; !fineAsked; waited += 20) {
+      assert.ok(waited < 10_000, "the drawings for twice the pixels were never asked for");
+      await pause(20);
+    }
     await setRatio(fresh.page, 1);
     await fresh.page.waitForFunction(() => performance.getEntriesByType("resource")
       .some(({ name }) => /\/pictures\/fine\./.test(name)));
