@@ -4,7 +4,7 @@
 # (what file managers run for a PNG), taking turns under hyperfine, into a
 # thumbnail folder on the same disk. Prints each one's mean and their ratio.
 #   bench/thumbnailer_bench.sh [build-release/thumbnailer/hatchlex-thumbnailer] [size]
-# Needs hyperfine, gdk-pixbuf-thumbnailer (libgdk-pixbuf2.0-bin) and python3-pil.
+# Needs hyperfine, gdk-pixbuf-thumbnailer and Pillow (scripts/install-deps.sh maintain).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 thumbnailer=$(realpath "${1:-$top/build-release/thumbnailer/hatchlex-thumbnailer}")

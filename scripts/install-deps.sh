@@ -4,8 +4,10 @@
 # (install-deps.sh qt-windows, which also adds deb-src entries for the
 # Debian sources in use when there are none), for building the Windows downloads
 # (install-deps.sh windows), for building the web page (install-deps.sh
-# web), for making a release (install-deps.sh release: every download) or
-# for building and testing everything (install-deps.sh test, the default).
+# web), for making a release (install-deps.sh release: every download), for
+# building and testing everything (install-deps.sh test, the default) or for
+# that and a maintainer's own tools, the benchmarks and the script that draws
+# the pictures (install-deps.sh maintain).
 # Where the web page is built, its npm packages come too, as package-lock.json
 # pins them. With --list first, prints the Debian packages instead; a test
 # checks that they bring everything used.
@@ -25,7 +27,15 @@ qt_windows=(g++-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev)
 windows=("${qt_windows[@]}" nsis googletest)
 web=(emscripten nodejs zip python3-brotli)  # brotli: the compressed copies beside the site's files
 release=("${windows[@]}" "${web[@]}" git)
-case "${1:-test}" in
+# The thumbnailer's benchmark against gdk-pixbuf's, and Pillow for it and
+# for resources/draw_pictures.py.
+maintain=(hyperfine libgdk-pixbuf2.0-bin python3-pil)
+group=${1:-test}
+if [ "$group" = maintain ]; then
+  packages+=("${maintain[@]}")
+  group=test
+fi
+case "$group" in
   run) ;;
   qt-windows) packages+=("${qt_windows[@]}") ;;
   windows) packages+=("${windows[@]}") ;;
@@ -47,7 +57,7 @@ case "${1:-test}" in
       procps  # pgrep: the program a shell loop runs, found to interrupt it
       chromium firefox-esr webkit2gtk-driver fonts-dejavu-core  # the web page, tested in real browsers
     ) ;;
-  *) echo "install-deps.sh: unknown group \"$1\"; use run, qt-windows, windows, web, release or test" >&2; exit 2 ;;
+  *) echo "install-deps.sh: unknown group \"$1\"; use run, qt-windows, windows, web, release, test or maintain" >&2; exit 2 ;;
 esac
 # The web page's npm packages. npm comes with Debian's nodejs from another
 # source, and clashes with it there.
