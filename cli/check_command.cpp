@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "cli/egg_summary.h"
+#include "cli/english_words.h"
 #include "cli/egg_tool.h"
 #include "cli/program_arguments.h"
 #include "formats/egg_reader.h"

@@ -247,9 +247,4 @@ void WriteEggJsonError(std::ostream& out, const std::string& file, const EggDama
     WriteOutput(out, json);
 }
 
-std::string DamageText(const std::string& file, const EggDamage& damage)
-{
-    return file + ": " + EnglishText(damage);
-}
-
 }  // namespace hatchlex

@@ -18,7 +18,5 @@ void WriteEggJson(std::ostream& out, const std::string& file, const EggContents&
 void WriteEggCheck(std::ostream& out, const std::string& file, const EggContents& egg);
 // A damaged egg's line: its kind, for scripts, and its words.
 void WriteEggJsonError(std::ostream& out, const std::string& file, const EggDamage& damage);
-// What is said of a damaged egg: its file, then what is wrong.
-std::string DamageText(const std::string& file, const EggDamage& damage);
 
 }  // namespace hatchlex

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "formats/egg_layout.h"
+#include "formats/quoted_path.h"
 #include "formats/readable_size.h"
 
 namespace hatchlex {
@@ -30,12 +31,6 @@ std::string Filled(const Words& words, std::initializer_list<std::string_view> a
     std::string text;
     AppendEnglish(text, words, arguments);
     return text;
-}
-
-std::string PathText(const std::filesystem::path& path)
-{
-    const std::u8string utf8 = path.u8string();
-    return {utf8.begin(), utf8.end()};
 }
 
 std::string KindText(const KindWords& kind, std::uint64_t value, const std::error_code& reason)
@@ -89,23 +84,28 @@ std::string EnglishText(const EggDamage& damage)
 std::string EnglishText(const WriteFailure& failure)
 {
     const FailureWords& kind = WordsOf(failure.kind);
-    const std::string file = PathText(failure.file);
+    const std::string file = PathUtf8(failure.file);
     const std::string reason = failure.reason.message();
     switch (kind.arguments) {
         case FailureArguments::File: return Filled(kind.words, {file});
         case FailureArguments::FileAndReason: return Filled(kind.words, {file, reason});
-        case FailureArguments::FileEggAndReason: return Filled(kind.words, {file, PathText(failure.egg), reason});
+        case FailureArguments::FileEggAndReason: return Filled(kind.words, {file, PathUtf8(failure.egg), reason});
         case FailureArguments::FileReasonAndInPlace: break;
     }
     std::string text = Filled(kind.words, {file, reason});
     for (const auto& placed : failure.inPlace)
-        AppendEnglish(text, kAlreadyInPlaceWords, {PathText(placed)});
+        AppendEnglish(text, kAlreadyInPlaceWords, {PathUtf8(placed)});
     return text;
 }
 
 std::string EnglishText(const FileNotice& notice)
 {
-    return Filled(WordsOf(notice.kind), {PathText(notice.file), notice.reason.message()});
+    return Filled(WordsOf(notice.kind), {PathUtf8(notice.file), notice.reason.message()});
+}
+
+std::string DamageText(const std::string& file, const EggDamage& damage)
+{
+    return file + ": " + EnglishText(damage);
 }
 
 }  // namespace hatchlex

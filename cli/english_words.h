@@ -35,4 +35,7 @@ std::string EnglishText(const EggDamage& damage);
 std::string EnglishText(const WriteFailure& failure);
 std::string EnglishText(const FileNotice& notice);
 
+// What is said of a damaged egg: its file, then what is wrong.
+std::string DamageText(const std::string& file, const EggDamage& damage);
+
 }  // namespace hatchlex

@@ -69,7 +69,7 @@ EggContents ReadEggStream(IStream& stream)
         const EggBytesAt more = [&stream](std::uint64_t offset, std::span<std::byte> into) {
             return ReadAt(stream, offset, into);
         };
-        return ReadEggBytes(std::string_view(first.data(), count), size, more);
+        return ParseEgg(std::string_view(first.data(), count), size, &more);
     } catch (const std::system_error& error) {
         throw EggReadError({EggDamage::Kind::Unreadable, 0, error.code()});
     }

@@ -166,9 +166,4 @@ EggContents ParseEgg(std::string_view first, std::uint64_t size, const EggBytesA
     return EggParser(first, size, more).Parse();
 }
 
-EggContents ReadEggBytes(std::string_view first, std::uint64_t size, const EggBytesAt& more)
-{
-    return ParseEgg(first, size, &more);
-}
-
 }  // namespace hatchlex

@@ -187,8 +187,4 @@ using EggBytesAt = std::function<std::size_t(std::uint64_t offset, std::span<std
 // EggReadError.
 EggContents ParseEgg(std::string_view first, std::uint64_t size, const EggBytesAt* more);
 
-// The same for an egg held by another program, as a stream the shell hands
-// over.
-EggContents ReadEggBytes(std::string_view first, std::uint64_t size, const EggBytesAt& more);
-
 }  // namespace hatchlex

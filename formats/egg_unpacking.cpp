@@ -16,11 +16,6 @@ namespace {
 
 using Kind = UnpackStep::Kind;
 
-[[noreturn]] void Fail(WriteFailure failure)
-{
-    throw EggWriteError(std::move(failure));
-}
-
 // One genetics block on its way to its file.
 struct Unpacked {
     const GeneticsBlock& block;
@@ -87,17 +82,18 @@ private:
         if (!why)
             NameIsTaken(name, why);
         if (why)
-            Fail({WriteFailure::Kind::CannotLookUp, name, why});
+            throw EggWriteError({WriteFailure::Kind::CannotLookUp, name, why});
         std::error_code ignored;
         if (name.filename() != kUnpackingMarkerName
             && std::filesystem::is_directory(std::filesystem::symlink_status(name, ignored)))
-            Fail({WriteFailure::Kind::CannotReplace, name, std::make_error_code(std::errc::is_a_directory)});
+            throw EggWriteError(
+                {WriteFailure::Kind::CannotReplace, name, std::make_error_code(std::errc::is_a_directory)});
     }
 
     std::optional<UnpackOutcome> Mark(const std::filesystem::path& name, const std::error_code& fault)
     {
         if (fault)
-            Fail({WriteFailure::Kind::CannotCreate, name, fault});
+            throw EggWriteError({WriteFailure::Kind::CannotCreate, name, fault});
         marker_ = std::make_unique<UnpackingMarker>(name, replace_);
         using State = UnpackingMarker::State;
         switch (marker_->state()) {
@@ -105,23 +101,23 @@ private:
             case State::TakenOver: break;
             case State::Left: return UnpackOutcome::CutShort;
             case State::HeldByAnother: return UnpackOutcome::UnderWay;
-            case State::InTheWay: Fail({WriteFailure::Kind::CannotReplace, name, marker_->reason()});
-            case State::Failed: Fail({WriteFailure::Kind::CannotCreate, name, marker_->reason()});
+            case State::InTheWay: throw EggWriteError({WriteFailure::Kind::CannotReplace, name, marker_->reason()});
+            case State::Failed: throw EggWriteError({WriteFailure::Kind::CannotCreate, name, marker_->reason()});
         }
         // Under the marker no other unpack touches the names meanwhile (on
         // Windows, a look that opens a file would stop another's).
         for (const char* genetics : {kUnpackedMotherName, kUnpackedFatherName}) {
-            const std::filesystem::path name = folder_ / genetics;
+            const std::filesystem::path path = folder_ / genetics;
             std::error_code why;
-            const bool taken = NameIsTaken(name, why);
+            const bool taken = NameIsTaken(path, why);
             if (why)
-                Fail({WriteFailure::Kind::CannotLookUp, name, why});
+                throw EggWriteError({WriteFailure::Kind::CannotLookUp, path, why});
             if (genetics == std::string_view(kUnpackedFatherName))
                 fatherThere_ = taken;
             if (!replace_ && taken)
                 return UnpackOutcome::AlreadyThere;
-            if (replace_ && !MayReplaceName(name, why))
-                Fail({WriteFailure::Kind::CannotReplace, name, why});
+            if (replace_ && !MayReplaceName(path, why))
+                throw EggWriteError({WriteFailure::Kind::CannotReplace, path, why});
         }
         return std::nullopt;
     }
@@ -136,7 +132,7 @@ private:
                 unpacked.output.emplace(std::move(*created));
         }
         if (!unpacked.output)
-            Fail({WriteFailure::Kind::CannotCreate, target, why});
+            throw EggWriteError({WriteFailure::Kind::CannotCreate, target, why});
         const auto advance = [this](std::uint64_t bytes) {
             written_ += bytes;
             return !progress_ || progress_(written_, total_);
@@ -149,10 +145,10 @@ private:
             if (end == CopyEnd::Copied)
                 unpacked.output->Finish(target);
         } catch (const std::system_error& error) {
-            Fail({WriteFailure::Kind::CannotWrite, target, error.code()});
+            throw EggWriteError({WriteFailure::Kind::CannotWrite, target, error.code()});
         }
         if (end == CopyEnd::InputEnded)
-            Fail({WriteFailure::Kind::Shrank, egg_});
+            throw EggWriteError({WriteFailure::Kind::Shrank, egg_});
         return end == CopyEnd::Stopped ? std::optional(UnpackOutcome::Cancelled) : std::nullopt;
     }
 
@@ -177,7 +173,7 @@ private:
             return std::nullopt;
         const std::error_code why = fault ? fault : RemoveName(name);
         if (why)
-            Fail({WriteFailure::Kind::CannotRemove, name, why});
+            throw EggWriteError({WriteFailure::Kind::CannotRemove, name, why});
         changed_ = true;
         return std::nullopt;
     }
@@ -191,7 +187,7 @@ private:
         if (!placement.placed) {
             if (!changed_ && !replace_ && placement.refused == std::errc::file_exists)
                 return UnpackOutcome::AlreadyThere;
-            Fail({WriteFailure::Kind::CannotPlace, target, placement.refused, {}, placed_});
+            throw EggWriteError({WriteFailure::Kind::CannotPlace, target, placement.refused, {}, placed_});
         }
         changed_ = true;
         placed_.push_back(target);
@@ -233,11 +229,6 @@ private:
     std::vector<std::filesystem::path> placed_;
 };
 
-[[noreturn]] void CannotRead(const std::error_code& why)
-{
-    throw EggReadError({EggDamage::Kind::Unreadable, 0, why});
-}
-
 void AddBlock(InputFile& file, const GeneticsBlock& block, Sha256& digest, CopyBuffer& buffer)
 {
     try {
@@ -247,12 +238,12 @@ void AddBlock(InputFile& file, const GeneticsBlock& block, Sha256& digest, CopyB
             const std::size_t got =
                 file.Read(memory.first(static_cast<std::size_t>(std::min<std::uint64_t>(left, memory.size()))));
             if (got == 0)
-                CannotRead(std::make_error_code(std::errc::io_error));
+                throw EggReadError({EggDamage::Kind::Unreadable, 0, std::make_error_code(std::errc::io_error)});
             digest.Add(memory.first(got));
             left -= got;
         }
     } catch (const std::system_error& error) {
-        CannotRead(error.code());
+        throw EggReadError({EggDamage::Kind::Unreadable, 0, error.code()});
     }
 }
 

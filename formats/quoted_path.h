@@ -5,14 +5,17 @@
 
 namespace hatchlex {
 
+// A path in UTF-8, as texts show it.
+inline std::string PathUtf8(const std::filesystem::path& path)
+{
+    const std::u8string utf8 = path.u8string();
+    return {utf8.begin(), utf8.end()};
+}
+
 // A path as error texts show it: UTF-8, in double quotes.
 inline std::string QuotedPath(const std::filesystem::path& path)
 {
-    const std::u8string utf8 = path.u8string();
-    std::string quoted = "\"";
-    quoted.append(utf8.begin(), utf8.end());
-    quoted += '"';
-    return quoted;
+    return '"' + PathUtf8(path) + '"';
 }
 
 }  // namespace hatchlex

@@ -49,7 +49,7 @@ std::optional<hatchlex::EggContents> ReadAsAStream(const std::uint8_t* data, std
         return piece.size();
     };
     try {
-        return hatchlex::ReadEggBytes(bytes.substr(0, 4096), size, more);
+        return hatchlex::ParseEgg(bytes.substr(0, 4096), size, &more);
     } catch (const hatchlex::EggReadError&) {
         return std::nullopt;
     }

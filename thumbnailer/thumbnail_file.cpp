@@ -51,8 +51,7 @@ std::optional<std::string> WriteEggThumbnail(const std::filesystem::path& egg, i
                    + ", which is none of the 17 egg pictures";
         return Write(EncodePng(thumbnail), png);
     } catch (const EggReadError& error) {
-        const std::u8string name = egg.u8string();
-        return std::string(name.begin(), name.end()) + ": " + EnglishText(error.damage());
+        return DamageText(PathUtf8(egg), error.damage());
     } catch (const std::bad_alloc&) {
         return "Out of memory while drawing " + QuotedPath(egg);
     } catch (const std::runtime_error& error) {

@@ -29,6 +29,12 @@ EggBytesAt BytesOf(const std::string& egg)
     };
 }
 
+// The egg read as a stream: its first bytes given, the rest read as asked for.
+EggContents ParseStream(std::string_view first, std::uint64_t size, const EggBytesAt& more)
+{
+    return ParseEgg(first, size, &more);
+}
+
 class EggReaderTest : public testing::ScratchFolder {
 protected:
     std::string RandomBytes(std::size_t count)
@@ -99,7 +105,7 @@ TEST_F(EggReaderTest, AStreamReadsAsTheFileDoes)
     const EggContents fromFile = ReadEggFile(Make("egg.egg", egg));
     for (const std::size_t first : {std::size_t{0}, std::size_t{7}, std::size_t{30}, egg.size()}) {
         SCOPED_TRACE(first);
-        const EggContents streamed = ReadEggBytes(std::string_view(egg).substr(0, first), egg.size(), BytesOf(egg));
+        const EggContents streamed = ParseStream(std::string_view(egg).substr(0, first), egg.size(), BytesOf(egg));
         EXPECT_EQ(streamed.eggPicture, 7);
         EXPECT_EQ(streamed.description, fromFile.description);
         EXPECT_EQ(streamed.mother.offset, fromFile.mother.offset);
@@ -117,7 +123,7 @@ TEST_F(EggReaderTest, AnEggCutWhileItIsReadIsChangedNotDamaged)
         SCOPED_TRACE(cut);
         const std::string left = egg.substr(0, cut);
         try {
-            ReadEggBytes(std::string_view(egg).substr(0, 7), egg.size() + father.size(), BytesOf(left));
+            ParseStream(std::string_view(egg).substr(0, 7), egg.size() + father.size(), BytesOf(left));
             ADD_FAILURE() << "read whole";
         } catch (const EggReadError& error) {
             EXPECT_EQ(error.damage().kind, EggDamage::Kind::Changed) << error.what();
@@ -128,7 +134,7 @@ TEST_F(EggReaderTest, AnEggCutWhileItIsReadIsChangedNotDamaged)
         throw std::system_error(std::make_error_code(std::errc::io_error));
     };
     try {
-        ReadEggBytes(std::string_view(egg).substr(0, 7), egg.size() + father.size(), failing);
+        ParseStream(std::string_view(egg).substr(0, 7), egg.size() + father.size(), failing);
         ADD_FAILURE() << "read whole";
     } catch (const EggReadError& error) {
         EXPECT_EQ(error.damage().kind, EggDamage::Kind::Unreadable) << error.what();
@@ -181,7 +187,7 @@ TEST_F(EggReaderTest, EveryMalformedEggHasItsOwnError)
         EXPECT_THROW(UnpackEggFile(egg, folder_, false), EggReadError);
         // As a stream, its first bytes given and the rest read as asked for.
         EXPECT_THROW(
-            ReadEggBytes(std::string_view(cases[i].bytes).substr(0, 7), cases[i].bytes.size(), BytesOf(cases[i].bytes)),
+            ParseStream(std::string_view(cases[i].bytes).substr(0, 7), cases[i].bytes.size(), BytesOf(cases[i].bytes)),
             EggReadError);
     }
     EXPECT_THROW(ReadEggFile(Path("missing.egg")), EggReadError);

@@ -174,7 +174,7 @@ val ReadEgg(const val& first, double size, const val& readAt)
     };
     val result = val::object();
     try {
-        result.set("contents", Contents(ReadEggBytes(head, static_cast<std::uint64_t>(size), more)));
+        result.set("contents", Contents(ParseEgg(head, static_cast<std::uint64_t>(size), &more)));
     } catch (const EggReadError& error) {
         val damage = val::object();
         damage.set("kind", std::string(WordsOf(error.damage().kind).name));
