@@ -73,6 +73,14 @@ inline constexpr std::array<Words, 2> kGeneticsWords = {
     HATCHLEX_WORDS3("hatchlex::EggViewer", "%1; its file's name begins \"%2\"", "father"),
 };
 
+// The viewer's words over an egg's warnings: an egg with none, and the line
+// before the warnings of one that has some.
+inline constexpr std::array<Words, 2> kFindingsWords = {
+    HATCHLEX_WORDS("hatchlex::EggViewer", "The egg is whole, as Hatchlex makes eggs."),
+    HATCHLEX_WORDS("hatchlex::EggViewer",
+                   "The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:"),
+};
+
 // What an egg holds, as it stores it. The genetics stay in the file.
 struct EggContents {
     std::uint64_t fileSize = 0;

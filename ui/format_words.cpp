@@ -59,10 +59,8 @@ QString eggSizeText(std::uint64_t bytes)
 QString eggFindingsText(const std::vector<EggWarning>& warnings)
 {
     if (warnings.empty())
-        return QCoreApplication::translate("hatchlex::EggViewer", "The egg is whole, as Hatchlex makes eggs.");
-    QString text = QCoreApplication::translate(
-        "hatchlex::EggViewer",
-        "The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:");
+        return translated(kFindingsWords[0]);
+    QString text = translated(kFindingsWords[1]);
     for (const EggWarning& warning : warnings)
         text += QStringLiteral("\n• ") + kindText(WordsOf(warning.kind), warning.value, {});
     return text;

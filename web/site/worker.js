@@ -3,8 +3,8 @@
 import loadEggLogic from "./egg_logic.js";
 import { characterCount, firstCharacters } from "./page/characters.js";
 
-/** @import { EggLogic, EggRead, PictureDrawing, RoundedSize } from "./egg_logic.js" */
-/** @import { Answer, Counted, EggChoices, GeneticsKind, ReadEgg, Request, Start, TaskName, Tasks } from "../types/worker_tasks" */
+/** @import { EggLogic, EggRead, GeneticsCheck, PictureDrawing, RoundedSize } from "./egg_logic.js" */
+/** @import { Answer, Counted, EggChoices, ReadEgg, Request, Start, TaskName, Tasks } from "../types/worker_tasks" */
 
 /** @type {(module: WebAssembly.Module) => void} */
 let logicGiven = () => {};
@@ -37,7 +37,7 @@ function bytesOf(file, offset, length) {
  * What a file chosen as genetics is.
  * @param {EggLogic} egg
  * @param {File} file
- * @returns {GeneticsKind}
+ * @returns {GeneticsCheck}
  */
 function geneticsKind(egg, file) {
   let first;
@@ -201,6 +201,7 @@ function facts(egg) {
     kinds: { warnings: egg.warningKinds(), damage: egg.damageKinds() },
     sizeWords: egg.sizeWords(),
     geneticsWords: egg.geneticsWords(),
+    findingsWords: egg.findingsWords(),
   };
 }
 

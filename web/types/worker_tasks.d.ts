@@ -3,9 +3,6 @@
 import type { DropZone, EggContents, Finding, GeneticsBlock, GeneticsCheck, GivenHow, GivenPlan, KindWords, RoundedSize,
   DrawnPicture, PictureDrawing, SizeWords, UnpackStep, Words } from "../wasm/egg_logic";
 
-// What a file chosen as genetics is.
-export type GeneticsKind = GeneticsCheck;
-
 // A file given with others, by its name: none where it is a folder or
 // cannot be had.
 export interface Given {
@@ -21,7 +18,7 @@ export interface Counted {
 
 export interface Refusal {
   role: "mother" | "father";
-  kind: Exclude<GeneticsKind, "genetics">;
+  kind: Exclude<GeneticsCheck, "genetics">;
   name: string;
 }
 
@@ -49,6 +46,7 @@ export interface Facts {
   kinds: { warnings: KindWords[]; damage: KindWords[] };
   sizeWords: SizeWords;
   geneticsWords: [Words, Words];
+  findingsWords: [Words, Words];
 }
 
 export interface EggChoices {
@@ -63,7 +61,7 @@ export interface EggChoices {
 export type Made<T> = (T & { whole: boolean; refused?: undefined }) | { refused: Refusal; whole?: undefined };
 
 export interface Tasks {
-  check: { input: { file: File }; output: GeneticsKind };
+  check: { input: { file: File }; output: GeneticsCheck };
   describe: { input: { text: string }; output: Counted };
   // The longest part of what was added that fits between before and after,
   // and where the caret goes after what was kept of it.

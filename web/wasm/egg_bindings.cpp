@@ -351,6 +351,7 @@ EMSCRIPTEN_BINDINGS(hatchlex)
                              return words;
                          }));
     emscripten::function("geneticsWords", emscripten::optional_override([] { return WordsList(kGeneticsWords); }));
+    emscripten::function("findingsWords", emscripten::optional_override([] { return WordsList(kFindingsWords); }));
     emscripten::constant("descriptionLimit", static_cast<double>(kDescriptionLimit));
     emscripten::constant("pictureCount", kEggPictureCount);
     emscripten::constant("unpackedMotherName", std::string(kUnpackedMotherName));

@@ -119,6 +119,8 @@ export interface EggLogic {
   sizeWords(): SizeWords;
   // The mother's, then the father's: %1 the size, %2 the start of the name.
   geneticsWords(): [Words, Words];
+  // An egg without warnings, and the line before an egg's warnings.
+  findingsWords(): [Words, Words];
   readonly descriptionLimit: number;
   readonly pictureCount: number;
   readonly unpackedMotherName: string;

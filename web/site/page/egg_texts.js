@@ -16,7 +16,7 @@ const translated = ({ context, english, disambiguation }) => qsTranslate(context
  * @param {RoundedSize} rounded
  * @param {number} bytes
  */
-export function sizeText({ unit, tenths }, bytes) {
+function sizeText({ unit, tenths }, bytes) {
   if (bytes === 1) return translated(facts.sizeWords.oneByte);
   const words = translated(facts.sizeWords.units[unit]);
   if (unit === "Bytes") return arg(words, bytes);
@@ -79,8 +79,8 @@ function kindText(kinds, found) {
 
 /** @param {Sized<Finding>[]} warnings */
 export function findingsText(warnings) {
-  if (warnings.length === 0) return qsTranslate("hatchlex::EggViewer", "The egg is whole, as Hatchlex makes eggs.");
-  return [qsTranslate("hatchlex::EggViewer", "The egg can be read, but it is not as Hatchlex makes eggs; the game may still take it:"),
+  if (warnings.length === 0) return translated(facts.findingsWords[0]);
+  return [translated(facts.findingsWords[1]),
     ...warnings.map((warning) => `• ${kindText(facts.kinds.warnings, warning)}`)].join("\n");
 }
 

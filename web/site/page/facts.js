@@ -9,7 +9,7 @@ const none = { context: "", english: "", disambiguation: "" };
 /** @type {Facts} */
 export const facts = {
   descriptionLimit: 0, pictureNames: [], unpacked: ["", ""], unpackingMarker: "", eggExtension: "", unpackSteps: { pair: [], mother: [] }, kinds: { warnings: [], damage: [] },
-  sizeWords: { units: { Bytes: none, KiB: none, MiB: none, GiB: none }, oneByte: none }, geneticsWords: [none, none],
+  sizeWords: { units: { Bytes: none, KiB: none, MiB: none, GiB: none }, oneByte: none }, geneticsWords: [none, none], findingsWords: [none, none],
 };
 
 export async function learnFacts() {

@@ -21,8 +21,8 @@ const lacks = {
 // Before the egg logic and the pictures are there.
 export const pageLoading = () => qsTranslate("MakeEggReadiness", "The page is still loading…");
 
-/** @import { GeneticsKind } from "../../types/worker_tasks" */
-/** @typedef {GeneticsKind | "none" | "checking"} FileState */
+/** @import { GeneticsCheck } from "../../wasm/egg_logic" */
+/** @typedef {GeneticsCheck | "none" | "checking"} FileState */
 
 /**
  * Nothing where Make Egg need not wait.
