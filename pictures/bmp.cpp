@@ -32,6 +32,13 @@ std::optional<PictureSize> BmpSize(std::span<const unsigned char> bytes)
     return PictureSize{width, height < 0 ? -height : height};
 }
 
+std::optional<std::size_t> BmpFileLength(std::span<const unsigned char> bytes)
+{
+    if (bytes.size() < 6)
+        return std::nullopt;
+    return Read32(bytes, 2);
+}
+
 std::optional<Picture> DecodeBmp(std::span<const unsigned char> bytes)
 {
     if (bytes.size() < kFileHeader + kInfoHeader || bytes[0] != 'B' || bytes[1] != 'M')

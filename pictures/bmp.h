@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -18,5 +19,9 @@ struct PictureSize {
     bool operator==(const PictureSize&) const = default;
 };
 std::optional<PictureSize> BmpSize(std::span<const unsigned char> bytes);
+
+// The length of the BMP file that bytes begin with, as its file header says;
+// nothing where bytes are too short to hold that.
+std::optional<std::size_t> BmpFileLength(std::span<const unsigned char> bytes);
 
 }  // namespace hatchlex

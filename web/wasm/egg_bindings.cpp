@@ -22,6 +22,7 @@
 #include "formats/readable_size.h"
 #include "formats/unfinished_files.h"
 #include "formats/unpack_steps.h"
+#include "pictures/bmp.h"
 #include "pictures/egg_picture_files.h"
 #include "pictures/egg_thumbnail.h"
 
@@ -252,13 +253,11 @@ bool TakePictures(const std::string& drawing, const val& set)
     val(emscripten::typed_memory_view(taken.bytes.size(), taken.bytes.data())).call<void>("set", set);
     std::span<const unsigned char> rest(taken.bytes);
     for (std::span<const unsigned char>& file : taken.files) {
-        if (rest.size() < 6)
+        const std::optional<std::size_t> length = BmpFileLength(rest);
+        if (!length || *length > rest.size())
             return false;
-        const std::size_t length = rest[2] | rest[3] << 8 | rest[4] << 16 | std::size_t{rest[5]} << 24;
-        if (length > rest.size())
-            return false;
-        file = rest.first(length);
-        rest = rest.subspan(length);
+        file = rest.first(*length);
+        rest = rest.subspan(*length);
     }
     if (!rest.empty())
         return false;
