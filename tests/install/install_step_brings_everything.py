@@ -63,6 +63,8 @@ def commands_in_shell(text, defined):
     found = set()
     for line in text.splitlines():
         line = re.sub(r"(^|\s)#.*", "", line)
+        # An array written on one line holds words, not commands.
+        line = re.sub(r"\b\w+=\([^)]*\)", "", line)
         for segment in re.split(r"\|\||&&|[|;&`()]|\$\(|\bthen\b|\bdo\b|\belse\b", line):
             try:
                 words = shlex.split(segment, posix=True)
